@@ -1,0 +1,48 @@
+#include "plan/PhotoView.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zyv {
+
+std::optional<PhotoDisplay> photoDisplay(QSize naturalSize, QSize decodedSize)
+{
+    if (naturalSize.isEmpty())
+        return std::nullopt;
+    if (decodedSize.isEmpty())
+        decodedSize = naturalSize;
+
+    PhotoDisplay d;
+    d.scale = kPhotoDisplayHeight / naturalSize.height();
+    d.size = QSizeF(naturalSize) * d.scale;
+    d.holderOffset = QPointF(-d.size.width() / 2, -d.size.height() / 2);
+    d.decodedScale = kPhotoDisplayHeight / decodedSize.height();
+    return d;
+}
+
+PhotoDecode photoDecode(QSize storedSize, bool transposed, double maxZoom)
+{
+    if (storedSize.isEmpty())
+        return {};
+    const QSize seen = transposed ? storedSize.transposed() : storedSize;
+    const double maxHeight = std::round(kPhotoDisplayHeight * maxZoom);
+    if (!(maxHeight >= 1) || seen.height() <= maxHeight)
+        return {seen, storedSize, seen};
+
+    const double k = maxHeight / seen.height();
+    const QSize scaled(std::max(1, int(std::lround(storedSize.width() * k))),
+                       std::max(1, int(std::lround(storedSize.height() * k))));
+    return {seen, scaled, transposed ? scaled.transposed() : scaled};
+}
+
+PhotoZoom photoZoom(double currentScale, double factor, unsigned scaleMode, double barWidth)
+{
+    if (currentScale < kPhotoMinZoomScale)
+        return {kPhotoMinZoomScale, false, barWidth};
+    if (!std::isfinite(factor) || !(factor > 0))
+        return {currentScale, false, barWidth};
+    const bool follows = scaleMode != 0;
+    return {currentScale * factor, follows, follows ? barWidth * factor : barWidth};
+}
+
+} // namespace zyv

@@ -1,0 +1,78 @@
+// The plan photo's placement on the stage: its display size, the size it is
+// decoded at, and the zoom rule.
+#pragma once
+
+#include <QPointF>
+#include <QSize>
+#include <QSizeF>
+
+#include <optional>
+
+namespace zyv {
+
+// Every photo is shown this high at layer scale 1.
+inline constexpr double kPhotoDisplayHeight = 636;
+// Where unlocking puts the photo layer, at scale 1, and where it starts.
+inline constexpr QPointF kPhotoHomePos{475, 398};
+inline constexpr double kPhotoHomeScale = 1;
+inline constexpr QPointF kStageCentre{640, 376};
+// Below this layer scale the next zoom event only restores it.
+inline constexpr double kPhotoMinZoomScale = 0.5;
+// Zoom up to which the decoded photo still has a pixel per screen pixel.
+inline constexpr double kPhotoMaxSharpZoom = 3;
+
+// How a photo of a given natural size is shown in the photo layer.
+struct PhotoDisplay
+{
+    // Natural px to layer px: kPhotoDisplayHeight / natural height.
+    double scale = 0;
+    // Displayed size in layer px (natural size x scale).
+    QSizeF size;
+    // The holder's position in the layer, which centres the photo on the
+    // layer's origin so that zooming scales it about its centre.
+    QPointF holderOffset;
+    // Scale for the decoded image when it was decoded smaller than natural:
+    // kPhotoDisplayHeight / decoded height. Equals scale at full size.
+    double decodedScale = 0;
+};
+
+// naturalSize is the photo as it is seen (after its orientation); decodedSize
+// the image actually held, the natural size when left empty. Gives nothing for
+// an empty size.
+std::optional<PhotoDisplay> photoDisplay(QSize naturalSize, QSize decodedSize = {});
+
+// What to ask the image reader for, so that a large photo is not held at full
+// size: at most kPhotoDisplayHeight x maxZoom px high as seen, never upscaled.
+struct PhotoDecode
+{
+    // As seen, after orientation: what photoDisplay() takes.
+    QSize naturalSize;
+    // For QImageReader::setScaledSize(), in the file's stored orientation, since
+    // the reader scales before it applies the orientation. Equal to storedSize
+    // when no reduction is needed.
+    QSize scaledSize;
+    // The image the reader will return, as seen.
+    QSize decodedSize;
+};
+
+// storedSize is QImageReader::size() (the file's own orientation);
+// transposed is whether its orientation turns it by 90 degrees
+// (QImageReader::transformation() has QImageIOHandler::TransformationRotate90),
+// which swaps width and height as seen. Empty sizes give empty sizes.
+PhotoDecode photoDecode(QSize storedSize, bool transposed, double maxZoom = kPhotoMaxSharpZoom);
+
+// One two-finger zoom event on the photo layer.
+struct PhotoZoom
+{
+    double scale = 1;        // the layer's new uniform scale
+    bool barFollows = false; // the bar (and icons, marks, handles) change with it
+    double barWidth = 0;     // the bar's new width; unchanged unless barFollows
+};
+
+// Below kPhotoMinZoomScale the event only restores that scale (factor dropped,
+// bar untouched). Otherwise the scale is multiplied by factor and, when the
+// scale came from a drawing or the room size (mode not 0), so is the bar. A
+// factor that is not a positive finite number is dropped as well.
+PhotoZoom photoZoom(double currentScale, double factor, unsigned scaleMode, double barWidth);
+
+} // namespace zyv
