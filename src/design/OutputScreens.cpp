@@ -1,0 +1,87 @@
+// The saved-image list and the panels that exist only to be drawn into the
+// exported proposal: cover, page header and conditions block.
+#include "design/PlanArtwork.h"
+#include "design/ResultArtwork.h"
+#include "design/Screens.h"
+#include "design/Theme.h"
+#include "design/ZOrder.h"
+#include "platform/stage/StageView.h"
+
+using namespace Qt::StringLiterals;
+
+namespace zyv::design {
+
+namespace {
+
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+
+void buildLoadImage(StageBuilder &b)
+{
+    Clip *page = b.screen(u"page14LoadImage"_s, u"保存した図面を開く"_s,
+                          u"図面の画像を選んで開きます。お客様名はファイル名から読み取ります"_s,
+                          true, false);
+    Clip *card =
+        b.child(page, {}, QRectF(190, 150, 900, 420), art::roundedCard(theme::surface, 22));
+    b.child(card, {}, QRectF(56, 60, 150, 150), art::plan::picture(art::iconOpenImage));
+    b.text(card, {}, QRectF(250, 52, 590, 34), u"開く図面の画像"_s,
+           {theme::kBody, true, theme::ink, kLeft});
+    b.dropDown(card, u"CbLoadImage"_s, QRectF(250, 94, 590, 60));
+    b.text(card, {}, QRectF(250, 170, 590, 60),
+           u"タブレットの「Download」フォルダにある\nJPEG・PNG・GIF の画像が一覧に表示されます"_s,
+           {theme::kCaption, false, theme::inkMuted, Qt::AlignLeft | Qt::AlignTop});
+    b.button(card, u"btnLoadImage"_s, QRectF(540, 290, 300, 68), art::ButtonKind::Primary,
+             u"この図面を開く"_s);
+}
+
+void buildCover(StageBuilder &b)
+{
+    Clip *cover = b.topLevel(u"hyoushi"_s, {0, 1000}, QSizeF(kStageWidth, kStageHeight), z::Parked,
+                             art::result::proposalCover());
+    b.text(cover, {}, QRectF(0, 150, kStageWidth, 80), u"ソルネファン　ご提案書"_s,
+           {theme::kDisplay, true, theme::navy, Qt::AlignCenter});
+    b.text(cover, {}, QRectF(0, 232, kStageWidth, 36),
+           u"空調と循環ファンによる省エネルギーのご提案"_s,
+           {theme::kBody, false, theme::inkMuted, Qt::AlignCenter});
+    b.text(cover, u"hyoushiClientTb"_s, QRectF(240, 330, 800, 64), {},
+           {theme::kTitle, true, theme::ink, Qt::AlignCenter});
+    b.text(cover, u"hyoushiDateTb"_s, QRectF(640, 470, 580, 32), {},
+           {theme::kBody, false, theme::inkMuted, kRight});
+    b.text(cover, u"hyoushiShameiTb"_s, QRectF(640, 510, 580, 40), {},
+           {theme::kHeading, true, theme::ink, kRight});
+    b.text(cover, u"hyoushiTantoTb"_s, QRectF(640, 554, 580, 32), {},
+           {theme::kBody, false, theme::ink, kRight});
+}
+
+void buildPageParts(StageBuilder &b)
+{
+    Clip *header = b.topLevel(u"sheetHeader"_s, {0, 1800}, QSizeF(kStageWidth, 80), z::Parked,
+                              art::result::pageHeader());
+    b.text(header, u"headerTitleTb"_s, QRectF(24, 6, 800, 38), {},
+           {theme::kBody, true, theme::navy, kLeft});
+    b.text(header, u"headerClientTb"_s, QRectF(24, 44, 800, 28), {},
+           {theme::kControlSmall, true, theme::ink, kLeft});
+    b.text(header, u"headerDateTb"_s, QRectF(840, 4, 416, 22), {},
+           {theme::kSmall, false, theme::inkMuted, kRight});
+    b.text(header, u"headerShameiTb"_s, QRectF(840, 26, 416, 26), {},
+           {theme::kControlSmall, true, theme::ink, kRight});
+    b.text(header, u"headerTantoTb"_s, QRectF(840, 52, 416, 20), {},
+           {theme::kSmall, false, theme::ink, kRight});
+
+    // No background: the block is laid over the bottom of a page.
+    Clip *conditions = b.topLevel(u"sisanJyoken"_s, {0, 2000}, QSizeF(kStageWidth, 110), z::Parked);
+    const TextStyle line{theme::kSmall, false, theme::ink, Qt::AlignLeft | Qt::AlignTop};
+    b.text(conditions, u"jyoken1"_s, QRectF(24, 8, 1232, 42), {}, line);
+    b.text(conditions, u"jyoken2"_s, QRectF(24, 54, 1232, 42), {}, line);
+}
+
+} // namespace
+
+void buildOutputScreens(StageBuilder &b)
+{
+    buildLoadImage(b);
+    buildCover(b);
+    buildPageParts(b);
+}
+
+} // namespace zyv::design

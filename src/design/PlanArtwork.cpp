@@ -1,0 +1,447 @@
+#include "design/PlanArtwork.h"
+
+#include "design/Theme.h"
+
+#include <QPainterPath>
+#include <QtMath>
+#include <cmath>
+
+namespace zyv::art::plan {
+
+namespace {
+
+QPen roundPen(const QColor &color, qreal width)
+{
+    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QColor withAlpha(QColor color, int alpha)
+{
+    color.setAlpha(alpha);
+    return color;
+}
+
+// An arrow from `from` to `to` with an open head.
+void arrow(QPainter *p, QPointF from, QPointF to, qreal head)
+{
+    p->drawLine(from, to);
+    const QLineF back(to, from);
+    for (qreal turn : {-32.0, 32.0}) {
+        QLineF wing = back;
+        wing.setLength(head);
+        wing.setAngle(back.angle() + turn);
+        p->drawLine(wing);
+    }
+}
+
+// A dimension line with a head at each end.
+void dimension(QPainter *p, QPointF a, QPointF b, qreal head)
+{
+    arrow(p, (a + b) / 2, a, head);
+    arrow(p, (a + b) / 2, b, head);
+}
+
+} // namespace
+
+Clip::Painter picture(Icon icon)
+{
+    return [icon](QPainter *p, const Clip &c) { icon(p, c.boundingRect()); };
+}
+
+Clip::Painter tile(Icon icon, int captionPixelSize)
+{
+    return [icon, captionPixelSize](QPainter *p, const Clip &c) {
+        p->setRenderHint(QPainter::Antialiasing);
+        const QRectF r = c.boundingRect().adjusted(1.5, 1.5, -1.5, -1.5);
+        const bool down = c.isDown();
+        p->setPen(QPen(down ? theme::sky : theme::line, down ? 2.5 : 1.5));
+        p->setBrush(down ? theme::skyLight : theme::surface);
+        p->drawRoundedRect(r, 12, 12);
+        p->setFont(theme::font(captionPixelSize, true));
+        p->setPen(theme::navy);
+        if (!icon) {
+            p->drawText(r, Qt::AlignCenter, c.caption());
+            return;
+        }
+        const qreal captionH = captionPixelSize + 8;
+        const qreal side = std::min(r.width() - 16, r.height() - captionH - 12);
+        icon(p, QRectF(r.center().x() - side / 2, r.top() + 7, side, side));
+        p->drawText(QRectF(r.left(), r.bottom() - captionH - 3, r.width(), captionH),
+                    Qt::AlignCenter, c.caption());
+    };
+}
+
+Clip::Painter sidePanel()
+{
+    return [](QPainter *p, const Clip &c) {
+        const QRectF r = c.boundingRect();
+        p->fillRect(r, theme::surface);
+        p->fillRect(QRectF(r.left(), r.top(), 1, r.height()), theme::line);
+        p->fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1), theme::line);
+    };
+}
+
+Clip::Painter hintCard()
+{
+    return [](QPainter *p, const Clip &c) {
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(Qt::NoPen);
+        p->setBrush(theme::canvas);
+        p->drawRoundedRect(c.boundingRect(), 14, 14);
+    };
+}
+
+Clip::Painter grid(const QRectF &area)
+{
+    return [area](QPainter *p, const Clip &) {
+        // No antialiasing: cosmetic one-pixel lines then land on whole device pixels.
+        p->setRenderHint(QPainter::Antialiasing, false);
+        QPen minor(withAlpha(theme::sky, 34), 1);
+        QPen major(withAlpha(theme::sky, 80), 1);
+        minor.setCosmetic(true);
+        major.setCosmetic(true);
+        const int x0 = int(std::ceil(area.left() / 10)) * 10;
+        const int y0 = int(std::ceil(area.top() / 10)) * 10;
+        for (int x = x0; x <= area.right(); x += 10) {
+            p->setPen(x % 50 == 0 ? major : minor);
+            p->drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+        }
+        for (int y = y0; y <= area.bottom(); y += 10) {
+            p->setPen(y % 50 == 0 ? major : minor);
+            p->drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        }
+    };
+}
+
+Clip::Painter mask(const QRectF &hole)
+{
+    return [hole](QPainter *p, const Clip &c) {
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        path.addRect(c.boundingRect());
+        path.addRect(hole);
+        p->fillPath(path, theme::canvas);
+        QPen border(theme::lineStrong, 1);
+        border.setCosmetic(true);
+        p->setPen(border);
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(hole.adjusted(-0.5, -0.5, 0.5, 0.5));
+    };
+}
+
+Clip::Painter paperFrame()
+{
+    return [](QPainter *p, const Clip &c) {
+        p->setRenderHint(QPainter::Antialiasing);
+        const QRectF r = c.boundingRect().adjusted(3, 3, -3, -3);
+        QPen dash(theme::navy, 2, Qt::CustomDashLine);
+        dash.setDashPattern({6, 5});
+        p->setPen(dash);
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(r);
+        // Corner marks: the paper's corners go here.
+        p->setPen(QPen(theme::amber, 6, Qt::SolidLine, Qt::SquareCap));
+        const qreal arm = 40;
+        for (const QPointF &corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+            const qreal dx = corner.x() < r.center().x() ? arm : -arm;
+            const qreal dy = corner.y() < r.center().y() ? arm : -arm;
+            p->drawLine(corner, corner + QPointF(dx, 0));
+            p->drawLine(corner, corner + QPointF(0, dy));
+        }
+        const QRectF tag(r.center().x() - 80, r.top() + 10, 160, 30);
+        p->setPen(Qt::NoPen);
+        p->setBrush(withAlpha(theme::navy, 220));
+        p->drawRoundedRect(tag, 15, 15);
+        p->setPen(Qt::white);
+        p->setFont(theme::font(theme::kSmall, true));
+        p->drawText(tag, Qt::AlignCenter, QStringLiteral("用紙の枠"));
+    };
+}
+
+Clip::Painter rulerHandle()
+{
+    return [](QPainter *p, const Clip &c) {
+        p->setRenderHint(QPainter::Antialiasing);
+        const QRectF r = c.boundingRect().adjusted(4, 4, -4, -4);
+        const bool down = c.isDown();
+        p->setPen(Qt::NoPen);
+        p->setBrush(QColor(11, 39, 68, 40));
+        p->drawEllipse(r.translated(0, 2));
+        p->setPen(QPen(theme::navy, 3));
+        p->setBrush(down ? theme::skyLight : theme::surface);
+        p->drawEllipse(r);
+        // Grip: the handle moves sideways.
+        p->setPen(roundPen(theme::navy, 2.5));
+        const QPointF m = r.center();
+        const qreal s = r.width() * 0.2;
+        arrow(p, m + QPointF(-2, 0), m + QPointF(-s - 4, 0), 5);
+        arrow(p, m + QPointF(2, 0), m + QPointF(s + 4, 0), 5);
+    };
+}
+
+Clip::Painter dropZone(const QString &caption, Icon icon, const QColor &color,
+                       Qt::Alignment captionAlignment)
+{
+    return [=](QPainter *p, const Clip &c) {
+        p->setRenderHint(QPainter::Antialiasing);
+        const QRectF r = c.boundingRect().adjusted(1.5, 1.5, -1.5, -1.5);
+        QPen dash(color, 2, Qt::CustomDashLine);
+        dash.setDashPattern({5, 4});
+        p->setPen(dash);
+        p->setBrush(withAlpha(color, 22));
+        p->drawRoundedRect(r, 14, 14);
+        qreal textLeft = r.left() + 14;
+        if (icon) {
+            const qreal side = std::min<qreal>(44, r.height() - 20);
+            icon(p, QRectF(r.left() + 16, r.center().y() - side / 2, side, side));
+            textLeft += side + 12;
+        }
+        p->setPen(color.darker(115));
+        p->setFont(theme::font(theme::kCaption, true));
+        p->drawText(QRectF(textLeft, r.top(), r.right() - textLeft - 14, r.height()),
+                    captionAlignment | Qt::AlignVCenter | Qt::TextWordWrap, caption);
+    };
+}
+
+void iconCassette(QPainter *p, const QRectF &b, int directions)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    const QRectF unit =
+        b.adjusted(b.width() * 0.24, b.height() * 0.24, -b.width() * 0.24, -b.height() * 0.24);
+    p->setPen(roundPen(theme::navy, b.width() * 0.05));
+    p->setBrush(theme::surface);
+    p->drawRect(unit);
+    p->setPen(Qt::NoPen);
+    p->setBrush(theme::skyLight);
+    p->drawRect(unit.adjusted(unit.width() * 0.28, unit.height() * 0.28, -unit.width() * 0.28,
+                              -unit.height() * 0.28));
+    // Outlets: all four sides, the two long sides, or the front only.
+    p->setPen(roundPen(theme::sky, b.width() * 0.05));
+    const qreal gap = b.width() * 0.03, len = b.width() * 0.17, head = b.width() * 0.08;
+    const QPointF c = unit.center();
+    const QPointF down(0, unit.height() / 2 + gap), right(unit.width() / 2 + gap, 0);
+    QList<QPointF> sides = {down};
+    if (directions >= 2)
+        sides = {right, -right};
+    if (directions >= 4)
+        sides = {right, -right, down, -down};
+    for (const QPointF &s : sides) {
+        const QPointF dir = s / std::hypot(s.x(), s.y());
+        arrow(p, c + s, c + s + dir * len, head);
+    }
+    p->restore();
+}
+
+void iconCeilingSuspended(QPainter *p, const QRectF &b)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    const qreal ceil = b.top() + b.height() * 0.14;
+    p->setPen(roundPen(theme::lineStrong, b.width() * 0.05));
+    p->drawLine(QPointF(b.left() + b.width() * 0.06, ceil),
+                QPointF(b.right() - b.width() * 0.06, ceil));
+    const QRectF body(b.left() + b.width() * 0.14, ceil + b.height() * 0.12, b.width() * 0.72,
+                      b.height() * 0.26);
+    p->setPen(roundPen(theme::navy, b.width() * 0.045));
+    p->drawLine(QPointF(body.left() + body.width() * 0.2, ceil),
+                QPointF(body.left() + body.width() * 0.2, body.top()));
+    p->drawLine(QPointF(body.right() - body.width() * 0.2, ceil),
+                QPointF(body.right() - body.width() * 0.2, body.top()));
+    p->setBrush(theme::surface);
+    p->drawRoundedRect(body, 4, 4);
+    p->setPen(roundPen(theme::sky, b.width() * 0.05));
+    arrow(p, QPointF(b.center().x(), body.bottom() + b.height() * 0.05),
+          QPointF(b.center().x() + b.width() * 0.16, b.bottom() - b.height() * 0.06),
+          b.width() * 0.1);
+    p->restore();
+}
+
+void iconFloorStanding(QPainter *p, const QRectF &b)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    const qreal floor = b.bottom() - b.height() * 0.08;
+    p->setPen(roundPen(theme::lineStrong, b.width() * 0.05));
+    p->drawLine(QPointF(b.left() + b.width() * 0.06, floor),
+                QPointF(b.right() - b.width() * 0.06, floor));
+    const QRectF body(b.left() + b.width() * 0.22, b.top() + b.height() * 0.12, b.width() * 0.34,
+                      floor - b.top() - b.height() * 0.12);
+    p->setPen(roundPen(theme::navy, b.width() * 0.045));
+    p->setBrush(theme::surface);
+    p->drawRoundedRect(body, 4, 4);
+    p->setPen(roundPen(theme::lineStrong, b.width() * 0.03));
+    for (int i = 1; i <= 3; ++i) {
+        const qreal y = body.top() + body.height() * 0.1 * i;
+        p->drawLine(QPointF(body.left() + 4, y), QPointF(body.right() - 4, y));
+    }
+    p->setPen(roundPen(theme::sky, b.width() * 0.05));
+    arrow(p, QPointF(body.right() + b.width() * 0.04, body.top() + body.height() * 0.22),
+          QPointF(b.right() - b.width() * 0.06, body.top() + body.height() * 0.22),
+          b.width() * 0.1);
+    p->restore();
+}
+
+void iconTrash(QPainter *p, const QRectF &b, const QColor &color)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(roundPen(color, b.width() * 0.08));
+    p->setBrush(Qt::NoBrush);
+    const qreal lidY = b.top() + b.height() * 0.22;
+    p->drawLine(QPointF(b.left() + b.width() * 0.14, lidY),
+                QPointF(b.right() - b.width() * 0.14, lidY));
+    p->drawLine(QPointF(b.left() + b.width() * 0.40, b.top() + b.height() * 0.1),
+                QPointF(b.right() - b.width() * 0.40, b.top() + b.height() * 0.1));
+    QPainterPath can;
+    can.moveTo(b.left() + b.width() * 0.22, lidY);
+    can.lineTo(b.left() + b.width() * 0.28, b.bottom() - b.height() * 0.08);
+    can.lineTo(b.right() - b.width() * 0.28, b.bottom() - b.height() * 0.08);
+    can.lineTo(b.right() - b.width() * 0.22, lidY);
+    p->drawPath(can);
+    p->setPen(roundPen(color, b.width() * 0.06));
+    for (qreal f : {0.42, 0.58}) {
+        const qreal x = b.left() + b.width() * f;
+        p->drawLine(QPointF(x, lidY + b.height() * 0.16),
+                    QPointF(x, b.bottom() - b.height() * 0.22));
+    }
+    p->restore();
+}
+
+void iconUndo(QPainter *p, const QRectF &b, const QColor &color)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(roundPen(color, b.width() * 0.11));
+    p->setBrush(Qt::NoBrush);
+    QPainterPath path;
+    path.moveTo(b.left() + b.width() * 0.22, b.top() + b.height() * 0.38);
+    path.lineTo(b.left() + b.width() * 0.62, b.top() + b.height() * 0.38);
+    path.cubicTo(b.right(), b.top() + b.height() * 0.38, b.right(), b.bottom() - b.height() * 0.1,
+                 b.left() + b.width() * 0.6, b.bottom() - b.height() * 0.12);
+    p->drawPath(path);
+    arrow(p, QPointF(b.left() + b.width() * 0.4, b.top() + b.height() * 0.38),
+          QPointF(b.left() + b.width() * 0.16, b.top() + b.height() * 0.38), b.width() * 0.22);
+    p->restore();
+}
+
+void iconRetry(QPainter *p, const QRectF &b, const QColor &color)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(roundPen(color, b.width() * 0.11));
+    p->setBrush(Qt::NoBrush);
+    const QRectF ring =
+        b.adjusted(b.width() * 0.16, b.height() * 0.16, -b.width() * 0.16, -b.height() * 0.16);
+    p->drawArc(ring, 60 * 16, 290 * 16);
+    const qreal a = qDegreesToRadians(60.0);
+    const QPointF end(ring.center().x() + ring.width() / 2 * std::cos(a),
+                      ring.center().y() - ring.height() / 2 * std::sin(a));
+    p->drawLine(end, end + QPointF(-b.width() * 0.02, -b.height() * 0.24));
+    p->drawLine(end, end + QPointF(b.width() * 0.22, b.height() * 0.04));
+    p->restore();
+}
+
+void iconRoomSize(QPainter *p, const QRectF &b)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    const QRectF room(b.left() + b.width() * 0.08, b.top() + b.height() * 0.3, b.width() * 0.68,
+                      b.height() * 0.46);
+    p->setPen(roundPen(theme::navy, b.width() * 0.025));
+    p->setBrush(theme::surface);
+    p->drawRect(room);
+    p->setPen(roundPen(theme::amber, b.width() * 0.015));
+    const qreal top = room.top() - b.height() * 0.08, right = room.right() + b.width() * 0.07;
+    dimension(p, QPointF(room.left(), top), QPointF(room.right(), top), b.width() * 0.035);
+    dimension(p, QPointF(right, room.top()), QPointF(right, room.bottom()), b.width() * 0.035);
+    p->setFont(theme::font(int(b.height() * 0.085), true));
+    p->setPen(theme::navy);
+    p->drawText(QRectF(room.left(), top - b.height() * 0.14, room.width(), b.height() * 0.12),
+                Qt::AlignCenter, QStringLiteral("幅"));
+    p->drawText(QRectF(right + 6, room.top(), b.right() - right - 6, room.height()),
+                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("奥\n行\nき"));
+    p->restore();
+}
+
+void iconRuler10m(QPainter *p, const QRectF &b)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    const qreal left = b.left() + b.width() * 0.14, right = b.right() - b.width() * 0.14;
+    // A room on the drawing whose wall is known to be 10 m long.
+    p->setPen(roundPen(theme::lineStrong, b.width() * 0.025));
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(QRectF(QPointF(left, b.top() + b.height() * 0.2),
+                       QPointF(right, b.top() + b.height() * 0.52)));
+    p->setPen(roundPen(theme::amber, b.width() * 0.012));
+    const qreal dimY = b.top() + b.height() * 0.1;
+    dimension(p, QPointF(left, dimY), QPointF(right, dimY), b.width() * 0.025);
+    p->setPen(theme::navy);
+    p->setFont(theme::font(int(b.height() * 0.09), true));
+    p->drawText(QRectF(b.center().x() - 40, dimY - b.height() * 0.1, 80, b.height() * 0.085),
+                Qt::AlignCenter, QStringLiteral("10m"));
+    // The ruler below: its handles go under the two ends.
+    const qreal barY = b.top() + b.height() * 0.74;
+    QPen guide(theme::sky, 1.5, Qt::DashLine);
+    p->setPen(guide);
+    p->drawLine(QPointF(left, b.top() + b.height() * 0.52), QPointF(left, barY));
+    p->drawLine(QPointF(right, b.top() + b.height() * 0.52), QPointF(right, barY));
+    p->fillRect(QRectF(left, barY - 3, right - left, 6), theme::navy);
+    const qreal r = b.height() * 0.07;
+    for (qreal x : {left, right}) {
+        p->setPen(QPen(theme::navy, 2.5));
+        p->setBrush(theme::surface);
+        p->drawEllipse(QPointF(x, barY + r + 6), r, r);
+    }
+    p->restore();
+}
+
+void iconTraceCorners(QPainter *p, const QRectF &b)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    const auto at = [&b](qreal fx, qreal fy) {
+        return QPointF(b.left() + b.width() * fx, b.top() + b.height() * fy);
+    };
+    const QList<QPointF> corners = {at(0.14, 0.18), at(0.86, 0.18), at(0.86, 0.58),
+                                    at(0.52, 0.58), at(0.52, 0.84), at(0.14, 0.84)};
+    p->setPen(roundPen(QColor(0x4F, 0x4F, 0x4F), b.width() * 0.03));
+    for (qsizetype i = 1; i < corners.size(); ++i)
+        p->drawLine(corners[i - 1], corners[i]);
+    QPen open(QColor(0x4F, 0x4F, 0x4F), b.width() * 0.02, Qt::DashLine);
+    p->setPen(open);
+    p->drawLine(corners.last(), corners.first());
+    p->setFont(theme::font(int(b.width() * 0.06), true));
+    for (qsizetype i = 0; i < corners.size(); ++i) {
+        const qreal r = b.width() * 0.045;
+        p->setPen(Qt::NoPen);
+        p->setBrush(i == 0 ? theme::amber : theme::sky);
+        p->drawEllipse(corners[i], r, r);
+        p->setPen(Qt::white);
+        p->drawText(QRectF(corners[i].x() - r, corners[i].y() - r, 2 * r, 2 * r), Qt::AlignCenter,
+                    QString::number(i + 1));
+    }
+    // The closing tap lands on the first corner again.
+    p->setPen(QPen(theme::amber, 2));
+    p->setBrush(Qt::NoBrush);
+    p->drawEllipse(corners.first(), b.width() * 0.08, b.width() * 0.08);
+    p->restore();
+}
+
+void iconMoveZoom(QPainter *p, const QRectF &b)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(roundPen(theme::navy, b.width() * 0.05));
+    const QPointF c = b.center();
+    const qreal in = b.width() * 0.12, out = b.width() * 0.42;
+    for (const QPointF &d : {QPointF(1, 1), QPointF(-1, -1), QPointF(1, -1), QPointF(-1, 1)})
+        arrow(p, c + d * in / std::sqrt(2.0), c + d * out / std::sqrt(2.0), b.width() * 0.12);
+    p->setPen(Qt::NoPen);
+    p->setBrush(theme::sky);
+    p->drawEllipse(c, b.width() * 0.08, b.width() * 0.08);
+    p->restore();
+}
+
+} // namespace zyv::art::plan

@@ -1,0 +1,41 @@
+// Artwork of the floor-plan screens and layers: side column, grid, mask, paper
+// frame, ruler, placement tiles and their pictograms.
+#pragma once
+
+#include "design/Artwork.h"
+
+namespace zyv::art::plan {
+
+// A pictogram filling the clip.
+Clip::Painter picture(Icon icon);
+// A choice tile: a pictogram above the clip's caption (or the caption alone).
+Clip::Painter tile(Icon icon, int captionPixelSize);
+// Right-hand column of the plan screens.
+Clip::Painter sidePanel();
+// A soft card for hints inside the side column.
+Clip::Painter hintCard();
+// Light grid over an area of the clip, on multiples of 10 of the clip's own
+// coordinates, stronger every 50; cosmetic lines stay crisp at any scale.
+Clip::Painter grid(const QRectF &area);
+// Canvas colour everywhere but a hole, which a thin line frames.
+Clip::Painter mask(const QRectF &hole);
+// Dashed paper frame with corner marks.
+Clip::Painter paperFrame();
+// Round drag handle, centred on the clip's anchor.
+Clip::Painter rulerHandle();
+// Dashed area with a pictogram and a caption, tinted in a colour.
+Clip::Painter dropZone(const QString &caption, Icon icon, const QColor &color,
+                       Qt::Alignment captionAlignment = Qt::AlignLeft);
+
+void iconCassette(QPainter *p, const QRectF &box, int directions);
+void iconCeilingSuspended(QPainter *p, const QRectF &box);
+void iconFloorStanding(QPainter *p, const QRectF &box);
+void iconTrash(QPainter *p, const QRectF &box, const QColor &color);
+void iconUndo(QPainter *p, const QRectF &box, const QColor &color);
+void iconRetry(QPainter *p, const QRectF &box, const QColor &color);
+void iconRoomSize(QPainter *p, const QRectF &box);
+void iconRuler10m(QPainter *p, const QRectF &box);
+void iconTraceCorners(QPainter *p, const QRectF &box);
+void iconMoveZoom(QPainter *p, const QRectF &box);
+
+} // namespace zyv::art::plan

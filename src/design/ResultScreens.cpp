@@ -1,0 +1,399 @@
+// Result tab bar, estimate input form, seasonal and annual panels, bar graphs
+// and the quotation sheet. The panels lie at the stage origin and draw below
+// the tab bar, so that a page rendered at a panel's own origin keeps its layout.
+#include "design/Layout.h"
+#include "design/ResultArtwork.h"
+#include "design/Screens.h"
+#include "design/Theme.h"
+#include "design/ZOrder.h"
+#include "platform/stage/StageView.h"
+
+using namespace Qt::StringLiterals;
+
+namespace zyv::design {
+
+namespace {
+
+using art::ButtonKind;
+
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment kCentre = Qt::AlignCenter;
+const QSizeF kStage(kStageWidth, kStageHeight);
+
+TextStyle style(int pixelSize, bool bold, const QColor &color, Qt::Alignment alignment = kLeft)
+{
+    return {pixelSize, bold, color, alignment};
+}
+
+// Row names carry a two-digit suffix.
+QString numbered(const QString &prefix, int n)
+{
+    return prefix + u"%1"_s.arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// ---- Tab bar ---------------------------------------------------------------
+
+const qreal kTabWidth = 162, kTabGap = 4, kTabHeight = 76;
+
+Clip *tab(StageBuilder &b, QGraphicsItem *parent, const QString &name, const QRectF &rect,
+          const QString &caption)
+{
+    Clip *t = b.child(parent, name, rect, art::result::tab());
+    t->setCaption(caption);
+    t->setTakesInput(true);
+    t->setButtonMode(true);
+    Clip *marker =
+        b.child(t, u"activeColor"_s, QRectF(QPointF(0, 0), rect.size()), art::result::tabMarker());
+    // Behind the caption; the tab paints the caption in its active look.
+    marker->setFlag(QGraphicsItem::ItemStacksBehindParent);
+    marker->setVisible(false);
+    return t;
+}
+
+void buildTabBar(StageBuilder &b)
+{
+    Clip *bar = b.topLevel(u"pageTab"_s, {0, 0}, QSizeF(kStageWidth, layout::kHeaderHeight),
+                           z::TabBar, art::result::tabBar());
+    bar->setTakesInput(true);
+    b.returnButton(bar);
+    Clip *layoutTab = tab(b, bar, u"BtnHaichizu"_s, QRectF(164, 10, 112, kTabHeight), u"配置図"_s);
+    layoutTab->find(u"activeColor"_s)->setVisible(true);
+
+    const QRectF group(280, 10, 3 * kTabWidth + 2 * kTabGap, kTabHeight);
+    Clip *set = b.child(bar, u"setsudenTabSet"_s, group);
+    const QStringList captions = {u"節電試算（夏）"_s, u"節電試算（冬）"_s, u"節電試算（通年）"_s};
+    const QStringList names = {u"BtnSetsudenNatsu"_s, u"BtnSetsudenFuyu"_s, u"BtnSetsudenTsunen"_s};
+    for (int i = 0; i < 3; ++i)
+        tab(b, set, names[i], QRectF(i * (kTabWidth + kTabGap), 0, kTabWidth, kTabHeight),
+            captions[i]);
+    // Shown instead of the set for high ceilings: it swallows presses and does nothing.
+    Clip *inv =
+        b.child(bar, u"setsudenTabInv"_s, group,
+                art::result::inactiveTabs(captions, kTabWidth, kTabGap, u"高天井のため試算なし"_s));
+    inv->setTakesInput(true);
+    inv->setVisible(false);
+
+    tab(b, bar, u"BtnMitsumori"_s, QRectF(group.right() + kTabGap, 10, 122, kTabHeight),
+        u"簡易見積"_s);
+    b.button(bar, u"saveBtn"_s, QRectF(912, 16, 112, 56), ButtonKind::Secondary, u"保存"_s);
+    b.button(bar, u"sendMailBtn"_s, QRectF(1032, 16, 108, 56), ButtonKind::Secondary, u"メール"_s);
+}
+
+// ---- Estimate input form ---------------------------------------------------
+
+void buildForm(StageBuilder &b)
+{
+    Clip *form = b.topLevel(u"setsudenInput"_s, {0, 0}, QSizeF(720, kStageHeight), z::Screens,
+                            art::result::belowTabs());
+    form->setTakesInput(true);
+    Clip *card = b.child(form, {}, QRectF(12, 96, 696, 604), art::roundedCard(theme::surface, 18));
+    const TextStyle section = style(theme::kBody, true, theme::navy);
+    const TextStyle heading = style(theme::kSmall, true, theme::inkMuted);
+    const TextStyle rowNo = style(theme::kCaption, true, theme::lineStrong, kCentre);
+
+    b.text(card, {}, QRectF(24, 14, 300, 34), u"空調機"_s, section);
+    b.text(card, {}, QRectF(60, 50, 260, 24), u"機種タイプ"_s, heading);
+    b.text(card, {}, QRectF(336, 50, 200, 24), u"型式"_s, heading);
+    b.text(card, {}, QRectF(544, 50, 128, 24), u"台数"_s, heading);
+    for (int r = 1; r <= 4; ++r) {
+        const qreal y = 76 + (r - 1) * 58;
+        b.text(card, {}, QRectF(24, y, 30, 50), QString::number(r), rowNo);
+        b.dropDown(card, numbered(u"CbPacType"_s, r), QRectF(60, y, 268, 50));
+        b.dropDown(card, numbered(u"CbPacName"_s, r), QRectF(336, y, 200, 50));
+        b.dropDown(card, numbered(u"CbPacNum"_s, r), QRectF(544, y, 128, 50));
+        if (r > 1)
+            b.button(card, numbered(u"addPacBtn"_s, r), QRectF(60, y, 612, 50),
+                     ButtonKind::Secondary, u"＋ 空調機を追加"_s);
+    }
+    b.child(card, {}, QRectF(24, 318, 648, 1), art::fill(theme::line));
+
+    b.text(card, {}, QRectF(24, 332, 300, 50), u"循環ファン"_s, section);
+    b.text(card, {}, QRectF(330, 332, 190, 50), u"電源周波数"_s,
+           style(theme::kCaption, true, theme::inkMuted, kRight));
+    b.dropDown(card, u"CbZyvHz"_s, QRectF(528, 332, 144, 50));
+    // Fan rows 1-3 on the left, 4-6 on the right.
+    const auto fanColumn = [](int r) { return 24 + (r - 1) / 3 * 330.0; };
+    for (int r : {1, 4}) {
+        b.text(card, {}, QRectF(fanColumn(r) + 36, 390, 166, 24), u"ファン型式"_s, heading);
+        b.text(card, {}, QRectF(fanColumn(r) + 210, 390, 108, 24), u"台数"_s, heading);
+    }
+    for (int r = 1; r <= 6; ++r) {
+        const qreal x = fanColumn(r), y = 414 + (r - 1) % 3 * 58;
+        b.text(card, {}, QRectF(x, y, 30, 50), QString::number(r), rowNo);
+        b.dropDown(card, numbered(u"CbZyvName"_s, r), QRectF(x + 36, y, 166, 50));
+        b.dropDown(card, numbered(u"CbZyvNum"_s, r), QRectF(x + 210, y, 108, 50));
+        if (r == 2 || r == 3)
+            b.button(card, numbered(u"addZyvBtn"_s, r), QRectF(x + 36, y, 282, 50),
+                     ButtonKind::Secondary, u"＋ ファンを追加"_s);
+    }
+}
+
+// ---- Seasonal and annual panels -------------------------------------------
+
+struct Season
+{
+    QString panel, title, months;
+};
+const Season kSummer{u"setsudenNatsu"_s, u"夏季（冷房）"_s, u"7月～9月"_s};
+const Season kWinter{u"setsudenFuyu"_s, u"冬季（暖房）"_s, u"11月～2月"_s};
+
+// The big saving percentage with its sign.
+void percent(StageBuilder &b, QGraphicsItem *parent, const QString &name, QPointF topRight)
+{
+    b.text(parent, name, QRectF(topRight.x() - 130, topRight.y(), 88, 68), u"0"_s,
+           style(theme::kDisplay, true, theme::mint, kRight));
+    b.text(parent, {}, QRectF(topRight.x() - 40, topRight.y() + 22, 40, 40), u"%"_s,
+           style(theme::kHeading, true, theme::mint));
+}
+
+// A seasonal panel: the strip above the season's graphs, right of the form.
+void buildSeasonPanel(StageBuilder &b, const Season &season)
+{
+    Clip *panel = b.topLevel(season.panel, {0, 0}, kStage, z::Screens, art::result::belowTabs(720));
+    panel->setTakesInput(true);
+    b.text(panel, {}, QRectF(745, 98, 152, 34), season.title,
+           style(theme::kBody, true, theme::navy));
+    b.text(panel, {}, QRectF(745, 134, 152, 26), season.months,
+           style(theme::kCaption, false, theme::inkMuted));
+    const TextStyle caption =
+        style(theme::kSmall, false, theme::inkMuted, Qt::AlignLeft | Qt::AlignBottom);
+    b.text(panel, {}, QRectF(900, 90, 120, 40), u"現在の\n設定温度"_s, caption);
+    b.dropDown(panel, u"CbTempBf"_s, QRectF(900, 132, 110, 48));
+    b.text(panel, {}, QRectF(1010, 132, 24, 48), u"→"_s,
+           style(theme::kBody, true, theme::inkMuted, kCentre));
+    b.text(panel, {}, QRectF(1034, 90, 120, 40), u"ファン併用時の\n設定温度"_s, caption);
+    b.dropDown(panel, u"CbTempAf"_s, QRectF(1034, 132, 110, 48));
+    b.text(panel, {}, QRectF(1158, 92, 110, 22), u"節電率"_s,
+           style(theme::kSmall, true, theme::inkMuted));
+    percent(b, panel, u"txtBoxSetsudenRitsu"_s, QPointF(1276, 112));
+}
+
+void buildAnnualPanel(StageBuilder &b)
+{
+    Clip *panel =
+        b.topLevel(u"setsudenTsunen"_s, {0, 0}, kStage, z::Screens, art::result::belowTabs());
+    panel->setTakesInput(true);
+    // Left of each season's row of graphs (winter above, summer below).
+    const std::pair<const Season *, QRectF> cards[] = {{&kWinter, QRectF(10, 92, 204, 253)},
+                                                       {&kSummer, QRectF(10, 361, 204, 260)}};
+    for (const auto &[season, rect] : cards) {
+        Clip *card = b.child(panel, {}, rect, art::roundedCard(theme::surface, 16));
+        b.text(card, {}, QRectF(18, 18, 170, 32), season->title,
+               style(theme::kBody, true, theme::navy));
+        b.text(card, {}, QRectF(18, 52, 170, 24), season->months,
+               style(theme::kCaption, false, theme::inkMuted));
+        b.text(card, {}, QRectF(18, 108, 170, 22), u"節電率"_s,
+               style(theme::kSmall, true, theme::inkMuted));
+        percent(b, card,
+                season == &kSummer ? u"txtBoxSetsudenRitsuNatsu"_s : u"txtBoxSetsudenRitsuFuyu"_s,
+                QPointF(188, 132));
+    }
+
+    Clip *year =
+        b.child(panel, {}, QRectF(10, 626, 1260, 94), art::roundedCard(theme::surface, 16));
+    b.text(year, {}, QRectF(30, 8, 180, 40), u"通年"_s, style(theme::kHeading, true, theme::navy));
+    b.text(year, {}, QRectF(30, 48, 200, 26), u"年間の節電効果"_s,
+           style(theme::kCaption, false, theme::inkMuted));
+    struct Figure
+    {
+        QString name, caption, unit;
+    };
+    const Figure figures[] = {
+        {u"txtBoxSetsudenRitsuTsunen"_s, u"年間節電率"_s, u"%"_s},
+        {u"txtBoxSetsudenPowerTsunen"_s, u"年間削減電力量"_s, u"kWh"_s},
+        {u"txtBoxSetsudenFeeTsunen"_s, u"年間削減電気代"_s, u"円"_s},
+    };
+    qreal x = 170;
+    for (const Figure &f : figures) {
+        b.text(year, {}, QRectF(x, 6, 352, 22), f.caption,
+               style(theme::kSmall, true, theme::inkMuted, kRight));
+        b.text(year, f.name, QRectF(x, 26, 284, 60), u"0"_s,
+               style(theme::kDisplay, true, theme::mint, kRight));
+        b.text(year, {}, QRectF(x + 290, 44, 62, 36), f.unit,
+               style(theme::kBody, true, theme::ink));
+        x += 350;
+    }
+}
+
+// ---- Bar graphs ------------------------------------------------------------
+
+// Geometry inside a graph panel; the bars stand on the plot area's bottom.
+const QSizeF kGraphSize(500, 260);
+const QRectF kPlot(84, 46, 272, 174);
+const qreal kBarWidth = 72, kBar1X = 128, kBar2X = 248;
+
+void buildGraph(StageBuilder &b, Clip *page, const QString &name, QPointF pos, bool fee)
+{
+    const QString kind = fee ? u"Fee"_s : u"Power"_s;
+    Clip *g = b.child(page, name, QRectF(pos, kGraphSize), art::result::graphCard());
+    b.text(g, {}, QRectF(18, 10, 220, 30), fee ? u"電気代 (円)"_s : u"電力量 (kWh)"_s,
+           style(theme::kBody, true, theme::navy));
+    b.child(g, fee ? u"feeGraphBase"_s : u"powerGraphBase"_s, kPlot, art::result::plotArea());
+    const qreal base = kPlot.bottom();
+    for (int k = 1; k <= 5; ++k) {
+        const qreal y = base - 34 * k;
+        b.child(g, numbered(u"memori%1Bar"_s.arg(kind), k),
+                QRectF(kPlot.left(), y, kPlot.width(), 1), art::result::tickLine());
+        b.text(g, numbered(u"tb%1MemoriChousei"_s.arg(kind), k), QRectF(4, y - 10, 72, 20), {},
+               style(theme::kSmall, false, theme::inkMuted, kRight));
+    }
+    const std::pair<qreal, QColor> bars[] = {{kBar1X, art::result::kBarPresent},
+                                             {kBar2X, art::result::kBarWithFans}};
+    for (int i = 0; i < 2; ++i) {
+        Clip *bar =
+            b.child(g, numbered(u"graphBar%1"_s.arg(kind), i + 1),
+                    QRectF(bars[i].first, base, kBarWidth, 0), art::result::bar(bars[i].second));
+        art::result::setBarHeight(bar, 0);
+    }
+    const TextStyle temp = style(theme::kCaption, true, theme::ink, kCentre);
+    b.text(g, u"tb%1GraphTempBf"_s.arg(kind), QRectF(kBar1X - 20, base + 4, kBarWidth + 40, 26), {},
+           temp);
+    b.text(g, u"tb%1GraphTempAf"_s.arg(kind), QRectF(kBar2X - 20, base + 4, kBarWidth + 40, 26), {},
+           temp);
+
+    b.child(g, numbered(u"graphBace%1"_s.arg(kind), 1), QRectF(374, 64, 112, 26),
+            art::result::pill(fee ? u"削減金額"_s : u"削減電力量"_s, theme::mint));
+    b.text(g, u"txtBoxSetsuden%1"_s.arg(kind), QRectF(360, 94, 128, 44), u"0"_s,
+           style(theme::kHeading, true, theme::mint, kRight));
+    b.text(g, {}, QRectF(360, 138, 128, 24), fee ? u"円"_s : u"kWh"_s,
+           style(theme::kCaption, false, theme::inkMuted, kRight));
+    b.child(g, numbered(u"graphBace%1"_s.arg(kind), 2), QRectF(374, 168, 112, 4),
+            art::fill(theme::mint));
+    // The arrowhead ends the line at the top left corner of the bar with fans.
+    Clip *head = b.child(g, u"yagashira%1"_s.arg(kind), QRectF(kBar2X, base - 40, 16, 14),
+                         art::result::arrowHead(QColor(0x00, 0x33, 0x66)));
+    head->setAnchor({16, 7});
+    head->setZValue(1);
+}
+
+void buildGraphs(StageBuilder &b)
+{
+    Clip *page = b.topLevel(u"pageGraph"_s, {0, 0}, {}, z::Screens + 1);
+    buildGraph(b, page, u"powerGraphNatsu"_s, {745, 186}, false);
+    buildGraph(b, page, u"feeGraphNatsu"_s, {745, 460}, true);
+    buildGraph(b, page, u"powerGraphFuyu"_s, {2000, 186}, false);
+    buildGraph(b, page, u"feeGraphFuyu"_s, {2000, 460}, true);
+}
+
+// ---- Quotation sheet -------------------------------------------------------
+
+struct Column
+{
+    qreal x, width;
+    QString heading;
+    bool unit; // "円" laid out right of the figure
+};
+
+const qreal kHeadY = 128, kHeadH = 26, kPitch = 50, kSubH = 44;
+
+// Table rules and headings; returns the y of the first row.
+qreal tableFrame(StageBuilder &b, Clip *panel, qreal left, qreal width, int rows,
+                 const QList<Column> &columns)
+{
+    b.child(panel, {}, QRectF(left, kHeadY, width, kHeadH + rows * kPitch + kSubH),
+            art::result::table(kHeadH, kPitch, rows, kSubH));
+    for (const Column &c : columns)
+        b.text(panel, {}, QRectF(c.x, kHeadY, c.width + (c.unit ? 22 : 0), kHeadH - 2), c.heading,
+               style(theme::kSmall, true, theme::navy, c.x == columns.first().x ? kLeft : kCentre));
+    return kHeadY + kHeadH;
+}
+
+// An amount: right-aligned figure with its unit.
+void amount(StageBuilder &b, Clip *panel, const QString &name, const Column &c, qreal y,
+            qreal height, bool bold = false)
+{
+    const int size = theme::kControlSmall;
+    b.text(panel, name, QRectF(c.x, y, c.width, height), u"0"_s,
+           style(size, bold, theme::ink, kRight));
+    if (c.unit)
+        b.text(panel, {}, QRectF(c.x + c.width + 2, y, 20, height), u"円"_s,
+               style(theme::kSmall, false, theme::inkMuted));
+}
+
+void buildQuotation(StageBuilder &b)
+{
+    Clip *panel =
+        b.topLevel(u"ctnMitsumori"_s, {0, 0}, kStage, z::Screens, art::result::belowTabs());
+    panel->setTakesInput(true);
+    b.child(panel, {}, QRectF(12, 92, 1256, 620), art::result::sheet());
+    const TextStyle section = style(theme::kBody, true, theme::navy);
+    const TextStyle cell = style(theme::kControlSmall, false, theme::ink);
+    const TextStyle subtotal = style(theme::kControlSmall, true, theme::ink);
+
+    // Fans, from the estimate form.
+    b.text(panel, {}, QRectF(28, 96, 300, 30), u"循環ファン"_s, section);
+    const QList<Column> fan = {{36, 200, u"品名"_s, false},
+                               {244, 70, u"数量"_s, false},
+                               {326, 104, u"単価"_s, true},
+                               {462, 128, u"金額"_s, true}};
+    qreal y = tableFrame(b, panel, 24, 600, 6, fan);
+    for (int r = 1; r <= 6; ++r, y += kPitch) {
+        b.text(panel, numbered(u"tbZyvName"_s, r), QRectF(fan[0].x, y, fan[0].width, kPitch),
+               u"-"_s, cell);
+        amount(b, panel, numbered(u"tbZyvNum"_s, r), fan[1], y, kPitch);
+        amount(b, panel, numbered(u"tbZyvTanka"_s, r), fan[2], y, kPitch);
+        amount(b, panel, numbered(u"tbZyvKei"_s, r), fan[3], y, kPitch);
+    }
+    b.text(panel, {}, QRectF(fan[0].x, y, 200, kSubH), u"小計"_s, subtotal);
+    amount(b, panel, u"tbZyvSyoukei"_s, fan[3], y, kSubH, true);
+
+    // Grand total under the fans.
+    Clip *total =
+        b.child(panel, {}, QRectF(24, 530, 600, 160), art::roundedCard(theme::skyLight, 14, false));
+    b.text(total, {}, QRectF(24, 18, 300, 36), u"合計金額"_s,
+           style(theme::kHeading, true, theme::ink));
+    b.text(total, {}, QRectF(24, 56, 360, 24), u"循環ファン・部材・インバーターの合計"_s,
+           style(theme::kSmall, false, theme::inkMuted));
+    b.text(total, u"tbGoukei"_s, QRectF(166, 80, 360, 62), u"0"_s,
+           style(theme::kDisplay, true, theme::navy, kRight));
+    b.text(total, {}, QRectF(532, 98, 50, 40), u"円"_s, style(theme::kHeading, true, theme::navy));
+
+    // Fittings and inverters: counts chosen here. Rows 6 and 7 are the inverters.
+    b.text(panel, {}, QRectF(652, 96, 400, 30), u"部材・インバーター"_s, section);
+    const QList<Column> fit = {{660, 230, u"品名"_s, false},
+                               {898, 92, u"数量"_s, false},
+                               {998, 100, u"単価"_s, true},
+                               {1126, 104, u"金額"_s, true}};
+    y = tableFrame(b, panel, 648, 608, 10, fit);
+    const DropDownStyle small = dropDownStyle(theme::kControlSmall);
+    const auto dropDown = [&](const QString &name, const Column &c, qreal top) {
+        b.dropDown(panel, name, QRectF(c.x, top + 1, c.width, kPitch - 2))->setStyle(small);
+    };
+    int fitting = 0;
+    for (int k = 1; k <= 10; ++k, y += kPitch) {
+        // Row 10's names end in "010".
+        const QString suffix = u"0"_s + QString::number(k);
+        QString price;
+        if (k == 6 || k == 7) {
+            dropDown(numbered(u"CbInverterName"_s, k - 5), fit[0], y);
+            price = numbered(u"tbInverterTanka"_s, k - 5);
+        } else {
+            ++fitting;
+            b.text(panel, {}, QRectF(fit[0].x, y, fit[0].width, kPitch),
+                   numbered(u"BZ-"_s, fitting), cell);
+            price = numbered(u"tbBuzaiTanka"_s, fitting);
+        }
+        dropDown(u"CbBuzaiNum"_s + suffix, fit[1], y);
+        amount(b, panel, price, fit[2], y, kPitch);
+        amount(b, panel, u"tbBuzaiKei"_s + suffix, fit[3], y, kPitch);
+    }
+    b.text(panel, {}, QRectF(fit[0].x, y, 200, kSubH), u"小計"_s, subtotal);
+    amount(b, panel, u"tbBuzaiSyoukei"_s, fit[3], y, kSubH, true);
+}
+
+} // namespace
+
+void buildResultScreens(StageBuilder &b)
+{
+    buildTabBar(b);
+    // The seasonal panels lie below the form: each draws only right of it.
+    buildSeasonPanel(b, kSummer);
+    buildSeasonPanel(b, kWinter);
+    buildForm(b);
+    buildAnnualPanel(b);
+    buildGraphs(b);
+    buildQuotation(b);
+}
+
+} // namespace zyv::design
