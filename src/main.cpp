@@ -1,1 +1,47 @@
-int main() { return 0; }
+// Launches the proposal application full screen on the stage.
+#include "app/ProposalApp.h"
+#include "app/Version.h"
+#include "design/Theme.h"
+#include "platform/Platform.h"
+#include "platform/stage/StageView.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"zyv-proposal"_s);
+    QApplication::setApplicationDisplayName(u"ソルネファン ご提案書作成ツール"_s);
+    QApplication::setApplicationVersion(QString::fromLatin1(zyv::appVersion));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        u"Prepares proposals for air-circulation fans: floor plan, layout, power-saving "
+        "estimate, quotation and PNG export."_s);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption windowed(u"windowed"_s,
+                                      u"Open in a resizable window instead of full screen."_s);
+    parser.addOption(windowed);
+    parser.process(app);
+
+    QApplication::setFont(zyv::theme::font(zyv::theme::kBody));
+
+    zyv::QtPlatform platform;
+    zyv::ProposalApp proposal(platform.services());
+    zyv::StageView view(proposal.scene());
+    QObject::connect(&view, &zyv::StageView::firstShown, &proposal, &zyv::ProposalApp::startUp);
+    view.setWindowTitle(QApplication::applicationDisplayName());
+    if (parser.isSet(windowed)) {
+        view.resize(zyv::kStageWidth, zyv::kStageHeight);
+        view.show();
+    } else {
+        view.showFullScreen();
+    }
+    return app.exec();
+}

@@ -1,0 +1,142 @@
+// Cover, top menu, registration, ceiling height, drawing choice and the full reset.
+#include "app/ProposalApp.h"
+
+using namespace Qt::StringLiterals;
+
+namespace zyv {
+
+void ProposalApp::page00HyousiCLICK()
+{
+    showPanel(u"page01Top"_s);
+    hidePanel(u"page00Hyousi"_s);
+}
+
+void ProposalApp::gotoPage02Registration()
+{
+    clientName.clear();
+    input(u"page02Registration/clientNameTB"_s)->setText({});
+    hidePanel(u"page01Top"_s);
+    showPanel(u"page02Registration"_s);
+}
+
+void ProposalApp::gotoPage03Ceil()
+{
+    if (!checkPage(2))
+        return;
+    if (input(u"page02Registration/clientNameTB"_s)->text().isEmpty()) {
+        showPanel(u"page02AlertWindow"_s);
+        return;
+    }
+    ResistClientName();
+}
+
+void ProposalApp::ResistClientName()
+{
+    hidePanel(u"page02Registration"_s);
+    showPanel(u"page03Ceil"_s);
+    clientName = input(u"page02Registration/clientNameTB"_s)->text();
+    kashaName = input(u"page02Registration/kaishaNameTB"_s)->text();
+    shitenName = input(u"page02Registration/shitenNameTB"_s)->text();
+    tantoName = input(u"page02Registration/TantoNameTB"_s)->text();
+}
+
+void ProposalApp::okPage02Window()
+{
+    hidePanel(u"page02AlertWindow"_s);
+    ResistClientName();
+}
+
+void ProposalApp::returnPage02Window()
+{
+    hidePanel(u"page02AlertWindow"_s);
+}
+
+void ProposalApp::setCeilingAndGoOn(bool high)
+{
+    hidePanel(u"page03Ceil"_s);
+    CeilHgihMode = high;
+    // A reopened image leads straight to the free ruler once the floor-plan
+    // screens exist; until then every proposal goes on to the drawing choice.
+    showPanel(u"page04Zumen"_s);
+}
+
+void ProposalApp::ceilHighGotoPage04Zumen()
+{
+    setCeilingAndGoOn(true);
+}
+
+void ProposalApp::ceilLowGotoPage04Zumen()
+{
+    setCeilingAndGoOn(false);
+}
+
+void ProposalApp::returnFromPage03()
+{
+    hidePanel(u"page03Ceil"_s);
+    showPanel(u"page02Registration"_s);
+}
+
+void ProposalApp::returnFromPage04()
+{
+    hidePanel(u"page04Zumen"_s);
+    showPanel(u"page03Ceil"_s);
+}
+
+void ProposalApp::returnTopAlert()
+{
+    showPanel(u"returnTopAlertWindow"_s);
+}
+
+void ProposalApp::returnTopCancel()
+{
+    hidePanel(u"returnTopAlertWindow"_s);
+}
+
+void ProposalApp::returnTop()
+{
+    hidePanel(u"returnTopAlertWindow"_s);
+    imageLoadMode = false;
+    for (const QString &name : {u"sq"_s, u"memori0m"_s, u"memori10m"_s})
+        node(name)->setVisible(true);
+    // Clearing the walls and removing the icons come with wall tracing and placement.
+    myPhotoFileURL.clear();
+    input(u"myPhotoFileURLTB"_s)->setText({});
+
+    showPanel(u"page01Top"_s);
+    static const QStringList panels = {u"page14LoadImage"_s,   u"page02Registration"_s,
+                                       u"page03Ceil"_s,        u"page04Zumen"_s,
+                                       u"page05Shukushaku"_s,  u"page06RoomSizeSet"_s,
+                                       u"page07CameraStart"_s, u"page09ZumenFit"_s,
+                                       u"page10PosFit"_s,      u"page11FreeShukushaku"_s,
+                                       u"page12WallLine"_s,    u"pageDraw"_s,
+                                       u"page13Haichi"_s,      u"pageTab"_s,
+                                       u"setsudenInput"_s,     u"setsudenFuyu"_s,
+                                       u"setsudenNatsu"_s,     u"setsudenTsunen"_s,
+                                       u"ctnMitsumori"_s,      u"pageGraph"_s,
+                                       u"pageGrid"_s,          u"page15deleteZumenFile"_s};
+    for (const QString &panel : panels)
+        hidePanel(panel);
+    node(u"photo_mask"_s)->setOpacity(1);
+
+    node(u"container3/tbAreaSqWidth"_s)->setVisible(false);
+    node(u"container3/tbAreaSqHeight"_s)->setVisible(false);
+    qDeleteAll(containerAreaSq->childItems());
+
+    node(u"LBall"_s)->setVisible(false);
+    node(u"RBall"_s)->setVisible(false);
+
+    // The quotation's choices go back to their first rows with the quotation.
+
+    node(u"copyRight"_s)->setX(copyRightX);
+    node(u"keisai"_s)->setVisible(false);
+
+    node(u"memori0m"_s)->setX(60);
+    node(u"LBall"_s)->setX(60);
+    node(u"memori10m"_s)->setX(170);
+    node(u"RBall"_s)->setX(170);
+    Clip *bar = clip(u"sq"_s);
+    bar->setX(60);
+    bar->setSize(QSizeF(110, bar->size().height()));
+}
+
+} // namespace zyv

@@ -1,0 +1,338 @@
+#include "app/ProposalApp.h"
+
+#include "app/AmountFormat.h"
+#include "app/Version.h"
+#include "design/Screens.h"
+#include "design/Theme.h"
+#include "platform/stage/StageView.h"
+
+#include <QDir>
+#include <QGraphicsItem>
+
+using namespace Qt::StringLiterals;
+
+namespace zyv {
+
+ProposalApp::ProposalApp(const Platform &platform, QObject *parent)
+    : QObject(parent), m_platform(platform)
+{
+    m_scene.setSceneRect(0, 0, kStageWidth, kStageHeight);
+    // Panels move in and out all the time; an index would only cost.
+    m_scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    design::StageBuilder builder(&m_scene, m_registry);
+    design::buildStage(builder);
+}
+
+ProposalApp::~ProposalApp() = default;
+
+QGraphicsObject *ProposalApp::node(const QString &path) const
+{
+    return m_registry.find(path);
+}
+
+QString ProposalApp::rowName(const QString &prefix, int row)
+{
+    // Rows carry "0" and their number: 01 .. 09, then 010.
+    return prefix + u'0' + QString::number(row);
+}
+
+void ProposalApp::showPanel(const QString &name)
+{
+    node(name)->setX(0);
+}
+
+void ProposalApp::hidePanel(const QString &name)
+{
+    node(name)->setX(inVisibleX);
+}
+
+bool ProposalApp::isPanelShown(const QString &name) const
+{
+    return node(name)->x() == 0;
+}
+
+const QStringList &ProposalApp::screenPanels()
+{
+    static const QStringList panels = {u"page00Hyousi"_s,
+                                       u"page01Top"_s,
+                                       u"page02Registration"_s,
+                                       u"page02AlertWindow"_s,
+                                       u"page03Ceil"_s,
+                                       u"page04Zumen"_s,
+                                       u"page05Shukushaku"_s,
+                                       u"page06RoomSizeSet"_s,
+                                       u"page07CameraStart"_s,
+                                       u"page09ZumenFit"_s,
+                                       u"page10PosFit"_s,
+                                       u"page11FreeShukushaku"_s,
+                                       u"page12WallLine"_s,
+                                       u"pageDraw"_s,
+                                       u"pageGrid"_s,
+                                       u"page13Haichi"_s,
+                                       u"pageTab"_s,
+                                       u"setsudenInput"_s,
+                                       u"setsudenNatsu"_s,
+                                       u"setsudenFuyu"_s,
+                                       u"setsudenTsunen"_s,
+                                       u"pageGraph"_s,
+                                       u"ctnMitsumori"_s,
+                                       u"page14LoadImage"_s,
+                                       u"page15deleteZumenFile"_s,
+                                       u"returnTopAlertWindow"_s,
+                                       u"errorMsgWindow"_s,
+                                       u"updateAlertWindow"_s};
+    return panels;
+}
+
+void ProposalApp::onPress(const QString &path, Handler handler)
+{
+    connect(clip(path), &Clip::pressed, this, handler);
+}
+
+void ProposalApp::onTap(const QString &path, Handler handler)
+{
+    connect(clip(path), &Clip::tapped, this, handler);
+}
+
+// ---- Start-up ----
+
+void ProposalApp::startUp()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    startFormatsAndConstants(); // 1
+    startResultTabs();          // 2, 3
+    startInputFormStyling();    // 4 to 8, 11 (the lists come with the catalogue)
+    startInputFormRows();       // 9, 10
+    startQuotationStyling();    // 12
+    markButtons();              // 13
+    startTextInputs();          // 14
+    // 15: the save notices start hidden (laid out so); export wiring comes with the export.
+    node(u"saveFinishWindow"_s)->setVisible(false);
+    node(u"saveAlertWindow"_s)->setVisible(false);
+    startSavedImages(); // 16
+    startPlanLayers();  // 17 to 20
+    // 21: one-finger events and the two-finger gestures are switched on by the stage view.
+    startRegistrationAndTop(); // 22
+    startVisibility();         // 23
+    startNavigation();         // 24, 25
+    startWindows();            // 26
+    // 27: the update check comes with its own work.
+    onTap(u"page00Hyousi"_s, &ProposalApp::page00HyousiCLICK); // 28
+}
+
+void ProposalApp::startFormatsAndConstants()
+{
+    tf = 20;
+    tanka = 27;
+    pattern = amountPattern();
+    tf2 = 19;
+    addPosX = 980;
+    addPosY = 140;
+    myRotateTimeLength = 200;
+    KakidashiPacArray.clear();
+    KakidashiZyvArray.clear();
+    KakidashiZyvExistArray.clear();
+    imageLoadMode = false;
+    const double factors[] = {0.504, 0.505, 0.513, 0.51, 0.496};
+    std::copy(std::begin(factors), std::end(factors), revisePac + 1);
+    currentVersion = QString::fromLatin1(appVersion);
+}
+
+void ProposalApp::startResultTabs()
+{
+    const QStringList tabs = {u"pageTab/BtnHaichizu"_s, u"pageTab/BtnSetsudenNatsu"_s,
+                              u"pageTab/BtnSetsudenFuyu"_s, u"pageTab/BtnSetsudenTsunen"_s,
+                              u"pageTab/BtnMitsumori"_s};
+    for (const QString &tab : tabs)
+        node(tab + u"/activeColor"_s)->setVisible(tab == tabs.first());
+    ShisanGraphX = 745;
+    ShisanPowerGraphY = 186;
+    ShisanFeeGraphY = 460;
+    ShisanTsunenGraphFuyuY = 85;
+    ShisanTsunenPowerGraphX = 218;
+    ShisanTsunenFeeGraphX = 743;
+    ShisanTsunenGraphNatsuY = 361;
+}
+
+void ProposalApp::startInputFormStyling()
+{
+    const DropDownStyle style = design::dropDownStyle(tf);
+    for (int row = 1; row <= 4; ++row)
+        for (const QString &prefix : {u"CbPacType"_s, u"CbPacName"_s, u"CbPacNum"_s})
+            dropDown(u"setsudenInput/"_s + rowName(prefix, row))->setStyle(style);
+    dropDown(u"setsudenInput/CbZyvHz"_s)->setStyle(style);
+    for (int row = 1; row <= 6; ++row)
+        for (const QString &prefix : {u"CbZyvNum"_s, u"CbZyvName"_s})
+            dropDown(u"setsudenInput/"_s + rowName(prefix, row))->setStyle(style);
+    for (const QString &season : {u"setsudenNatsu"_s, u"setsudenFuyu"_s})
+        for (const QString &name : {u"CbTempBf"_s, u"CbTempAf"_s})
+            dropDown(season + u'/' + name)->setStyle(style);
+    graphMemoriH = 30;
+}
+
+void ProposalApp::startInputFormRows()
+{
+    for (int row = 2; row <= 4; ++row) {
+        node(u"setsudenInput/"_s + rowName(u"addPacBtn"_s, row))->setVisible(true);
+        for (const QString &prefix : {u"CbPacType"_s, u"CbPacName"_s, u"CbPacNum"_s})
+            node(u"setsudenInput/"_s + rowName(prefix, row))->setVisible(false);
+    }
+    for (int row = 2; row <= 3; ++row) {
+        node(u"setsudenInput/"_s + rowName(u"addZyvBtn"_s, row))->setVisible(true);
+        for (const QString &prefix : {u"CbZyvName"_s, u"CbZyvNum"_s})
+            node(u"setsudenInput/"_s + rowName(prefix, row))->setVisible(false);
+    }
+    nGraphLineThickness = 4;
+    nGraphLineColor = 0x003366;
+}
+
+void ProposalApp::startQuotationStyling()
+{
+    const DropDownStyle style = design::dropDownStyle(tf2);
+    for (int row = 1; row <= 10; ++row)
+        dropDown(u"ctnMitsumori/"_s + rowName(u"CbBuzaiNum"_s, row))->setStyle(style);
+    for (int row = 1; row <= 2; ++row)
+        dropDown(u"ctnMitsumori/"_s + rowName(u"CbInverterName"_s, row))->setStyle(style);
+    std::fill(std::begin(zyvKei), std::end(zyvKei), 0u);
+    std::fill(std::begin(buzaiKei), std::end(buzaiKei), 0u);
+    zyvSyoukei = buzaiSyoukei = goukei = 0;
+}
+
+void ProposalApp::markButtons()
+{
+    // Every clip named as a button gives pointer feedback; the mail button
+    // is explicitly not one, and still takes presses.
+    for (QGraphicsItem *item : m_scene.items()) {
+        auto *c = qobject_cast<Clip *>(item->toGraphicsObject());
+        if (!c || !c->takesInput())
+            continue;
+        const QString name = c->objectName();
+        if (name.endsWith(u"Btn"_s) || name.startsWith(u"Btn"_s))
+            c->setButtonMode(true);
+    }
+    clip(u"pageTab/sendMailBtn"_s)->setButtonMode(false);
+}
+
+void ProposalApp::startTextInputs()
+{
+    const TextInputStyle style = design::textInputStyle(inputTf);
+    for (const QString &path :
+         {u"page02Registration/clientNameTB"_s, u"page02Registration/kaishaNameTB"_s,
+          u"page02Registration/shitenNameTB"_s, u"page02Registration/TantoNameTB"_s,
+          u"page05Shukushaku/shukushakuTB"_s, u"page06RoomSizeSet/roomSizeTateTB"_s,
+          u"page06RoomSizeSet/roomSizeYokoTB"_s})
+        input(path)->setStyle(style);
+    input(u"page06RoomSizeSet/roomSizeTateTB"_s)->setAllowedCharacters(u"0-9."_s);
+    input(u"page06RoomSizeSet/roomSizeYokoTB"_s)->setAllowedCharacters(u"0-9."_s);
+    input(u"page05Shukushaku/shukushakuTB"_s)->setAllowedCharacters(u"0-9"_s);
+}
+
+void ProposalApp::startSavedImages()
+{
+    loadImageDir = QDir(m_platform.home->path()).filePath(u"Download"_s);
+    DropDown *list = dropDown(u"page14LoadImage/CbLoadImage"_s);
+    list->setCurrentIndex(0);
+    // The rows take the form's format now; the field takes it when the list is filled.
+    DropDownStyle style = design::dropDownStyle(tf);
+    list->setStyle(style);
+    list->setFieldPixelSize(theme::kCaption);
+}
+
+void ProposalApp::startPlanLayers()
+{
+    node(u"containerPhoto"_s)->setPos(kStageWidth / 2.0, kStageHeight / 2.0);
+
+    // Icon layers inside container3, later ones above earlier ones; the room
+    // rectangle's layer above them all.
+    auto *icons = node(u"container3"_s);
+    auto layer = [icons](const QString &name) {
+        auto *c = new Clip(name, {}, icons);
+        return c;
+    };
+    for (int kind = 1; kind <= 4; ++kind)
+        containerPac[kind] = layer(rowName(u"containerPac"_s, kind));
+    for (int kind = 1; kind <= 8; ++kind)
+        containerZyv[kind] = layer(rowName(u"containerZyv"_s, kind));
+    containerPac[5] = layer(rowName(u"containerPac"_s, 5));
+    cornerArr.clear();
+    spriteArr.clear();
+    for (auto &list : myAirArr)
+        list.clear();
+    for (auto &list : myPacArr)
+        list.clear();
+
+    drawMode = false;
+    i = 0;
+    nThickness = 10;
+    nColor = 0x4F4F4F;
+    hitSpriteArray.clear();
+    hitCornerArray.clear();
+
+    A3widthmm = 420;
+    A4widthmm = 297;
+    syukusyakuBase10m = 10000;
+    syukusyakuNum = 100;
+    syukusyakuMode = 0;
+    containerAreaSq = layer(u"containerAreaSq"_s);
+    node(u"container3/tbAreaSqWidth"_s)->setVisible(false);
+    node(u"container3/tbAreaSqHeight"_s)->setVisible(false);
+}
+
+void ProposalApp::startRegistrationAndTop()
+{
+    clientName.clear();
+    kashaName.clear();
+    shitenName.clear();
+    tantoName.clear();
+    inVisibleX = 2000;
+    onPress(u"returnTopBtn"_s, &ProposalApp::returnTopAlert);
+    onPress(u"returnTopAlertWindow/BtnReturnTopCancelAlert"_s, &ProposalApp::returnTopCancel);
+    onPress(u"returnTopAlertWindow/BtnReturnTopAlert"_s, &ProposalApp::returnTop);
+}
+
+void ProposalApp::startVisibility()
+{
+    // Every panel of the registry but the cover is parked; the three plan
+    // layers stay where they are laid out.
+    for (const QString &panel : screenPanels())
+        hidePanel(panel);
+    showPanel(u"page00Hyousi"_s);
+    node(u"photo_mask"_s)->setOpacity(1);
+}
+
+void ProposalApp::startNavigation()
+{
+    onPress(u"page01Top/newFileBtn"_s, &ProposalApp::gotoPage02Registration);
+    onPress(u"page02Registration/RegistrationOKBtn"_s, &ProposalApp::gotoPage03Ceil);
+    onPress(u"page03Ceil/ceilHighBtn"_s, &ProposalApp::ceilHighGotoPage04Zumen);
+    onPress(u"page03Ceil/ceilLowBtn"_s, &ProposalApp::ceilLowGotoPage04Zumen);
+    onPress(u"page03Ceil/returnBtn"_s, &ProposalApp::returnFromPage03);
+    CeilHgihMode = false;
+    onPress(u"page04Zumen/returnBtn"_s, &ProposalApp::returnFromPage04);
+    // The floor-plan screens' buttons are wired with the floor plan.
+    roomSizeMeterMode = true;
+    photoMaskAlpha = 0.5;
+    node(u"LBall"_s)->setVisible(false);
+    node(u"RBall"_s)->setVisible(false);
+
+    PacZYVCnt = 0;
+    syukusyakuHosei = 1;
+    copyRightX = 28;
+    node(u"copyRight"_s)->setVisible(true);
+    node(u"keisai"_s)->setVisible(false);
+}
+
+void ProposalApp::startWindows()
+{
+    hidePanel(u"errorMsgWindow"_s);
+    onPress(u"errorMsgWindow/BtnErrorOK"_s, &ProposalApp::returnErrorWindow);
+    hidePanel(u"page02AlertWindow"_s);
+    onPress(u"page02AlertWindow/BtnPage02OK"_s, &ProposalApp::okPage02Window);
+    onPress(u"page02AlertWindow/BtnPage02Return"_s, &ProposalApp::returnPage02Window);
+    connect(dropDown(u"page14LoadImage/CbLoadImage"_s), &DropDown::tapped, this,
+            &ProposalApp::cbLoadImageCLICK);
+}
+
+} // namespace zyv

@@ -1,0 +1,210 @@
+// The one controller: it owns the stage with every panel, layer and control,
+// every piece of state, and every handler.
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/stage/Clip.h"
+#include "platform/stage/DropDown.h"
+#include "platform/stage/Registry.h"
+#include "platform/stage/TextInput.h"
+#include "platform/stage/TextLabel.h"
+
+#include <QGraphicsScene>
+#include <QList>
+#include <QObject>
+#include <QRegularExpression>
+#include <cmath>
+#include <limits>
+
+namespace zyv {
+
+class ProposalApp : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ProposalApp(const Platform &platform, QObject *parent = nullptr);
+    ~ProposalApp() override;
+
+    QGraphicsScene *scene() { return &m_scene; }
+    const Registry &registry() const { return m_registry; }
+    const Platform &platform() const { return m_platform; }
+
+    // Runs the start-up sequence once; the stage view calls it on its first display.
+    void startUp();
+    bool isStarted() const { return m_started; }
+
+    // ---- Reaching the stage by name ("panel/control") ----
+    QGraphicsObject *node(const QString &path) const;
+    template <class T> T *get(const QString &path) const
+    {
+        T *object = qobject_cast<T *>(node(path));
+        Q_ASSERT_X(object, "ProposalApp::get", qPrintable(path));
+        return object;
+    }
+    Clip *clip(const QString &path) const { return get<Clip>(path); }
+    DropDown *dropDown(const QString &path) const { return get<DropDown>(path); }
+    TextLabel *label(const QString &path) const { return get<TextLabel>(path); }
+    TextInput *input(const QString &path) const { return get<TextInput>(path); }
+    // A numbered row's name: "CbPacType" and 1 give "CbPacType01", 10 gives "...010".
+    static QString rowName(const QString &prefix, int row);
+
+    // Screens are shown at x = 0 and parked at x = inVisibleX; y stays as laid out.
+    void showPanel(const QString &name);
+    void hidePanel(const QString &name);
+    bool isPanelShown(const QString &name) const;
+    // Every panel that is shown and hidden by position (the three plan layers aside).
+    static const QStringList &screenPanels();
+
+    // ---- Input checks ----
+    bool checkPage(unsigned code);
+    void returnErrorWindow();
+    void cbLoadImageCLICK();
+
+    // ---- Opening screens and the full reset ----
+    void page00HyousiCLICK();
+    void gotoPage02Registration();
+    void gotoPage03Ceil();
+    void ResistClientName();
+    void okPage02Window();
+    void returnPage02Window();
+    void ceilHighGotoPage04Zumen();
+    void ceilLowGotoPage04Zumen();
+    void returnFromPage03();
+    void returnFromPage04();
+    void returnTopAlert();
+    void returnTopCancel();
+    void returnTop();
+
+    // ---- Estimate form, seasonal estimate, graphs, result tabs, quotation ----
+
+    // ---- Floor plan: photo, scale, room rectangle, wall tracing, wizard ----
+
+    // ---- Equipment icons ----
+
+    // ---- Export, saved images, mail, update check ----
+
+    // ---- State: navigation and registration ----
+    qint32 inVisibleX = 2000;
+    bool imageLoadMode = false;
+    bool CeilHgihMode = false;
+    QString clientName;
+    QString kashaName;
+    QString shitenName;
+    QString tantoName;
+    quint32 copyRightX = 28;
+    QString currentVersion;
+    QString korrinURL;
+
+    // ---- Shared styling and formatting (text formats in pixels) ----
+    int tf = 20;
+    int tf2 = 19;
+    int inputTf = 30;
+    QRegularExpression pattern;
+
+    // ---- Estimate and graphs ----
+    quint32 tanka = 27;
+    QList<int> KakidashiPacArray;
+    QList<int> KakidashiZyvArray;
+    QList<int> KakidashiZyvExistArray;
+    double TempSetsudenRitsuNatsu = std::numeric_limits<double>::quiet_NaN();
+    double TempSetsudenRitsuFuyu = std::numeric_limits<double>::quiet_NaN();
+    qint32 beforePowerNatsu = 0;
+    qint32 beforePowerFuyu = 0;
+    qint32 setsudenPowerNatsu = 0;
+    qint32 setsudenPowerFuyu = 0;
+    qint32 setsudenFeeNatsu = 0;
+    qint32 setsudenFeeFuyu = 0;
+    quint32 graphMemoriH = 30;
+    double nGraphLineThickness = 4;
+    quint32 nGraphLineColor = 0x003366;
+    quint32 ShisanGraphX = 745;
+    quint32 ShisanPowerGraphY = 186;
+    quint32 ShisanFeeGraphY = 460;
+    quint32 ShisanTsunenPowerGraphX = 218;
+    quint32 ShisanTsunenFeeGraphX = 743;
+    quint32 ShisanTsunenGraphFuyuY = 85;
+    quint32 ShisanTsunenGraphNatsuY = 361;
+
+    // ---- Quotation ----
+    quint32 InverterTanka01 = 0;
+    quint32 InverterTanka02 = 0;
+    quint32 ZyvTanka[7] = {}; // ZyvTanka01 .. ZyvTanka06 at 1 .. 6
+    quint32 zyvKei[7] = {};   // zyvKei01 .. zyvKei06 at 1 .. 6
+    quint32 zyvSyoukei = 0;
+    quint32 buzaiKei[11] = {}; // buzaiKei01 .. buzaiKei010 at 1 .. 10
+    quint32 buzaiSyoukei = 0;
+    quint32 goukei = 0;
+
+    // ---- Plan photo and scale ----
+    QString myPhotoFileURL;
+    quint32 syukusyakuMode = 0;
+    double syukusyakuNum = 100;
+    double syukusyakuBase10m = 10000;
+    quint32 syukusyakuHosei = 1;
+    quint32 A3widthmm = 420;
+    quint32 A4widthmm = 297;
+    bool roomSizeMeterMode = true;
+    double photoMaskAlpha = 0.5;
+    Clip *containerAreaSq = nullptr;
+    QString loadImageDir;
+
+    // ---- Wall trace ----
+    QList<Clip *> cornerArr;
+    QList<Clip *> spriteArr;
+    int i = 0;
+    bool drawMode = false;
+    double nThickness = 10;
+    quint32 nColor = 0x4F4F4F;
+    QList<Clip *> hitSpriteArray;
+    QList<Clip *> hitCornerArray;
+
+    // ---- Equipment icons ----
+    Clip *containerPac[6] = {}; // containerPac01 .. containerPac05 at 1 .. 5
+    Clip *containerZyv[9] = {}; // containerZyv01 .. containerZyv08 at 1 .. 8
+    QList<Clip *> myAirArr[9];  // myAir01Arr .. myAir08Arr at 1 .. 8
+    QList<Clip *> myPacArr[6];  // myPac01Arr .. myPac05Arr at 1 .. 5
+    quint32 PacZYVCnt = 0;
+    qint32 addPosX = 980;
+    qint32 addPosY = 140;
+    quint32 myRotateTimeLength = 200;
+    qint32 myTime = 0;
+    double revisePac[6] = {0, 0.504, 0.505, 0.513, 0.51, 0.496}; // revisePac01 .. 05 at 1 .. 5
+
+private:
+    using Handler = void (ProposalApp::*)();
+    void onPress(const QString &path, Handler handler);
+    void onTap(const QString &path, Handler handler);
+
+    // Start-up, in its order.
+    void startFormatsAndConstants();
+    void startResultTabs();
+    void startInputFormStyling();
+    void startInputFormRows();
+    void startQuotationStyling();
+    void markButtons();
+    void startTextInputs();
+    void startSavedImages();
+    void startPlanLayers();
+    void startRegistrationAndTop();
+    void startVisibility();
+    void startNavigation();
+    void startWindows();
+
+    void showMessage(const QString &clipName);
+    void setCeilingAndGoOn(bool high);
+
+    // Private helpers of the estimate, graphs, tabs and quotation.
+
+    // Private helpers of the floor plan.
+
+    // Private helpers of the equipment icons.
+
+    // Private helpers of export, saved images, mail and the update check.
+
+    Platform m_platform;
+    QGraphicsScene m_scene;
+    Registry m_registry;
+    bool m_started = false;
+};
+
+} // namespace zyv

@@ -1,0 +1,52 @@
+// Elements that stay on the stage: the top button, the footer and the note.
+#include "design/Layout.h"
+#include "design/Screens.h"
+#include "design/Theme.h"
+#include "design/ZOrder.h"
+#include "platform/stage/StageView.h"
+
+using namespace Qt::StringLiterals;
+
+namespace zyv::design {
+
+void buildFreeElements(StageBuilder &b)
+{
+    Clip *top = b.topLevel(u"returnTopBtn"_s, layout::kTopButton.topLeft(),
+                           layout::kTopButton.size(), z::TopButton,
+                           art::button(art::ButtonKind::Top, [](QPainter *p, const QRectF &r) {
+                               art::iconHome(p, r, theme::navy);
+                           }));
+    top->setCaption(u"トップ"_s);
+    top->setTakesInput(true);
+    top->setButtonMode(true);
+
+    auto note = [&b](const QString &name, qreal x, qreal width, const QString &text) {
+        auto *label = new TextLabel(name, QSizeF(width, 24));
+        label->setPos(x, layout::kFooterY);
+        label->setZValue(z::Notes);
+        label->setFont(theme::font(theme::kSmall));
+        label->setColor(theme::inkMuted);
+        label->setText(text);
+        b.scene()->addItem(label);
+        b.registry().add(label);
+        return label;
+    };
+    note(u"copyRight"_s, 28, 360, u"© ZYVFan  ソルネファン ご提案書作成ツール"_s);
+    note(u"keisai"_s, 400, 520, u"※図中の機器の大きさと風の到達範囲は目安です。"_s)
+        ->setVisible(false);
+}
+
+void buildStage(StageBuilder &b)
+{
+    Clip *backdrop = b.topLevel(u"stageBackdrop"_s, {0, 0}, QSizeF(kStageWidth, kStageHeight),
+                                z::Backdrop, art::fill(theme::surface));
+    backdrop->setTakesInput(false);
+    buildOpeningScreens(b);
+    buildPlanScreens(b);
+    buildResultScreens(b);
+    buildOutputScreens(b);
+    buildWindows(b);
+    buildFreeElements(b);
+}
+
+} // namespace zyv::design

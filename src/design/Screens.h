@@ -1,0 +1,23 @@
+// The screen design: every panel, window and free element of the stage, laid
+// out with its named controls and its texts. Handlers never draw.
+#pragma once
+
+#include "design/StageBuilder.h"
+
+namespace zyv::design {
+
+// Builds the whole stage in stacking order.
+void buildStage(StageBuilder &b);
+
+void buildOpeningScreens(StageBuilder &b); // cover, top menu, registration, ceiling, drawing choice
+void buildPlanScreens(StageBuilder &b);    // floor-plan wizard, tracing, placement, plan layers
+void buildResultScreens(
+    StageBuilder &b); // tab bar, estimate form, seasonal panels, graphs, quotation
+void buildOutputScreens(StageBuilder &b); // saved-image list and the export-only panels
+void buildWindows(StageBuilder &b);       // message and confirmation windows, save notices
+void buildFreeElements(StageBuilder &b);  // top button, footer, note
+
+// Laid-out wording of the check messages, by clip name.
+QString messageText(const QString &clipName);
+
+} // namespace zyv::design

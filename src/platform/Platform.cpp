@@ -1,0 +1,12 @@
+#include "platform/Platform.h"
+
+namespace zyv {
+
+QtPlatform::QtPlatform() = default;
+
+Platform QtPlatform::services()
+{
+    return {&m_clock, &m_urls, &m_home};
+}
+
+} // namespace zyv

@@ -1,0 +1,33 @@
+// The platform services the controller uses, gathered so that tests can hand
+// it doubles. The controller does not own them.
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/HomeFolder.h"
+#include "platform/UrlOpener.h"
+
+#include <memory>
+
+namespace zyv {
+
+struct Platform
+{
+    Clock *clock = nullptr;
+    UrlOpener *urls = nullptr;
+    HomeFolder *home = nullptr;
+};
+
+// The real services of the machine, owned together.
+class QtPlatform
+{
+public:
+    QtPlatform();
+    Platform services();
+
+private:
+    QtClock m_clock;
+    QtUrlOpener m_urls;
+    QtHomeFolder m_home;
+};
+
+} // namespace zyv

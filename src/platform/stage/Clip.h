@@ -1,0 +1,78 @@
+// A named display item of the stage: panel, layer, button clip or picture.
+#pragma once
+
+#include <QGraphicsObject>
+#include <functional>
+
+namespace zyv {
+
+class Clip : public QGraphicsObject
+{
+    Q_OBJECT
+public:
+    using Painter = std::function<void(QPainter *, const Clip &)>;
+
+    explicit Clip(const QString &name, QSizeF size = {}, QGraphicsItem *parent = nullptr);
+
+    QSizeF size() const { return m_size; }
+    void setSize(QSizeF size);
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+
+    // Artwork comes from the screen design; the clip only calls it.
+    void setPainter(Painter painter);
+
+    // A clip that takes input receives presses and keeps them from the items below.
+    void setTakesInput(bool on);
+    bool takesInput() const { return m_takesInput; }
+    // A button gives pointer feedback: the hand cursor and its pressed look.
+    void setButtonMode(bool on);
+    bool buttonMode() const { return m_buttonMode; }
+    bool isDown() const { return m_down; }
+
+    // The point of the artwork that lies at the clip's position (its centre for
+    // markers and handles); the top-left corner by default.
+    void setAnchor(QPointF anchor);
+    QPointF anchor() const { return m_anchor; }
+
+    // Extra margin around the artwork that still counts as a hit (touch slop).
+    void setHitMargin(qreal margin);
+
+    // Free text of the clip's own artwork (captions), read by its painter.
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+
+    // Finds a descendant by name (breadth first).
+    QGraphicsObject *find(const QString &name) const;
+
+signals:
+    void pressed(QPointF scenePos);
+    void released(QPointF scenePos);
+    void tapped(QPointF scenePos);
+    void left();
+    void moved(QPointF scenePos);
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+
+private:
+    bool hit(QPointF itemPos) const;
+
+    QSizeF m_size;
+    QPointF m_anchor;
+    Painter m_painter;
+    QString m_caption;
+    qreal m_hitMargin = 0;
+    bool m_takesInput = false;
+    bool m_buttonMode = false;
+    bool m_down = false;
+    bool m_over = false;
+};
+
+// Breadth-first search for a named descendant of any item.
+QGraphicsObject *findDescendant(const QGraphicsItem *root, const QString &name);
+
+} // namespace zyv

@@ -1,0 +1,24 @@
+#include "platform/stage/Registry.h"
+
+#include "platform/stage/Clip.h"
+
+namespace zyv {
+
+void Registry::add(QGraphicsObject *object)
+{
+    const QString name = object->objectName();
+    Q_ASSERT_X(!m_top.contains(name), "Registry::add", qPrintable(name));
+    m_top.insert(name, object);
+    m_order.append(name);
+}
+
+QGraphicsObject *Registry::find(const QString &path) const
+{
+    const QStringList names = path.split(QLatin1Char('/'));
+    QGraphicsObject *object = m_top.value(names.first());
+    for (qsizetype i = 1; object && i < names.size(); ++i)
+        object = findDescendant(object, names[i]);
+    return object;
+}
+
+} // namespace zyv

@@ -1,0 +1,55 @@
+#include "platform/stage/StageView.h"
+
+#include <QResizeEvent>
+#include <algorithm>
+
+namespace zyv {
+
+StageView::StageView(QGraphicsScene *scene, QWidget *parent) : QGraphicsView(scene, parent)
+{
+    setSceneRect(0, 0, kStageWidth, kStageHeight);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                   QPainter::SmoothPixmapTransform);
+    setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    setBackgroundBrush(QColor(0x10, 0x18, 0x24));
+    setAlignment(Qt::AlignCenter);
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    viewport()->grabGesture(Qt::PinchGesture);
+    viewport()->grabGesture(Qt::PanGesture);
+    setMinimumSize(320, 188);
+}
+
+qreal StageView::fitScale(QSize viewport)
+{
+    if (viewport.isEmpty())
+        return 1;
+    return std::min(qreal(viewport.width()) / kStageWidth, qreal(viewport.height()) / kStageHeight);
+}
+
+void StageView::fitStage()
+{
+    m_scale = fitScale(viewport()->size());
+    setTransform(QTransform::fromScale(m_scale, m_scale));
+    centerOn(kStageWidth / 2.0, kStageHeight / 2.0);
+}
+
+void StageView::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    fitStage();
+}
+
+void StageView::showEvent(QShowEvent *event)
+{
+    QGraphicsView::showEvent(event);
+    fitStage();
+    if (!m_shown) {
+        m_shown = true;
+        emit firstShown();
+    }
+}
+
+} // namespace zyv

@@ -1,0 +1,37 @@
+// The window onto the fixed 1280 x 752 stage: scaled to fit, aspect kept,
+// letterboxed, with touch and two-finger gestures switched on.
+#pragma once
+
+#include <QGraphicsView>
+
+namespace zyv {
+
+inline constexpr int kStageWidth = 1280;
+inline constexpr int kStageHeight = 752;
+
+class StageView : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    explicit StageView(QGraphicsScene *scene, QWidget *parent = nullptr);
+
+    // Scale that fits the whole stage into a viewport of the given size.
+    static qreal fitScale(QSize viewport);
+    qreal stageScale() const { return m_scale; }
+
+signals:
+    // Emitted once, when the view is first shown (start-up runs then).
+    void firstShown();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void fitStage();
+
+    qreal m_scale = 1;
+    bool m_shown = false;
+};
+
+} // namespace zyv

@@ -1,0 +1,74 @@
+#include "platform/stage/TextInput.h"
+
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+using namespace Qt::StringLiterals;
+
+namespace zyv {
+
+TextInput::TextInput(const QString &name, QSizeF size, QGraphicsItem *parent)
+    : QGraphicsProxyWidget(parent), m_edit(new QLineEdit)
+{
+    setObjectName(name);
+    m_edit->setObjectName(name);
+    m_edit->setAttribute(Qt::WA_TranslucentBackground);
+    m_edit->setFixedSize(size.toSize());
+    setWidget(m_edit);
+    connect(m_edit, &QLineEdit::textEdited, this, &TextInput::textEdited);
+}
+
+QString TextInput::text() const
+{
+    return m_edit->text();
+}
+
+void TextInput::setText(const QString &text)
+{
+    m_edit->setText(text);
+}
+
+void TextInput::setPlaceholder(const QString &text)
+{
+    m_edit->setPlaceholderText(text);
+}
+
+void TextInput::setReadOnly(bool on)
+{
+    m_edit->setReadOnly(on);
+}
+
+void TextInput::setAllowedCharacters(const QString &characters)
+{
+    m_allowed = characters;
+    if (characters.isEmpty()) {
+        m_edit->setValidator(nullptr);
+        return;
+    }
+    // The characters form one bracket expression; a lone "-" or "]" would be
+    // read as syntax, so they are escaped.
+    QString body = characters;
+    body.replace(u"\\"_s, u"\\\\"_s).replace(u"]"_s, u"\\]"_s);
+    const QRegularExpression pattern(u"["_s + body + u"]*"_s);
+    m_edit->setValidator(new QRegularExpressionValidator(pattern, m_edit));
+}
+
+void TextInput::setStyle(const TextInputStyle &style)
+{
+    m_style = style;
+    QFont font(style.family);
+    font.setPixelSize(style.pixelSize);
+    m_edit->setFont(font);
+    m_edit->setStyleSheet(
+        u"QLineEdit { color: %1; background: %2; border: 2px solid %3; border-radius: %4px;"
+        " padding: 0 14px; selection-background-color: %5; }"
+        "QLineEdit:focus { border: 3px solid %5; }"
+        "QLineEdit[readOnly=\"true\"] { color: %6; }"_s.arg(
+            style.text.name(), style.background.name(), style.border.name(),
+            QString::number(style.radius), style.focusBorder.name(), style.placeholder.name()));
+    QPalette palette = m_edit->palette();
+    palette.setColor(QPalette::PlaceholderText, style.placeholder);
+    m_edit->setPalette(palette);
+}
+
+} // namespace zyv

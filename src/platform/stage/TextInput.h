@@ -1,0 +1,48 @@
+// A text input on the stage: a line edit hosted in the scene.
+#pragma once
+
+#include <QGraphicsProxyWidget>
+
+class QLineEdit;
+
+namespace zyv {
+
+struct TextInputStyle
+{
+    int pixelSize = 30;
+    QString family;
+    QColor text, background, border, focusBorder, placeholder;
+    int radius = 10;
+};
+
+class TextInput : public QGraphicsProxyWidget
+{
+    Q_OBJECT
+public:
+    TextInput(const QString &name, QSizeF size, QGraphicsItem *parent = nullptr);
+
+    QString text() const;
+    void setText(const QString &text);
+    void setPlaceholder(const QString &text);
+    void setReadOnly(bool on);
+
+    // Allowed characters as a bracket-expression body, such as "0-9." or "0-9";
+    // empty allows any character. Holds for typing and for pasting.
+    void setAllowedCharacters(const QString &characters);
+    QString allowedCharacters() const { return m_allowed; }
+
+    void setStyle(const TextInputStyle &style);
+    const TextInputStyle &style() const { return m_style; }
+
+    QLineEdit *lineEdit() const { return m_edit; }
+
+signals:
+    void textEdited(const QString &text);
+
+private:
+    QLineEdit *m_edit;
+    QString m_allowed;
+    TextInputStyle m_style;
+};
+
+} // namespace zyv

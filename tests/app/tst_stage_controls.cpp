@@ -1,0 +1,231 @@
+// The stage and its ready-made controls, driven by real pointer and key events.
+#include "StageDriver.h"
+#include "design/StageBuilder.h"
+#include "platform/stage/StageView.h"
+
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zyv;
+using namespace zyvtest;
+
+namespace {
+
+// A bare stage with a few controls on it.
+struct Stage
+{
+    Stage() : builder(&scene, registry), view(&scene), driver(&view)
+    {
+        scene.setSceneRect(0, 0, kStageWidth, kStageHeight);
+        view.resize(kStageWidth, kStageHeight);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+    }
+    QGraphicsScene scene;
+    Registry registry;
+    design::StageBuilder builder;
+    StageView view;
+    StageDriver driver;
+};
+
+QList<DropDownItem> counts(int n)
+{
+    QList<DropDownItem> items;
+    for (int i = 0; i <= n; ++i)
+        items.append({QString::number(i) + QStringLiteral(" 台"), i});
+    return items;
+}
+
+} // namespace
+
+class TestStageControls : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fitScaleKeepsTheAspect_data()
+    {
+        QTest::addColumn<QSize>("viewport");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("stage size") << QSize(1280, 752) << 1.0;
+        QTest::newRow("half") << QSize(640, 376) << 0.5;
+        QTest::newRow("wide screen: height limits") << QSize(1920, 1080) << 1080.0 / 752;
+        QTest::newRow("square: width limits") << QSize(1000, 1000) << 1000.0 / 1280;
+        QTest::newRow("high-DPI tablet") << QSize(2560, 1600) << 2.0;
+    }
+    void fitScaleKeepsTheAspect()
+    {
+        QFETCH(QSize, viewport);
+        QFETCH(double, scale);
+        QCOMPARE(StageView::fitScale(viewport), scale);
+    }
+
+    void resizedWindowShowsTheWholeStageCentred()
+    {
+        Stage s;
+        s.view.resize(1000, 1000);
+        QTRY_COMPARE(s.view.stageScale(), 1000.0 / 1280);
+        // Letterboxed: the stage's top-left and bottom-right corners are inside the
+        // viewport, with equal bands above and below.
+        const QPoint topLeft = s.view.mapFromScene(QPointF(0, 0));
+        const QPoint bottomRight = s.view.mapFromScene(QPointF(kStageWidth, kStageHeight));
+        QVERIFY(qAbs(topLeft.x()) <= 1);
+        QVERIFY(qAbs(topLeft.y() - (1000 - bottomRight.y())) <= 1);
+        QVERIFY(bottomRight.y() < 1000);
+    }
+
+    void userPicksRaiseChangeProgramPositionsDoNot()
+    {
+        Stage s;
+        DropDown *dd =
+            s.builder.dropDown(nullptr, QStringLiteral("CbPacNum01"), QRectF(100, 100, 200, 50));
+        s.scene.addItem(dd);
+        dd->setItems(counts(50));
+        QSignalSpy changes(dd, &DropDown::changed);
+
+        dd->setCurrentIndex(3);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(dd->currentLabel(), QStringLiteral("3 台"));
+
+        s.driver.pick(dd, 7);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(changes.takeFirst().at(0).toInt(), 7);
+        QCOMPARE(dd->currentData().toInt(), 7);
+        QVERIFY(!dd->isListOpen());
+
+        // The last row lies far below the list's first screen: it is reached by scrolling.
+        s.driver.pick(dd, 50);
+        QCOMPARE(dd->currentIndex(), 50);
+        QCOMPARE(changes.count(), 1);
+
+        // Picking the row already selected is a change by the user too.
+        s.driver.pick(dd, 50);
+        QCOMPARE(changes.count(), 2);
+
+        // A tap beside the opened list closes it and changes nothing.
+        s.driver.tap(dd);
+        QVERIFY(dd->isListOpen());
+        s.driver.tapAt(QPointF(1200, 700));
+        QVERIFY(!dd->isListOpen());
+        QCOMPARE(dd->currentIndex(), 50);
+        QCOMPARE(changes.count(), 2);
+
+        // A disabled drop-down does not open.
+        dd->setEnabled(false);
+        s.driver.tap(dd);
+        QVERIFY(!dd->isListOpen());
+    }
+
+    void listScrollsByDragging()
+    {
+        Stage s;
+        DropDown *dd =
+            s.builder.dropDown(nullptr, QStringLiteral("CbZyvNum01"), QRectF(100, 40, 200, 50));
+        s.scene.addItem(dd);
+        dd->setItems(counts(50));
+        QSignalSpy changes(dd, &DropDown::changed);
+        s.driver.tap(dd);
+        DropDownList *list = dd->list();
+        const QPointF start = list->rowRect(5).center();
+        s.driver.pressAt(start);
+        s.driver.moveTo(start - QPointF(0, 60));
+        s.driver.moveTo(start - QPointF(0, 200));
+        s.driver.releaseAt(start - QPointF(0, 200));
+        QCOMPARE(list->scrollOffset(), 200.0);
+        QCOMPARE(changes.count(), 0); // a drag picks nothing
+        QVERIFY(dd->isListOpen());
+    }
+
+    void allowedCharactersHoldForTypingAndPasting_data()
+    {
+        QTest::addColumn<QString>("allowed");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("afterTyping");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("afterPasting");
+        QTest::newRow("room size") << "0-9."
+                                   << "12a.5"
+                                   << "12.5"
+                                   << "3m"
+                                   << "12.5";
+        QTest::newRow("room size, digits pasted") << "0-9."
+                                                  << "1"
+                                                  << "1"
+                                                  << "0.5"
+                                                  << "10.5";
+        QTest::newRow("scale") << "0-9"
+                               << "1.5x0"
+                               << "150"
+                               << "2.0"
+                               << "150";
+        QTest::newRow("registration takes anything") << ""
+                                                     << "株式会社 A-1"
+                                                     << "株式会社 A-1"
+                                                     << "様"
+                                                     << "株式会社 A-1様";
+    }
+    void allowedCharactersHoldForTypingAndPasting()
+    {
+        QFETCH(QString, allowed);
+        QFETCH(QString, typed);
+        QFETCH(QString, afterTyping);
+        QFETCH(QString, pasted);
+        QFETCH(QString, afterPasting);
+        Stage s;
+        TextInput *in =
+            s.builder.input(nullptr, QStringLiteral("roomSizeYokoTB"), QRectF(100, 100, 300, 64));
+        s.scene.addItem(in);
+        in->setAllowedCharacters(allowed);
+        s.driver.type(in, typed);
+        QCOMPARE(in->text(), afterTyping);
+        s.driver.paste(in, pasted);
+        QCOMPARE(in->text(), afterPasting);
+    }
+
+    void tapNeedsPressAndReleaseOnTheSameClip()
+    {
+        Stage s;
+        Clip *a = s.builder.button(nullptr, QStringLiteral("aBtn"), QRectF(100, 100, 200, 80),
+                                   art::ButtonKind::Primary, QStringLiteral("A"));
+        s.scene.addItem(a);
+        QSignalSpy pressed(a, &Clip::pressed), released(a, &Clip::released),
+            tapped(a, &Clip::tapped), left(a, &Clip::left);
+        s.driver.tap(a);
+        QCOMPARE(pressed.count(), 1);
+        QCOMPARE(released.count(), 1);
+        QCOMPARE(tapped.count(), 1);
+        // Sliding off before lifting: the clip is left, and there is no release or tap.
+        s.driver.press(a);
+        s.driver.moveTo(QPointF(600, 600));
+        s.driver.releaseAt(QPointF(600, 600));
+        QCOMPARE(left.count(), 1);
+        QCOMPARE(released.count(), 1);
+        QCOMPARE(tapped.count(), 1);
+    }
+
+    void parkedPanelStillRenders()
+    {
+        Stage s;
+        Clip *panel = s.builder.topLevel(QStringLiteral("page02Registration"), {2000, 0},
+                                         QSizeF(kStageWidth, kStageHeight), 20,
+                                         art::fill(QColor(10, 20, 30)));
+        s.builder.text(panel, QStringLiteral("tbLabel"), QRectF(0, 0, 300, 40),
+                       QStringLiteral("表示"), {});
+        QImage page(kStageWidth, kStageHeight, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        s.scene.render(&painter, QRectF(0, 0, kStageWidth, kStageHeight),
+                       panel->mapRectToScene(0, 0, kStageWidth, kStageHeight),
+                       Qt::IgnoreAspectRatio);
+        painter.end();
+        QCOMPARE(page.pixelColor(640, 400), QColor(10, 20, 30));
+        // Parked off the stage, the panel shows nowhere on the view.
+        const QImage shown = s.view.grab().toImage();
+        QVERIFY(shown.pixelColor(640, 400) != QColor(10, 20, 30));
+    }
+};
+
+QTEST_MAIN(TestStageControls)
+#include "tst_stage_controls.moc"

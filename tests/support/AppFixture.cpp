@@ -1,0 +1,61 @@
+#include "AppFixture.h"
+
+#include <QTest>
+
+namespace zyvtest {
+
+AppFixture::AppFixture()
+    : m_app(std::make_unique<zyv::ProposalApp>(m_platform.services())),
+      m_view(std::make_unique<zyv::StageView>(m_app->scene())), m_driver(m_view.get())
+{
+    QObject::connect(m_view.get(), &zyv::StageView::firstShown, m_app.get(),
+                     &zyv::ProposalApp::startUp);
+    m_view->resize(zyv::kStageWidth, zyv::kStageHeight);
+    m_view->show();
+    if (!QTest::qWaitForWindowExposed(m_view.get()))
+        qWarning("stage view was not exposed");
+}
+
+AppFixture::~AppFixture()
+{
+    m_view.reset();
+    m_app.reset();
+}
+
+void AppFixture::press(const QString &path)
+{
+    QGraphicsObject *item = m_app->node(path);
+    QVERIFY2(item, qPrintable(path));
+    m_driver.press(item);
+    m_driver.releaseAt(StageDriver::centreOf(item));
+}
+
+void AppFixture::tap(const QString &path)
+{
+    QGraphicsObject *item = m_app->node(path);
+    QVERIFY2(item, qPrintable(path));
+    m_driver.tap(item);
+}
+
+void AppFixture::pick(const QString &path, int row)
+{
+    m_driver.pick(m_app->dropDown(path), row);
+}
+
+void AppFixture::type(const QString &path, const QString &text)
+{
+    m_driver.type(m_app->input(path), text);
+}
+
+QStringList AppFixture::shownAmong(const QStringList &names) const
+{
+    QStringList shown;
+    for (const QString &name : names) {
+        QGraphicsObject *item = m_app->node(name);
+        if (item && item->x() == 0 && item->isVisible())
+            shown.append(name);
+    }
+    return shown;
+}
+
+} // namespace zyvtest

@@ -1,0 +1,40 @@
+// The whole application on an offscreen stage of exactly 1280 x 752, started,
+// with doubles for the platform services.
+#pragma once
+
+#include "Doubles.h"
+#include "StageDriver.h"
+#include "app/ProposalApp.h"
+
+#include <memory>
+
+namespace zyvtest {
+
+class AppFixture
+{
+public:
+    AppFixture();
+    ~AppFixture();
+
+    zyv::ProposalApp &app() { return *m_app; }
+    StageDriver &driver() { return m_driver; }
+    zyv::StageView &view() { return *m_view; }
+    FakePlatform &platform() { return m_platform; }
+
+    // Presses, releases or taps the named item where it is shown.
+    void press(const QString &path);
+    void tap(const QString &path);
+    void pick(const QString &path, int row);
+    void type(const QString &path, const QString &text);
+
+    // Those of the named panels that stand at x = 0 and are visible, in the given order.
+    QStringList shownAmong(const QStringList &names) const;
+
+private:
+    FakePlatform m_platform;
+    std::unique_ptr<zyv::ProposalApp> m_app;
+    std::unique_ptr<zyv::StageView> m_view;
+    StageDriver m_driver;
+};
+
+} // namespace zyvtest

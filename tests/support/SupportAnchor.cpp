@@ -1,2 +1,0 @@
-// Keeps the test-support library non-empty before its helpers exist.
-namespace zyvtest { void supportAnchor() {} }
