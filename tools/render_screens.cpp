@@ -1,5 +1,6 @@
 // Developer tool: renders every screen and window of the stage to PNG files,
 // offscreen, for review. Usage: render-screens [output folder]
+#include "Shots.h"
 #include "app/ProposalApp.h"
 #include "design/Theme.h"
 #include "platform/Platform.h"
@@ -13,40 +14,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace zyv;
+using zyv::tools::Renderer;
 
 namespace {
-
-class Renderer
-{
-public:
-    Renderer(ProposalApp &app, const QString &folder) : m_app(app), m_folder(folder) {}
-
-    // Shows exactly the given panels, then writes the stage to <name>.png.
-    void shot(const QString &name, const QStringList &shown, qreal scale = 1)
-    {
-        for (const QString &panel : ProposalApp::screenPanels())
-            m_app.hidePanel(panel);
-        for (const QString &panel : shown)
-            m_app.showPanel(panel);
-        QImage image(QSize(kStageWidth, kStageHeight) * scale, QImage::Format_RGB32);
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                               QPainter::SmoothPixmapTransform);
-        m_app.scene()->render(&painter, QRectF(QPointF(0, 0), image.size()),
-                              QRectF(0, 0, kStageWidth, kStageHeight));
-        painter.end();
-        const QString path = QDir(m_folder).filePath(name + u".png"_s);
-        if (!image.save(path))
-            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-        else
-            std::printf("%s\n", qPrintable(path));
-    }
-
-private:
-    ProposalApp &m_app;
-    QString m_folder;
-};
 
 } // namespace
 
@@ -87,19 +57,8 @@ int main(int argc, char *argv[])
             app.node(u"errorMsgWindow/"_s + other)->setVisible(other == message);
         r.shot(u"09-error-"_s + message, {u"page02Registration"_s, u"errorMsgWindow"_s});
     }
-    r.shot(u"05-drawing-scale"_s, {u"page05Shukushaku"_s});
-    r.shot(u"06-room-size"_s, {u"page06RoomSizeSet"_s});
-    r.shot(u"07-camera-start"_s, {u"page07CameraStart"_s});
-    r.shot(u"08-paper-fit"_s, {u"page09ZumenFit"_s});
-    r.shot(u"08-position"_s, {u"page10PosFit"_s});
-    r.shot(u"08-free-ruler"_s, {u"page11FreeShukushaku"_s});
-    r.shot(u"08-wall-tracing"_s, {u"page12WallLine"_s, u"pageDraw"_s, u"pageGrid"_s});
-    r.shot(u"08-placement"_s, {u"page13Haichi"_s, u"pageGrid"_s});
-    r.shot(u"10-layout-tab"_s, {u"page13Haichi"_s, u"pageTab"_s});
-    r.shot(u"10-summer"_s, {u"pageTab"_s, u"setsudenInput"_s, u"setsudenNatsu"_s, u"pageGraph"_s});
-    r.shot(u"10-winter"_s, {u"pageTab"_s, u"setsudenInput"_s, u"setsudenFuyu"_s, u"pageGraph"_s});
-    r.shot(u"10-annual"_s, {u"pageTab"_s, u"setsudenTsunen"_s, u"pageGraph"_s});
-    r.shot(u"10-quotation"_s, {u"pageTab"_s, u"ctnMitsumori"_s});
+    tools::planShots(r, app);
+    tools::estimateShots(r, app);
     r.shot(u"11-saved-images"_s, {u"page14LoadImage"_s});
     r.shot(u"11-mail-prompt"_s, {u"pageTab"_s, u"ctnMitsumori"_s, u"page15deleteZumenFile"_s});
     r.shot(u"12-update"_s, {u"page01Top"_s, u"updateAlertWindow"_s});
