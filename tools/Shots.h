@@ -33,7 +33,7 @@ public:
         m_app.scene()->render(&painter, QRectF(QPointF(0, 0), image.size()),
                               QRectF(0, 0, kStageWidth, kStageHeight));
         painter.end();
-        const QString path = QDir(m_folder).filePath(name + u".png"_s);
+        const QString path = QDir(m_folder).filePath(name + QStringLiteral(".png"));
         if (!image.save(path))
             std::fprintf(stderr, "could not write %s\n", qPrintable(path));
         else
