@@ -41,6 +41,8 @@ int main(int argc, char *argv[])
         view.resize(zyv::kStageWidth, zyv::kStageHeight);
         view.show();
     } else {
+        // Without a window manager a full-screen request alone keeps the default size.
+        view.setGeometry(view.screen()->geometry());
         view.showFullScreen();
     }
     return app.exec();

@@ -220,6 +220,7 @@ Clip::Painter cover()
     return [](QPainter *p, const Clip &c) {
         const QRectF r = c.boundingRect();
         p->setRenderHint(QPainter::Antialiasing);
+        p->setClipRect(r, Qt::IntersectClip);
         QLinearGradient g(r.topLeft(), r.bottomRight());
         g.setColorAt(0, theme::navyDark);
         g.setColorAt(0.55, theme::navy);

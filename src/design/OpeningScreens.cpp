@@ -24,10 +24,10 @@ void buildTopMenu(StageBuilder &b)
         b.screen(u"page01Top"_s, u"メニュー"_s, u"はじめる操作を選んでください"_s, true, false);
     b.card(
         page, u"newFileBtn"_s, QRectF(170, 160, 440, 440), u"新しい提案書をつくる"_s,
-        u"お客様情報の登録から始めて、図面の取り込み、機器の配置、節電試算と見積まで順に進めます。"_s,
+        u"お客様情報の登録から始めて、図面の取り込み、\n機器の配置、節電試算と見積まで順に進めます。"_s,
         art::iconNewProposal);
     b.card(page, u"viewFileBtn"_s, QRectF(670, 160, 440, 440), u"保存した図面から始める"_s,
-           u"タブレットの「Download」フォルダにある図面の画像を開いて、配置図を作成します。"_s,
+           u"タブレットの「Download」フォルダにある\n図面の画像を開いて、配置図を作成します。"_s,
            art::iconOpenImage);
 }
 
@@ -70,10 +70,11 @@ void buildCeiling(StageBuilder &b)
     Clip *page = b.screen(u"page03Ceil"_s, u"天井の高さ"_s,
                           u"機器を設置する部屋の天井の高さを選んでください"_s, true);
     b.card(page, u"ceilHighBtn"_s, QRectF(170, 160, 440, 440), u"天井が高い"_s,
-           u"高天井では節電試算は行わず、設置プラン図と簡易見積を作成します。"_s,
+           u"高天井では節電試算を行わず、\n設置プラン図と簡易見積を作成します。"_s,
            art::iconCeilingHigh);
     b.card(page, u"ceilLowBtn"_s, QRectF(670, 160, 440, 440), u"天井が低い"_s,
-           u"設置プラン図、夏・冬・通年の節電試算、簡易見積を作成します。"_s, art::iconCeilingLow);
+           u"設置プラン図、夏・冬・通年の節電試算、\n簡易見積を作成します。"_s,
+           art::iconCeilingLow);
 }
 
 void buildDrawingChoice(StageBuilder &b)
@@ -87,14 +88,14 @@ void buildDrawingChoice(StageBuilder &b)
         art::Icon icon;
     };
     const Choice choices[] = {
-        {u"zumenA3Btn"_s, u"A3 の図面"_s, u"縮尺のわかる A3 の図面を撮影します"_s,
+        {u"zumenA3Btn"_s, u"A3 の図面"_s, u"縮尺がわかる A3 の図面を\n撮影します"_s,
          [](QPainter *p, const QRectF &r) { art::iconPaper(p, r, u"A3"_s, 420.0 / 297.0); }},
-        {u"zumenA4Btn"_s, u"A4 の図面"_s, u"縮尺のわかる A4 の図面を撮影します"_s,
+        {u"zumenA4Btn"_s, u"A4 の図面"_s, u"縮尺がわかる A4 の図面を\n撮影します"_s,
          [](QPainter *p, const QRectF &r) { art::iconPaper(p, r, u"A4"_s, 297.0 / 210.0); }},
         {u"zumenOtherBtn"_s, u"その他の図面"_s,
-         u"サイズや縮尺がわからない図面を撮影し、10m の長さを定規で合わせます"_s,
+         u"縮尺がわからない図面を\n撮影し、10m の長さを\n定規で合わせます"_s,
          art::iconOtherDrawing},
-        {u"zumenNashiBtn"_s, u"図面なし"_s, u"部屋の幅と奥行きを入力して作成します"_s,
+        {u"zumenNashiBtn"_s, u"図面なし"_s, u"部屋の幅と奥行きを\n入力して作成します"_s,
          art::iconNoDrawing},
     };
     qreal x = 62;

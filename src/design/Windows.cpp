@@ -146,23 +146,23 @@ void buildWindows(StageBuilder &b)
 {
     twoButtonWindow(
         b, u"page02AlertWindow"_s, z::Windows, u"お客様名が入力されていません"_s,
-        u"お客様名を入れずに進むと、提案書は「案件名なし」として保存されます。このまま進みますか？"_s,
+        u"お客様名を入れずに進むと、提案書は\n「案件名なし」として保存されます。\nこのまま進みますか？"_s,
         questionIcon(theme::sky), u"BtnPage02Return"_s, u"入力に戻る"_s, u"BtnPage02OK"_s,
         u"このまま進む"_s, ButtonKind::Primary);
     twoButtonWindow(
         b, u"returnTopAlertWindow"_s, z::Windows, u"トップに戻りますか？"_s,
-        u"作成中の壁の線、機器の配置、見積の選択はすべて消去されます。登録した提案会社名・支店名・ご担当者名はそのまま残ります。"_s,
+        u"作成中の壁の線、機器の配置、見積の選択は\nすべて消去されます。登録した提案会社名・\n支店名・ご担当者名はそのまま残ります。"_s,
         alertIcon(theme::amber), u"BtnReturnTopCancelAlert"_s, u"キャンセル"_s,
         u"BtnReturnTopAlert"_s, u"トップに戻る"_s, ButtonKind::Danger);
     twoButtonWindow(
         b, u"page15deleteZumenFile"_s, z::Windows, u"この図面での作業を終えますか？"_s,
-        u"メールの作成画面を開きました。作業を終えると、配置や見積の選択を消去してトップに戻ります。保存した提案書はそのまま残ります。"_s,
+        u"メールの作成画面を開きました。作業を終えると、\n配置や見積の選択を消去してトップに戻ります。\n保存した提案書はそのまま残ります。"_s,
         questionIcon(theme::sky), u"BtnDeleteZumenCancel"_s, u"作業を続ける"_s,
         u"deleteZumenFileBtn"_s, u"終えてトップへ"_s, ButtonKind::Primary);
     buildErrorWindow(b);
     twoButtonWindow(
         b, u"updateAlertWindow"_s, z::UpdateWindow, u"新しいバージョンがあります"_s,
-        u"このアプリの新しいバージョンが公開されています。ダウンロードページを開きますか？"_s,
+        u"このアプリの新しいバージョンが公開されています。\nダウンロードページを開きますか？"_s,
         questionIcon(theme::mint), u"BtnUpdateCancel"_s, u"あとで"_s, u"BtnUpdateOk"_s,
         u"ページを開く"_s, ButtonKind::Primary);
     buildNotice(b, u"saveAlertWindow"_s, u"提案書を保存しています"_s, u"しばらくお待ちください。"_s,

@@ -76,6 +76,18 @@ private slots:
         QVERIFY(bottomRight.y() < 1000);
     }
 
+    void letterboxHidesWhatLiesOffTheStage()
+    {
+        Stage s;
+        // An export-only panel parked below the stage must not show in the band.
+        s.builder.topLevel(QStringLiteral("hyoushi"), {0, 760}, QSizeF(kStageWidth, 400), 0,
+                           art::fill(Qt::red));
+        s.view.resize(1280, 1000);
+        QTRY_COMPARE(s.view.stageScale(), 1.0);
+        const QImage shown = s.view.grab().toImage();
+        QCOMPARE(shown.pixelColor(640, 990), s.view.backgroundBrush().color());
+    }
+
     void userPicksRaiseChangeProgramPositionsDoNot()
     {
         Stage s;
@@ -202,6 +214,21 @@ private slots:
         s.driver.releaseAt(QPointF(600, 600));
         QCOMPARE(left.count(), 1);
         QCOMPARE(released.count(), 1);
+        QCOMPARE(tapped.count(), 1);
+    }
+
+    void fingerTouchPressesAndTaps()
+    {
+        Stage s;
+        Clip *a = s.builder.button(nullptr, QStringLiteral("aBtn"), QRectF(100, 100, 200, 80),
+                                   art::ButtonKind::Primary, QStringLiteral("A"));
+        s.scene.addItem(a);
+        QSignalSpy pressed(a, &Clip::pressed), tapped(a, &Clip::tapped);
+        QPointingDevice *finger = QTest::createTouchDevice();
+        const QPoint at = s.driver.toView(StageDriver::centreOf(a));
+        QTest::touchEvent(s.view.viewport(), finger).press(0, at);
+        QTest::touchEvent(s.view.viewport(), finger).release(0, at);
+        QCOMPARE(pressed.count(), 1);
         QCOMPARE(tapped.count(), 1);
     }
 

@@ -1,5 +1,6 @@
 #include "platform/stage/StageView.h"
 
+#include <QPainterPath>
 #include <QResizeEvent>
 #include <algorithm>
 
@@ -34,6 +35,18 @@ void StageView::fitStage()
     m_scale = fitScale(viewport()->size());
     setTransform(QTransform::fromScale(m_scale, m_scale));
     centerOn(kStageWidth / 2.0, kStageHeight / 2.0);
+}
+
+void StageView::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    const QRectF stage = sceneRect();
+    if (stage.contains(rect))
+        return;
+    QPainterPath outside;
+    outside.addRect(rect);
+    QPainterPath inside;
+    inside.addRect(stage);
+    painter->fillPath(outside.subtracted(inside), backgroundBrush());
 }
 
 void StageView::resizeEvent(QResizeEvent *event)

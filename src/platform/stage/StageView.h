@@ -26,6 +26,9 @@ signals:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Covers whatever lies outside the stage (parked panels, export-only
+    // panels) with the letterbox colour.
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
 
 private:
     void fitStage();
