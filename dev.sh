@@ -38,6 +38,6 @@ case "$cmd" in
     run)     build; exec "$BUILD_DIR/src/zyv-proposal" "$@" ;;
     test)    build; cd "$BUILD_DIR" && exec ctest --output-on-failure -j "$(nproc)" "$@" ;;
     screens) build; exec env QT_QPA_PLATFORM=offscreen "$BUILD_DIR/tools/render-screens" "${1:-screens}" ;;
-    bench)   build; for b in "$BUILD_DIR"/bench/bench-*; do [ -x "$b" ] && "$b"; done ;;
+    bench)   build; for b in "$BUILD_DIR"/bench/bench-*; do [ -x "$b" ] && QT_QPA_PLATFORM=offscreen "$b"; done ;;
     *)       echo "usage: $0 run|test|screens|bench" >&2; exit 2 ;;
 esac
