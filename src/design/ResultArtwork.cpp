@@ -140,6 +140,60 @@ Clip::Painter bar(const QColor &color)
     };
 }
 
+namespace {
+
+const char *const kLine = "line";
+const char *const kLineWidth = "lineWidth";
+const char *const kLineColor = "lineColor";
+
+} // namespace
+
+Clip::Painter lineLayer()
+{
+    return [](QPainter *p, const Clip &c) {
+        const std::optional<QLineF> line = layerLine(&c);
+        if (!line)
+            return;
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        QPen pen(c.property(kLineColor).value<QColor>(), c.property(kLineWidth).toReal());
+        pen.setCapStyle(Qt::RoundCap);
+        p->setPen(pen);
+        p->drawLine(*line);
+        p->restore();
+    };
+}
+
+void setLayerLine(Clip *layer, const QLineF &line, qreal width, const QColor &color)
+{
+    layer->setProperty(kLine, line);
+    layer->setProperty(kLineWidth, width);
+    layer->setProperty(kLineColor, color);
+    layer->update();
+}
+
+void clearLayerLine(Clip *layer)
+{
+    layer->setProperty(kLine, QVariant());
+    layer->update();
+}
+
+std::optional<QLineF> layerLine(const Clip *layer)
+{
+    const QVariant line = layer->property(kLine);
+    if (!line.isValid())
+        return std::nullopt;
+    return line.toLineF();
+}
+
+QSizeF layerLineExtent(const Clip *layer)
+{
+    const std::optional<QLineF> line = layerLine(layer);
+    if (!line)
+        return {};
+    return {std::abs(line->dx()), std::abs(line->dy())};
+}
+
 void setBarHeight(Clip *bar, qreal height)
 {
     bar->setSize(QSizeF(bar->size().width(), height));

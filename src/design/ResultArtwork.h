@@ -4,7 +4,10 @@
 
 #include "design/Artwork.h"
 
+#include <QLineF>
 #include <QStringList>
+
+#include <optional>
 
 namespace zyv::art::result {
 
@@ -35,6 +38,15 @@ Clip::Painter bar(const QColor &color);
 Clip::Painter arrowHead(const QColor &color);
 // A rounded label.
 Clip::Painter pill(const QString &text, const QColor &color);
+
+// A graph's line layer: draws the one straight line kept on it, with round ends,
+// or nothing. The line is kept on the layer itself, in its parent's coordinates.
+Clip::Painter lineLayer();
+void setLayerLine(Clip *layer, const QLineF &line, qreal width, const QColor &color);
+void clearLayerLine(Clip *layer);
+std::optional<QLineF> layerLine(const Clip *layer);
+// Width and height spanned by the kept line; empty with nothing drawn.
+QSizeF layerLineExtent(const Clip *layer);
 
 // Sets a graph bar's height in pixels. The bar's y stays its base line: the
 // bar's anchor moves to its bottom left corner, so it grows upward.
