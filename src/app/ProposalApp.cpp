@@ -147,11 +147,10 @@ void ProposalApp::startResultTabs()
                               u"pageTab/BtnSetsudenFuyu"_s, u"pageTab/BtnSetsudenTsunen"_s,
                               u"pageTab/BtnMitsumori"_s};
     // Only the layout tab's marker shows until the bar is first used.
-    const Handler handlers[] = {&ProposalApp::TabChangeHaichizu,
-                                &ProposalApp::TabChangeSetsudenNatsu,
-                                &ProposalApp::TabChangeSetsudenFuyu,
-                                &ProposalApp::TabChangeSetsudenTsunen,
-                                &ProposalApp::TabChangeMitsumori};
+    const Handler handlers[] = {
+        &ProposalApp::TabChangeHaichizu, &ProposalApp::TabChangeSetsudenNatsu,
+        &ProposalApp::TabChangeSetsudenFuyu, &ProposalApp::TabChangeSetsudenTsunen,
+        &ProposalApp::TabChangeMitsumori};
     for (qsizetype t = 0; t < tabs.size(); ++t)
         onPress(tabs[t], handlers[t]);
     setActiveTab(u"BtnHaichizu"_s);
@@ -171,10 +170,9 @@ void ProposalApp::startInputFormStyling()
     for (int row = 1; row <= 4; ++row) { // 5
         fillDropDown(u"setsudenInput/"_s + rowName(u"CbPacType"_s, row), catalogue.PacTypeArray,
                      tf);
-        fillDropDown(u"setsudenInput/"_s + rowName(u"CbPacName"_s, row),
-                     catalogue.pacNameList(0), tf);
-        fillDropDown(u"setsudenInput/"_s + rowName(u"CbPacNum"_s, row), catalogue.PacNumArray,
+        fillDropDown(u"setsudenInput/"_s + rowName(u"CbPacName"_s, row), catalogue.pacNameList(0),
                      tf);
+        fillDropDown(u"setsudenInput/"_s + rowName(u"CbPacNum"_s, row), catalogue.PacNumArray, tf);
     }
 
     startChangeHandlers(); // 6
@@ -182,8 +180,7 @@ void ProposalApp::startInputFormStyling()
     // 7: fans and the frequency.
     dropDown(u"setsudenInput/CbZyvHz"_s)->setStyle(design::dropDownStyle(tf));
     for (int row = 1; row <= 6; ++row) {
-        fillDropDown(u"setsudenInput/"_s + rowName(u"CbZyvNum"_s, row), catalogue.ZyvNumArray,
-                     tf);
+        fillDropDown(u"setsudenInput/"_s + rowName(u"CbZyvNum"_s, row), catalogue.ZyvNumArray, tf);
         fillDropDown(u"setsudenInput/"_s + rowName(u"CbZyvName"_s, row), catalogue.ZyvNameArray,
                      tf);
     }

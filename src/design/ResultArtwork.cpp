@@ -190,7 +190,7 @@ QSizeF layerLineExtent(const Clip *layer)
 {
     const std::optional<QLineF> line = layerLine(layer);
     if (!line)
-        return {};
+        return {0, 0};
     return {std::abs(line->dx()), std::abs(line->dy())};
 }
 

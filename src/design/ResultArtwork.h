@@ -45,7 +45,7 @@ Clip::Painter lineLayer();
 void setLayerLine(Clip *layer, const QLineF &line, qreal width, const QColor &color);
 void clearLayerLine(Clip *layer);
 std::optional<QLineF> layerLine(const Clip *layer);
-// Width and height spanned by the kept line; empty with nothing drawn.
+// Width and height spanned by the kept line; 0 x 0 with nothing drawn.
 QSizeF layerLineExtent(const Clip *layer);
 
 // Sets a graph bar's height in pixels. The bar's y stays its base line: the
