@@ -36,6 +36,8 @@ Clip::Painter tickLine();
 Clip::Painter bar(const QColor &color);
 // Arrowhead pointing right, its tip at the clip's anchor.
 Clip::Painter arrowHead(const QColor &color);
+// A round badge with a down arrow: the value went down.
+Clip::Painter savingArrow(const QColor &color);
 // A rounded label.
 Clip::Painter pill(const QString &text, const QColor &color);
 
