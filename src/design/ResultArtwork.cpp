@@ -246,20 +246,6 @@ Clip::Painter savingArrow(const QColor &color)
     };
 }
 
-Clip::Painter pill(const QString &text, const QColor &color)
-{
-    return [=](QPainter *p, const Clip &c) {
-        p->setRenderHint(QPainter::Antialiasing);
-        const QRectF r = c.boundingRect();
-        p->setPen(Qt::NoPen);
-        p->setBrush(color);
-        p->drawRoundedRect(r, r.height() / 2, r.height() / 2);
-        p->setPen(Qt::white);
-        p->setFont(theme::font(theme::kSmall, true));
-        p->drawText(r, Qt::AlignCenter, text);
-    };
-}
-
 Clip::Painter sheet()
 {
     return [](QPainter *p, const Clip &c) {

@@ -38,8 +38,6 @@ Clip::Painter bar(const QColor &color);
 Clip::Painter arrowHead(const QColor &color);
 // A round badge with a down arrow: the value went down.
 Clip::Painter savingArrow(const QColor &color);
-// A rounded label.
-Clip::Painter pill(const QString &text, const QColor &color);
 
 // A graph's line layer: draws the one straight line kept on it, with round ends,
 // or nothing. The line is kept on the layer itself, in its parent's coordinates.
