@@ -125,7 +125,8 @@ void ProposalApp::returnTop()
     node(u"LBall"_s)->setVisible(false);
     node(u"RBall"_s)->setVisible(false);
 
-    // The quotation's choices go back to their first rows with the quotation.
+    // The totals follow when the sheet is next computed.
+    resetQuotationChoices();
 
     node(u"copyRight"_s)->setX(copyRightX);
     node(u"keisai"_s)->setVisible(false);

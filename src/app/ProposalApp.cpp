@@ -2,6 +2,7 @@
 
 #include "app/AmountFormat.h"
 #include "app/Version.h"
+#include "design/ResultArtwork.h"
 #include "design/Screens.h"
 #include "design/Theme.h"
 #include "platform/stage/StageView.h"
@@ -103,7 +104,7 @@ void ProposalApp::startUp()
     m_started = true;
     startFormatsAndConstants(); // 1
     startResultTabs();          // 2, 3
-    startInputFormStyling();    // 4 to 8, 11 (the lists come with the catalogue)
+    startInputFormStyling();    // 4 to 8, 11; step 6 (startChangeHandlers) in its place there
     startInputFormRows();       // 9, 10
     startQuotationStyling();    // 12
     markButtons();              // 13
@@ -145,8 +146,14 @@ void ProposalApp::startResultTabs()
     const QStringList tabs = {u"pageTab/BtnHaichizu"_s, u"pageTab/BtnSetsudenNatsu"_s,
                               u"pageTab/BtnSetsudenFuyu"_s, u"pageTab/BtnSetsudenTsunen"_s,
                               u"pageTab/BtnMitsumori"_s};
-    for (const QString &tab : tabs)
-        node(tab + u"/activeColor"_s)->setVisible(tab == tabs.first());
+    // Only the layout tab's marker shows until the bar is first used.
+    const Handler handlers[] = {
+        &ProposalApp::TabChangeHaichizu, &ProposalApp::TabChangeSetsudenNatsu,
+        &ProposalApp::TabChangeSetsudenFuyu, &ProposalApp::TabChangeSetsudenTsunen,
+        &ProposalApp::TabChangeMitsumori};
+    for (qsizetype t = 0; t < tabs.size(); ++t)
+        onPress(tabs[t], handlers[t]);
+    setActiveTab(u"BtnHaichizu"_s);
     ShisanGraphX = 745;
     ShisanPowerGraphY = 186;
     ShisanFeeGraphY = 460;
@@ -158,18 +165,39 @@ void ProposalApp::startResultTabs()
 
 void ProposalApp::startInputFormStyling()
 {
-    const DropDownStyle style = design::dropDownStyle(tf);
-    for (int row = 1; row <= 4; ++row)
-        for (const QString &prefix : {u"CbPacType"_s, u"CbPacName"_s, u"CbPacNum"_s})
-            dropDown(u"setsudenInput/"_s + rowName(prefix, row))->setStyle(style);
-    dropDown(u"setsudenInput/CbZyvHz"_s)->setStyle(style);
-    for (int row = 1; row <= 6; ++row)
-        for (const QString &prefix : {u"CbZyvNum"_s, u"CbZyvName"_s})
-            dropDown(u"setsudenInput/"_s + rowName(prefix, row))->setStyle(style);
-    for (const QString &season : {u"setsudenNatsu"_s, u"setsudenFuyu"_s})
-        for (const QString &name : {u"CbTempBf"_s, u"CbTempAf"_s})
-            dropDown(season + u'/' + name)->setStyle(style);
+    catalogue = Catalogue::standard(); // 4
+
+    for (int row = 1; row <= 4; ++row) { // 5
+        fillDropDown(u"setsudenInput/"_s + rowName(u"CbPacType"_s, row), catalogue.PacTypeArray,
+                     tf);
+        fillDropDown(u"setsudenInput/"_s + rowName(u"CbPacName"_s, row), catalogue.pacNameList(0),
+                     tf);
+        fillDropDown(u"setsudenInput/"_s + rowName(u"CbPacNum"_s, row), catalogue.PacNumArray, tf);
+    }
+
+    startChangeHandlers(); // 6
+
+    // 7: fans and the frequency.
+    dropDown(u"setsudenInput/CbZyvHz"_s)->setStyle(design::dropDownStyle(tf));
+    for (int row = 1; row <= 6; ++row) {
+        fillDropDown(u"setsudenInput/"_s + rowName(u"CbZyvNum"_s, row), catalogue.ZyvNumArray, tf);
+        fillDropDown(u"setsudenInput/"_s + rowName(u"CbZyvName"_s, row), catalogue.ZyvNameArray,
+                     tf);
+    }
+    fillDropDown(u"setsudenInput/CbZyvHz"_s, catalogue.ZyvHzArray01, tf);
+
+    // 8: summer set-points, 26 and 28 degrees.
+    fillDropDown(u"setsudenNatsu/CbTempBf"_s, catalogue.TempArrayNatsu, tf);
+    fillDropDown(u"setsudenNatsu/CbTempAf"_s, catalogue.TempArrayNatsu, tf);
+    dropDown(u"setsudenNatsu/CbTempBf"_s)->setCurrentIndex(0);
+    dropDown(u"setsudenNatsu/CbTempAf"_s)->setCurrentIndex(2);
     graphMemoriH = 30;
+
+    // 11: winter set-points, 22 and 20 degrees (its line layers come with step 10's).
+    fillDropDown(u"setsudenFuyu/CbTempBf"_s, catalogue.TempArrayFuyu, tf);
+    fillDropDown(u"setsudenFuyu/CbTempAf"_s, catalogue.TempArrayFuyu, tf);
+    dropDown(u"setsudenFuyu/CbTempBf"_s)->setCurrentIndex(4);
+    dropDown(u"setsudenFuyu/CbTempAf"_s)->setCurrentIndex(2);
 }
 
 void ProposalApp::startInputFormRows()
@@ -184,17 +212,46 @@ void ProposalApp::startInputFormRows()
         for (const QString &prefix : {u"CbZyvName"_s, u"CbZyvNum"_s})
             node(u"setsudenInput/"_s + rowName(prefix, row))->setVisible(false);
     }
+
+    // 10, with the winter layers of 11: a line layer on top of each graph.
     nGraphLineThickness = 4;
     nGraphLineColor = 0x003366;
+    const auto lineLayer = [this](const QString &graph) {
+        Clip *g = clip(u"pageGraph/"_s + graph);
+        auto *layer = new Clip(graph + u"Line"_s, g->size(), g);
+        layer->setPainter(art::result::lineLayer());
+        return layer;
+    };
+    myPowerGraphLineNatsu = lineLayer(u"powerGraphNatsu"_s);
+    myFeeGraphLineNatsu = lineLayer(u"feeGraphNatsu"_s);
+    myPowerGraphLineFuyu = lineLayer(u"powerGraphFuyu"_s);
+    myFeeGraphLineFuyu = lineLayer(u"feeGraphFuyu"_s);
+    onPress(u"setsudenInput/addPacBtn02"_s, &ProposalApp::addPac02);
+    onPress(u"setsudenInput/addPacBtn03"_s, &ProposalApp::addPac03);
+    onPress(u"setsudenInput/addPacBtn04"_s, &ProposalApp::addPac04);
+    onPress(u"setsudenInput/addZyvBtn02"_s, &ProposalApp::addZyv02);
+    onPress(u"setsudenInput/addZyvBtn03"_s, &ProposalApp::addZyv03);
 }
 
 void ProposalApp::startQuotationStyling()
 {
-    const DropDownStyle style = design::dropDownStyle(tf2);
     for (int row = 1; row <= 10; ++row)
-        dropDown(u"ctnMitsumori/"_s + rowName(u"CbBuzaiNum"_s, row))->setStyle(style);
-    for (int row = 1; row <= 2; ++row)
-        dropDown(u"ctnMitsumori/"_s + rowName(u"CbInverterName"_s, row))->setStyle(style);
+        fillDropDown(u"ctnMitsumori/"_s + rowName(u"CbBuzaiNum"_s, row), catalogue.NumArray, tf2);
+    for (int row = 1; row <= 2; ++row) {
+        const QString path = u"ctnMitsumori/"_s + rowName(u"CbInverterName"_s, row);
+        fillDropDown(path, catalogue.InverterNameArray, tf2);
+        connect(dropDown(path), &DropDown::changed, this,
+                row == 1 ? &ProposalApp::cbCbInverterNameChange01
+                         : &ProposalApp::cbCbInverterNameChange02);
+    }
+    // The inverter prices show the first row's price before the sheet is ever opened.
+    resetQuotationChoices();
+    for (int k = 1; k <= 8; ++k)
+        label(u"ctnMitsumori/"_s + rowName(u"tbBuzaiTanka"_s, k))
+            ->setText(formatAmount(catalogue.buzaiPrice(k - 1)));
+    for (int row = 1; row <= 10; ++row)
+        connect(dropDown(u"ctnMitsumori/"_s + rowName(u"CbBuzaiNum"_s, row)), &DropDown::changed,
+                this, &ProposalApp::CalcNumChange);
     std::fill(std::begin(zyvKei), std::end(zyvKei), 0u);
     std::fill(std::begin(buzaiKei), std::end(buzaiKei), 0u);
     zyvSyoukei = buzaiSyoukei = goukei = 0;

@@ -2,6 +2,7 @@
 // every piece of state, and every handler.
 #pragma once
 
+#include "catalogue/Catalogue.h"
 #include "platform/Platform.h"
 #include "platform/stage/Clip.h"
 #include "platform/stage/DropDown.h"
@@ -17,6 +18,9 @@
 #include <limits>
 
 namespace zyv {
+
+struct QuotationInput;
+struct SeasonalResult;
 
 class ProposalApp : public QObject
 {
@@ -76,6 +80,46 @@ public:
     void returnTop();
 
     // ---- Estimate form, seasonal estimate, graphs, result tabs, quotation ----
+    // Input form (rows shown, type changes, enable rules).
+    void addPac02();
+    void addPac03();
+    void addPac04();
+    void addZyv02();
+    void addZyv03();
+    void ShisanZyvBtnAndCbViewReload();
+    void cbPacTypeChange01();
+    void cbPacTypeChange02();
+    void cbPacTypeChange03();
+    void cbPacTypeChange04();
+    // Any pick on the form or a set-point: name is the changed drop-down's own name.
+    void setsudenCalc(const QString &name);
+    void chgCbPacNumEna(const QString &name, const QString &label);
+    void chgCbZyvNumEna(const QString &name, const QString &label);
+    void pacTypeChangeAll();
+    // Seasonal calculations; winter ends with the annual figures and the quotation's fans.
+    void culcShisanNatsu();
+    void culcShisanFuyu();
+    // Result tabs. openResultTabs opens the bar on the layout view (called on leaving
+    // the placement screen).
+    void openResultTabs();
+    void TabChangeHaichizu();
+    void TabChangeSetsudenNatsu();
+    void TabChangeSetsudenFuyu();
+    void TabChangeSetsudenTsunen();
+    void TabChangeMitsumori();
+    void HaichizuView();
+    void ShisanNatsuView();
+    void ShisanFuyuView();
+    void ShisanTsunenView();
+    void MitsumoriView();
+    void MitsumoriKakidashiFromShisan();
+    // Quotation sheet.
+    void cbZyvNameMitsumoriChangeAll();
+    void cbCbInverterNameChange01();
+    void cbCbInverterNameChange02();
+    void CalcNumChange();
+    void MitsumoriCalc();
+    void ChgShowTxt();
 
     // ---- Floor plan: photo, scale, room rectangle, wall tracing, wizard ----
 
@@ -124,6 +168,13 @@ public:
     quint32 ShisanTsunenFeeGraphX = 743;
     quint32 ShisanTsunenGraphFuyuY = 85;
     quint32 ShisanTsunenGraphNatsuY = 361;
+    // The catalogue's tables and lists (PacTypeArray, PacDataArray, ZyvNameArray, ...).
+    Catalogue catalogue;
+    // Line layers of the four graphs; each layer keeps its line as its own drawing.
+    Clip *myPowerGraphLineNatsu = nullptr;
+    Clip *myFeeGraphLineNatsu = nullptr;
+    Clip *myPowerGraphLineFuyu = nullptr;
+    Clip *myFeeGraphLineFuyu = nullptr;
 
     // ---- Quotation ----
     quint32 InverterTanka01 = 0;
@@ -194,6 +245,23 @@ private:
     void setCeilingAndGoOn(bool high);
 
     // Private helpers of the estimate, graphs, tabs and quotation.
+    void startChangeHandlers();
+    void fillDropDown(const QString &path, const ItemList &items, int pixelSize);
+    void applyTextStyle(DropDown *dropDown, int pixelSize);
+    void showFormRow(const QStringList &prefixes, int row, const QString &button);
+    void pacTypeChange(int row);
+    void refillPacNames(int row);
+    void recompute();
+    void culcShisan(bool summer);
+    void drawSeasonGraphs(bool summer, const SeasonalResult &result);
+    void refreshAnnual();
+    void setActiveTab(const QString &tab);
+    void placeGraphs(const QString &season, quint32 x, quint32 powerY, quint32 feeY);
+    void parkGraphs(const QString &season);
+    void arrangeResultPanels(const QStringList &shown);
+    void resetQuotationChoices();
+    void inverterChange(int row);
+    QuotationInput quotationInput() const;
 
     // Private helpers of the floor plan.
 

@@ -90,13 +90,20 @@ Clip::Painter inactiveTabs(const QStringList &captions, qreal tabWidth, qreal ga
 
 Clip::Painter graphCard()
 {
-    auto card = roundedCard(theme::surface, 16, true);
-    return [card](QPainter *p, const Clip &c) {
-        card(p, c);
+    return [](QPainter *p, const Clip &c) {
+        p->setRenderHint(QPainter::Antialiasing);
+        // Clear of the tab bar where the annual view puts a graph right under it.
+        const QRectF r = c.boundingRect().adjusted(4, 8, -4, -6);
+        p->setPen(Qt::NoPen);
+        p->setBrush(QColor(11, 39, 68, 18));
+        p->drawRoundedRect(r.translated(0, 3), 16, 16);
+        p->setPen(QPen(theme::line, 1));
+        p->setBrush(theme::surface);
+        p->drawRoundedRect(r, 16, 16);
         p->setFont(theme::font(theme::kSmall));
         const qreal right = c.boundingRect().right();
-        legendEntry(p, right - 250, 14, kBarPresent, QStringLiteral("現在"));
-        legendEntry(p, right - 172, 14, kBarWithFans, QStringLiteral("ファン併用時"));
+        legendEntry(p, right - 250, 16, kBarPresent, QStringLiteral("現在"));
+        legendEntry(p, right - 172, 16, kBarWithFans, QStringLiteral("ファン併用時"));
     };
 }
 
@@ -107,6 +114,15 @@ Clip::Painter plotArea()
         p->fillRect(r, QColor(0xF7, 0xF9, 0xFC));
         p->fillRect(QRectF(r.left(), r.top(), 1, r.height()), theme::lineStrong);
         p->fillRect(QRectF(r.left(), r.bottom() - 2, r.width(), 2), theme::ink);
+        // The axis does not start at zero: two slashes across its foot say so.
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->fillRect(QRectF(r.left() - 4, r.bottom() - 14, 8, 8), QColor(0xF7, 0xF9, 0xFC));
+        p->setPen(QPen(theme::lineStrong, 1.5));
+        for (qreal dy : {-14.0, -9.0})
+            p->drawLine(QPointF(r.left() - 4, r.bottom() + dy + 3),
+                        QPointF(r.left() + 4, r.bottom() + dy - 1));
+        p->restore();
     };
 }
 
@@ -140,6 +156,60 @@ Clip::Painter bar(const QColor &color)
     };
 }
 
+namespace {
+
+const char *const kLine = "line";
+const char *const kLineWidth = "lineWidth";
+const char *const kLineColor = "lineColor";
+
+} // namespace
+
+Clip::Painter lineLayer()
+{
+    return [](QPainter *p, const Clip &c) {
+        const std::optional<QLineF> line = layerLine(&c);
+        if (!line)
+            return;
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        QPen pen(c.property(kLineColor).value<QColor>(), c.property(kLineWidth).toReal());
+        pen.setCapStyle(Qt::RoundCap);
+        p->setPen(pen);
+        p->drawLine(*line);
+        p->restore();
+    };
+}
+
+void setLayerLine(Clip *layer, const QLineF &line, qreal width, const QColor &color)
+{
+    layer->setProperty(kLine, line);
+    layer->setProperty(kLineWidth, width);
+    layer->setProperty(kLineColor, color);
+    layer->update();
+}
+
+void clearLayerLine(Clip *layer)
+{
+    layer->setProperty(kLine, QVariant());
+    layer->update();
+}
+
+std::optional<QLineF> layerLine(const Clip *layer)
+{
+    const QVariant line = layer->property(kLine);
+    if (!line.isValid())
+        return std::nullopt;
+    return line.toLineF();
+}
+
+QSizeF layerLineExtent(const Clip *layer)
+{
+    const std::optional<QLineF> line = layerLine(layer);
+    if (!line)
+        return {0, 0};
+    return {std::abs(line->dx()), std::abs(line->dy())};
+}
+
 void setBarHeight(Clip *bar, qreal height)
 {
     bar->setSize(QSizeF(bar->size().width(), height));
@@ -158,17 +228,21 @@ Clip::Painter arrowHead(const QColor &color)
     };
 }
 
-Clip::Painter pill(const QString &text, const QColor &color)
+Clip::Painter savingArrow(const QColor &color)
 {
-    return [=](QPainter *p, const Clip &c) {
+    return [color](QPainter *p, const Clip &c) {
         p->setRenderHint(QPainter::Antialiasing);
         const QRectF r = c.boundingRect();
         p->setPen(Qt::NoPen);
         p->setBrush(color);
-        p->drawRoundedRect(r, r.height() / 2, r.height() / 2);
-        p->setPen(Qt::white);
-        p->setFont(theme::font(theme::kSmall, true));
-        p->drawText(r, Qt::AlignCenter, text);
+        p->drawEllipse(r);
+        const qreal cx = r.center().x(), w = r.width();
+        const QPointF head[] = {QPointF(cx - w * 0.28, r.top() + w * 0.5),
+                                QPointF(cx + w * 0.28, r.top() + w * 0.5),
+                                QPointF(cx, r.top() + w * 0.8)};
+        p->setBrush(Qt::white);
+        p->drawPolygon(head, 3);
+        p->fillRect(QRectF(cx - w * 0.09, r.top() + w * 0.2, w * 0.18, w * 0.32), Qt::white);
     };
 }
 

@@ -4,7 +4,10 @@
 
 #include "design/Artwork.h"
 
+#include <QLineF>
 #include <QStringList>
+
+#include <optional>
 
 namespace zyv::art::result {
 
@@ -33,8 +36,17 @@ Clip::Painter tickLine();
 Clip::Painter bar(const QColor &color);
 // Arrowhead pointing right, its tip at the clip's anchor.
 Clip::Painter arrowHead(const QColor &color);
-// A rounded label.
-Clip::Painter pill(const QString &text, const QColor &color);
+// A round badge with a down arrow: the value went down.
+Clip::Painter savingArrow(const QColor &color);
+
+// A graph's line layer: draws the one straight line kept on it, with round ends,
+// or nothing. The line is kept on the layer itself, in its parent's coordinates.
+Clip::Painter lineLayer();
+void setLayerLine(Clip *layer, const QLineF &line, qreal width, const QColor &color);
+void clearLayerLine(Clip *layer);
+std::optional<QLineF> layerLine(const Clip *layer);
+// Width and height spanned by the kept line; 0 x 0 with nothing drawn.
+QSizeF layerLineExtent(const Clip *layer);
 
 // Sets a graph bar's height in pixels. The bar's y stays its base line: the
 // bar's anchor moves to its bottom left corner, so it grows upward.

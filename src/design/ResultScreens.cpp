@@ -1,6 +1,7 @@
 // Result tab bar, estimate input form, seasonal and annual panels, bar graphs
 // and the quotation sheet. The panels lie at the stage origin and draw below
 // the tab bar, so that a page rendered at a panel's own origin keeps its layout.
+#include "catalogue/Catalogue.h"
 #include "design/Layout.h"
 #include "design/ResultArtwork.h"
 #include "design/Screens.h"
@@ -176,7 +177,7 @@ void buildAnnualPanel(StageBuilder &b)
     panel->setTakesInput(true);
     // Left of each season's row of graphs (winter above, summer below).
     const std::pair<const Season *, QRectF> cards[] = {{&kWinter, QRectF(10, 92, 204, 253)},
-                                                       {&kSummer, QRectF(10, 361, 204, 260)}};
+                                                       {&kSummer, QRectF(10, 366, 204, 255)}};
     for (const auto &[season, rect] : cards) {
         Clip *card = b.child(panel, {}, rect, art::roundedCard(theme::surface, 16));
         b.text(card, {}, QRectF(18, 18, 170, 32), season->title,
@@ -227,7 +228,7 @@ void buildGraph(StageBuilder &b, Clip *page, const QString &name, QPointF pos, b
 {
     const QString kind = fee ? u"Fee"_s : u"Power"_s;
     Clip *g = b.child(page, name, QRectF(pos, kGraphSize), art::result::graphCard());
-    b.text(g, {}, QRectF(18, 10, 220, 30), fee ? u"電気代 (円)"_s : u"電力量 (kWh)"_s,
+    b.text(g, {}, QRectF(18, 12, 220, 30), fee ? u"電気代 (円)"_s : u"電力量 (kWh)"_s,
            style(theme::kBody, true, theme::navy));
     b.child(g, fee ? u"feeGraphBase"_s : u"powerGraphBase"_s, kPlot, art::result::plotArea());
     const qreal base = kPlot.bottom();
@@ -252,13 +253,18 @@ void buildGraph(StageBuilder &b, Clip *page, const QString &name, QPointF pos, b
     b.text(g, u"tb%1GraphTempAf"_s.arg(kind), QRectF(kBar2X - 20, base + 4, kBarWidth + 40, 26), {},
            temp);
 
-    b.child(g, numbered(u"graphBace%1"_s.arg(kind), 1), QRectF(374, 64, 112, 26),
-            art::result::pill(fee ? u"削減金額"_s : u"削減電力量"_s, theme::mint));
-    b.text(g, u"txtBoxSetsuden%1"_s.arg(kind), QRectF(360, 94, 128, 44), u"0"_s,
-           style(theme::kHeading, true, theme::mint, kRight));
-    b.text(g, {}, QRectF(360, 138, 128, 24), fee ? u"円"_s : u"kWh"_s,
-           style(theme::kCaption, false, theme::inkMuted, kRight));
-    b.child(g, numbered(u"graphBace%1"_s.arg(kind), 2), QRectF(374, 168, 112, 4),
+    // The saving beside the plot: caption, figure and unit; the down arrow and the
+    // accent rule show only when something is saved.
+    const QRectF figureColumn(364, 58, 124, 0);
+    b.child(g, numbered(u"graphBace%1"_s.arg(kind), 1), QRectF(figureColumn.left(), 59, 22, 22),
+            art::result::savingArrow(theme::mint));
+    b.text(g, {}, QRectF(figureColumn.left() + 28, 58, figureColumn.width() - 28, 24),
+           fee ? u"削減金額"_s : u"削減電力量"_s, style(theme::kSmall, true, theme::inkMuted));
+    b.text(g, u"txtBoxSetsuden%1"_s.arg(kind), QRectF(figureColumn.left(), 82, 124, 46), u"0"_s,
+           style(theme::kTitle, true, theme::mint, kRight));
+    b.text(g, {}, QRectF(figureColumn.left(), 128, 124, 26), fee ? u"円"_s : u"kWh"_s,
+           style(theme::kCaption, true, theme::mint, kRight));
+    b.child(g, numbered(u"graphBace%1"_s.arg(kind), 2), QRectF(figureColumn.left(), 160, 124, 3),
             art::fill(theme::mint));
     // The arrowhead ends the line at the top left corner of the bar with fans.
     Clip *head = b.child(g, u"yagashira%1"_s.arg(kind), QRectF(kBar2X, base - 40, 16, 14),
@@ -278,14 +284,17 @@ void buildGraphs(StageBuilder &b)
 
 // ---- Quotation sheet -------------------------------------------------------
 
+// Laid out like a printed estimate: a title, two ruled tables whose first heading
+// names the section, figures right-aligned under right-aligned headings, all
+// amounts in yen as the note says, and the total in its own box.
 struct Column
 {
     qreal x, width;
     QString heading;
-    bool unit; // "円" laid out right of the figure
+    Qt::Alignment alignment;
 };
 
-const qreal kHeadY = 128, kHeadH = 26, kPitch = 50, kSubH = 44;
+const qreal kHeadY = 136, kHeadH = 28, kPitch = 50, kSubH = 40;
 
 // Table rules and headings; returns the y of the first row.
 qreal tableFrame(StageBuilder &b, Clip *panel, qreal left, qreal width, int rows,
@@ -293,22 +302,19 @@ qreal tableFrame(StageBuilder &b, Clip *panel, qreal left, qreal width, int rows
 {
     b.child(panel, {}, QRectF(left, kHeadY, width, kHeadH + rows * kPitch + kSubH),
             art::result::table(kHeadH, kPitch, rows, kSubH));
-    for (const Column &c : columns)
-        b.text(panel, {}, QRectF(c.x, kHeadY, c.width + (c.unit ? 22 : 0), kHeadH - 2), c.heading,
-               style(theme::kSmall, true, theme::navy, c.x == columns.first().x ? kLeft : kCentre));
+    for (const Column &c : columns) {
+        const bool section = &c == &columns.first();
+        b.text(panel, {}, QRectF(c.x, kHeadY, c.width, kHeadH - 2), c.heading,
+               style(section ? theme::kCaption : theme::kSmall, true, theme::navy, c.alignment));
+    }
     return kHeadY + kHeadH;
 }
 
-// An amount: right-aligned figure with its unit.
-void amount(StageBuilder &b, Clip *panel, const QString &name, const Column &c, qreal y,
+void figure(StageBuilder &b, Clip *panel, const QString &name, const Column &c, qreal y,
             qreal height, bool bold = false)
 {
-    const int size = theme::kControlSmall;
     b.text(panel, name, QRectF(c.x, y, c.width, height), u"0"_s,
-           style(size, bold, theme::ink, kRight));
-    if (c.unit)
-        b.text(panel, {}, QRectF(c.x + c.width + 2, y, 20, height), u"円"_s,
-               style(theme::kSmall, false, theme::inkMuted));
+           style(theme::kControlSmall, bold, theme::ink, kRight));
 }
 
 void buildQuotation(StageBuilder &b)
@@ -316,50 +322,52 @@ void buildQuotation(StageBuilder &b)
     Clip *panel =
         b.topLevel(u"ctnMitsumori"_s, {0, 0}, kStage, z::Screens, art::result::belowTabs());
     panel->setTakesInput(true);
-    b.child(panel, {}, QRectF(12, 92, 1256, 620), art::result::sheet());
-    const TextStyle section = style(theme::kBody, true, theme::navy);
+    b.child(panel, {}, QRectF(12, 92, 1256, 626), art::result::sheet());
+    b.text(panel, {}, QRectF(30, 96, 400, 36), u"簡易お見積書"_s,
+           style(theme::kHeading, true, theme::navy));
+    b.text(panel, {}, QRectF(856, 98, 400, 30), u"金額の単位：円"_s,
+           style(theme::kSmall, false, theme::inkMuted, kRight));
     const TextStyle cell = style(theme::kControlSmall, false, theme::ink);
     const TextStyle subtotal = style(theme::kControlSmall, true, theme::ink);
 
     // Fans, from the estimate form.
-    b.text(panel, {}, QRectF(28, 96, 300, 30), u"循環ファン"_s, section);
-    const QList<Column> fan = {{36, 200, u"品名"_s, false},
-                               {244, 70, u"数量"_s, false},
-                               {326, 104, u"単価"_s, true},
-                               {462, 128, u"金額"_s, true}};
+    const QList<Column> fan = {{36, 210, u"循環ファン"_s, kLeft},
+                               {254, 70, u"数量"_s, kRight},
+                               {340, 120, u"単価"_s, kRight},
+                               {476, 136, u"金額"_s, kRight}};
     qreal y = tableFrame(b, panel, 24, 600, 6, fan);
     for (int r = 1; r <= 6; ++r, y += kPitch) {
         b.text(panel, numbered(u"tbZyvName"_s, r), QRectF(fan[0].x, y, fan[0].width, kPitch),
                u"-"_s, cell);
-        amount(b, panel, numbered(u"tbZyvNum"_s, r), fan[1], y, kPitch);
-        amount(b, panel, numbered(u"tbZyvTanka"_s, r), fan[2], y, kPitch);
-        amount(b, panel, numbered(u"tbZyvKei"_s, r), fan[3], y, kPitch);
+        figure(b, panel, numbered(u"tbZyvNum"_s, r), fan[1], y, kPitch);
+        figure(b, panel, numbered(u"tbZyvTanka"_s, r), fan[2], y, kPitch);
+        figure(b, panel, numbered(u"tbZyvKei"_s, r), fan[3], y, kPitch);
     }
     b.text(panel, {}, QRectF(fan[0].x, y, 200, kSubH), u"小計"_s, subtotal);
-    amount(b, panel, u"tbZyvSyoukei"_s, fan[3], y, kSubH, true);
+    figure(b, panel, u"tbZyvSyoukei"_s, fan[3], y, kSubH, true);
 
     // Grand total under the fans.
     Clip *total =
-        b.child(panel, {}, QRectF(24, 530, 600, 160), art::roundedCard(theme::skyLight, 14, false));
+        b.child(panel, {}, QRectF(24, 524, 600, 180), art::roundedCard(theme::skyLight, 14, false));
     b.text(total, {}, QRectF(24, 18, 300, 36), u"合計金額"_s,
            style(theme::kHeading, true, theme::ink));
-    b.text(total, {}, QRectF(24, 56, 360, 24), u"循環ファン・部材・インバーターの合計"_s,
+    b.text(total, {}, QRectF(24, 56, 400, 24), u"循環ファン・部材・インバーターの合計"_s,
            style(theme::kSmall, false, theme::inkMuted));
-    b.text(total, u"tbGoukei"_s, QRectF(166, 80, 360, 62), u"0"_s,
+    b.text(total, u"tbGoukei"_s, QRectF(120, 96, 406, 64), u"0"_s,
            style(theme::kDisplay, true, theme::navy, kRight));
-    b.text(total, {}, QRectF(532, 98, 50, 40), u"円"_s, style(theme::kHeading, true, theme::navy));
+    b.text(total, {}, QRectF(532, 112, 50, 40), u"円"_s, style(theme::kHeading, true, theme::navy));
 
     // Fittings and inverters: counts chosen here. Rows 6 and 7 are the inverters.
-    b.text(panel, {}, QRectF(652, 96, 400, 30), u"部材・インバーター"_s, section);
-    const QList<Column> fit = {{660, 230, u"品名"_s, false},
-                               {898, 92, u"数量"_s, false},
-                               {998, 100, u"単価"_s, true},
-                               {1126, 104, u"金額"_s, true}};
+    const QList<Column> fit = {{660, 230, u"部材・インバーター"_s, kLeft},
+                               {898, 92, u"数量"_s, kCentre},
+                               {1004, 106, u"単価"_s, kRight},
+                               {1120, 124, u"金額"_s, kRight}};
     y = tableFrame(b, panel, 648, 608, 10, fit);
     const DropDownStyle small = dropDownStyle(theme::kControlSmall);
     const auto dropDown = [&](const QString &name, const Column &c, qreal top) {
-        b.dropDown(panel, name, QRectF(c.x, top + 1, c.width, kPitch - 2))->setStyle(small);
+        b.dropDown(panel, name, QRectF(c.x, top + 2, c.width, kPitch - 4))->setStyle(small);
     };
+    const QList<PriceRow> &fittings = Catalogue::standard().BuzaiDataArray;
     int fitting = 0;
     for (int k = 1; k <= 10; ++k, y += kPitch) {
         // Row 10's names end in "010".
@@ -369,17 +377,17 @@ void buildQuotation(StageBuilder &b)
             dropDown(numbered(u"CbInverterName"_s, k - 5), fit[0], y);
             price = numbered(u"tbInverterTanka"_s, k - 5);
         } else {
-            ++fitting;
             b.text(panel, {}, QRectF(fit[0].x, y, fit[0].width, kPitch),
-                   numbered(u"BZ-"_s, fitting), cell);
+                   fittings.value(fitting).label, cell);
+            ++fitting;
             price = numbered(u"tbBuzaiTanka"_s, fitting);
         }
         dropDown(u"CbBuzaiNum"_s + suffix, fit[1], y);
-        amount(b, panel, price, fit[2], y, kPitch);
-        amount(b, panel, u"tbBuzaiKei"_s + suffix, fit[3], y, kPitch);
+        figure(b, panel, price, fit[2], y, kPitch);
+        figure(b, panel, u"tbBuzaiKei"_s + suffix, fit[3], y, kPitch);
     }
     b.text(panel, {}, QRectF(fit[0].x, y, 200, kSubH), u"小計"_s, subtotal);
-    amount(b, panel, u"tbBuzaiSyoukei"_s, fit[3], y, kSubH, true);
+    figure(b, panel, u"tbBuzaiSyoukei"_s, fit[3], y, kSubH, true);
 }
 
 } // namespace

@@ -1,0 +1,187 @@
+// Seasonal calculations read from the form, their texts, and the drawing of the
+// season's two bar graphs.
+#include "app/AmountFormat.h"
+#include "app/ProposalApp.h"
+#include "design/ResultArtwork.h"
+#include "estimate/GraphScale.h"
+#include "estimate/SeasonalEstimate.h"
+
+using namespace Qt::StringLiterals;
+
+namespace zyv {
+
+namespace {
+
+const QString kForm = u"setsudenInput/"_s;
+
+struct GraphParts
+{
+    Clip *bar1 = nullptr;
+    Clip *bar2 = nullptr;
+    Clip *base = nullptr;
+    Clip *mark1 = nullptr;
+    Clip *mark2 = nullptr;
+    Clip *arrow = nullptr;
+    Clip *ticks[5] = {};
+    TextLabel *tickLabels[5] = {};
+    TextLabel *tempBf = nullptr;
+    TextLabel *tempAf = nullptr;
+};
+
+GraphParts graphParts(const ProposalApp &app, const QString &graph, const QString &kind)
+{
+    const QString at = u"pageGraph/"_s + graph + u'/';
+    GraphParts p;
+    p.bar1 = app.clip(at + ProposalApp::rowName(u"graphBar"_s + kind, 1));
+    p.bar2 = app.clip(at + ProposalApp::rowName(u"graphBar"_s + kind, 2));
+    p.base = app.clip(at + kind.toLower() + u"GraphBase"_s);
+    p.mark1 = app.clip(at + ProposalApp::rowName(u"graphBace"_s + kind, 1));
+    p.mark2 = app.clip(at + ProposalApp::rowName(u"graphBace"_s + kind, 2));
+    p.arrow = app.clip(at + u"yagashira"_s + kind);
+    for (int k = 1; k <= 5; ++k) {
+        p.ticks[k - 1] = app.clip(at + ProposalApp::rowName(u"memori"_s + kind + u"Bar"_s, k));
+        p.tickLabels[k - 1] =
+            app.label(at + ProposalApp::rowName(u"tb"_s + kind + u"MemoriChousei"_s, k));
+    }
+    p.tempBf = app.label(at + u"tb"_s + kind + u"GraphTempBf"_s);
+    p.tempAf = app.label(at + u"tb"_s + kind + u"GraphTempAf"_s);
+    return p;
+}
+
+GraphFrame frameOf(const GraphParts &p)
+{
+    return {p.bar1->y(), p.base->y()};
+}
+
+void drawTicksAndBars(const GraphParts &p, const GraphScale &g)
+{
+    for (int k = 0; k < 5; ++k) {
+        const GraphTick &tick = g.ticks[k];
+        p.ticks[k]->setY(tick.y);
+        p.tickLabels[k]->setY(tick.labelY);
+        p.tickLabels[k]->setText(formatAmount(tick.value));
+        p.ticks[k]->setVisible(tick.visible);
+        p.tickLabels[k]->setVisible(tick.visible);
+    }
+    art::result::setBarHeight(p.bar1, g.presentBarHeight);
+    art::result::setBarHeight(p.bar2, g.fansBarHeight);
+}
+
+// The sloping line from the present bar's top right corner to the other bar's top
+// left corner, and the arrowhead at its end turned along it.
+void drawLine(const GraphParts &p, Clip *layer, bool saved, qreal width, const QColor &color)
+{
+    art::result::clearLayerLine(layer);
+    p.mark1->setVisible(saved);
+    p.mark2->setVisible(saved);
+    p.arrow->setVisible(saved);
+    const qreal top2 = p.bar2->y() - p.bar2->size().height();
+    if (saved) {
+        const QPointF from(p.bar1->x() + p.bar1->size().width(),
+                           p.bar1->y() - p.bar1->size().height());
+        art::result::setLayerLine(layer, QLineF(from, QPointF(p.bar2->x(), top2)), width, color);
+    }
+    p.arrow->setY(top2);
+    const QSizeF extent = art::result::layerLineExtent(layer);
+    p.arrow->setRotation(arrowAngle(extent.width(), extent.height()));
+}
+
+} // namespace
+
+void ProposalApp::culcShisanNatsu()
+{
+    culcShisan(true);
+}
+
+void ProposalApp::culcShisanFuyu()
+{
+    culcShisan(false);
+}
+
+void ProposalApp::culcShisan(bool summer)
+{
+    const QString panel = summer ? u"setsudenNatsu"_s : u"setsudenFuyu"_s;
+    EstimateInput in;
+    in.season = summer ? Season::Summer : Season::Winter;
+    for (int row = 1; row <= 4; ++row) {
+        PacInputRow &pac = in.pac[row - 1];
+        pac.typeData = dropDown(kForm + rowName(u"CbPacType"_s, row))->currentData().toInt();
+        pac.model = dropDown(kForm + rowName(u"CbPacName"_s, row))->currentIndex();
+        pac.count = dropDown(kForm + rowName(u"CbPacNum"_s, row))->currentIndex();
+    }
+    in.hzPos = dropDown(kForm + u"CbZyvHz"_s)->currentIndex();
+    for (int row = 1; row <= 6; ++row) {
+        ZyvInputRow &fan = in.zyv[row - 1];
+        fan.model = dropDown(kForm + rowName(u"CbZyvName"_s, row))->currentIndex();
+        fan.count = dropDown(kForm + rowName(u"CbZyvNum"_s, row))->currentIndex();
+    }
+    in.tempBfPos = dropDown(panel + u"/CbTempBf"_s)->currentIndex();
+    in.tempAfPos = dropDown(panel + u"/CbTempAf"_s)->currentIndex();
+
+    const SeasonalResult r = calculateSeason(in, catalogue);
+    writeEstimateLog(r.log);
+    if (summer) {
+        beforePowerNatsu = r.beforePower;
+        TempSetsudenRitsuNatsu = r.rate;
+        setsudenPowerNatsu = r.setsudenPower;
+        setsudenFeeNatsu = r.setsudenFee;
+    } else {
+        beforePowerFuyu = r.beforePower;
+        TempSetsudenRitsuFuyu = r.rate;
+        setsudenPowerFuyu = r.setsudenPower;
+        setsudenFeeFuyu = r.setsudenFee;
+    }
+
+    const QString season = summer ? u"Natsu"_s : u"Fuyu"_s;
+    const QString percentage = QString::number(r.percentage);
+    label(panel + u"/txtBoxSetsudenRitsu"_s)->setText(percentage);
+    label(u"setsudenTsunen/txtBoxSetsudenRitsu"_s + season)->setText(percentage);
+    label(u"pageGraph/powerGraph"_s + season + u"/txtBoxSetsudenPower"_s)
+        ->setText(formatAmount(r.setsudenPower));
+    label(u"pageGraph/feeGraph"_s + season + u"/txtBoxSetsudenFee"_s)
+        ->setText(formatAmount(r.setsudenFee));
+
+    drawSeasonGraphs(summer, r);
+
+    if (!summer) {
+        refreshAnnual();
+        cbZyvNameMitsumoriChangeAll();
+    }
+}
+
+void ProposalApp::drawSeasonGraphs(bool summer, const SeasonalResult &result)
+{
+    const QString season = summer ? u"Natsu"_s : u"Fuyu"_s;
+    const QString panel = summer ? u"setsudenNatsu"_s : u"setsudenFuyu"_s;
+    const GraphParts power = graphParts(*this, u"powerGraph"_s + season, u"Power"_s);
+    const GraphParts fee = graphParts(*this, u"feeGraph"_s + season, u"Fee"_s);
+
+    const SeasonGraphs graphs = seasonGraphs(result, frameOf(power), frameOf(fee));
+    writeEstimateLog(graphs.log);
+    drawTicksAndBars(power, graphs.energy);
+    drawTicksAndBars(fee, graphs.fee);
+
+    const QString before = dropDown(panel + u"/CbTempBf"_s)->currentLabel();
+    const QString after = dropDown(panel + u"/CbTempAf"_s)->currentLabel();
+    for (const GraphParts *p : {&power, &fee}) {
+        p->tempBf->setText(before);
+        p->tempAf->setText(after);
+    }
+
+    const QColor color = QColor(QRgb(nGraphLineColor));
+    drawLine(power, summer ? myPowerGraphLineNatsu : myPowerGraphLineFuyu, graphs.showEnergyLine,
+             nGraphLineThickness, color);
+    drawLine(fee, summer ? myFeeGraphLineNatsu : myFeeGraphLineFuyu, graphs.showFeeLine,
+             nGraphLineThickness, color);
+}
+
+void ProposalApp::refreshAnnual()
+{
+    const AnnualFigures year = annualFigures(beforePowerNatsu, setsudenPowerNatsu, setsudenFeeNatsu,
+                                             beforePowerFuyu, setsudenPowerFuyu, setsudenFeeFuyu);
+    label(u"setsudenTsunen/txtBoxSetsudenPowerTsunen"_s)->setText(formatAmount(year.setsudenPower));
+    label(u"setsudenTsunen/txtBoxSetsudenFeeTsunen"_s)->setText(formatAmount(year.setsudenFee));
+    label(u"setsudenTsunen/txtBoxSetsudenRitsuTsunen"_s)->setText(QString::number(year.percentage));
+}
+
+} // namespace zyv
