@@ -158,6 +158,47 @@ Clip::Painter paperFrame()
     };
 }
 
+Clip::Painter cornerPoint()
+{
+    return [](QPainter *p, const Clip &c) {
+        p->setRenderHint(QPainter::Antialiasing);
+        const QRectF r = c.boundingRect();
+        const QPointF m = r.center();
+        // A soft halo shows how near a closing tap must land.
+        p->setPen(Qt::NoPen);
+        p->setBrush(withAlpha(theme::amber, 46));
+        p->drawEllipse(r.adjusted(1, 1, -1, -1));
+        p->setPen(QPen(theme::amber, 3));
+        p->setBrush(theme::surface);
+        p->drawEllipse(m, r.width() * 0.26, r.height() * 0.26);
+        p->setPen(Qt::NoPen);
+        p->setBrush(theme::amber.darker(120));
+        p->drawEllipse(m, r.width() * 0.09, r.height() * 0.09);
+    };
+}
+
+Clip::Painter messageCard(const QString &title, const QString &body, Icon icon)
+{
+    return [=](QPainter *p, const Clip &c) {
+        p->setRenderHint(QPainter::Antialiasing);
+        const QRectF r = c.boundingRect();
+        p->setPen(Qt::NoPen);
+        p->setBrush(QColor(11, 23, 36, 40));
+        p->drawRoundedRect(r.adjusted(0, 6, 0, 6), 24, 24);
+        p->setBrush(theme::surface);
+        p->drawRoundedRect(r, 24, 24);
+        if (icon)
+            icon(p, QRectF(40, 40, 52, 52));
+        p->setPen(theme::ink);
+        p->setFont(theme::font(theme::kHeading, true));
+        p->drawText(QRectF(112, 40, r.width() - 150, 52), Qt::AlignLeft | Qt::AlignVCenter, title);
+        p->setPen(theme::ink);
+        p->setFont(theme::font(theme::kBody - 2));
+        p->drawText(QRectF(112, 104, r.width() - 150, r.height() - 210),
+                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, body);
+    };
+}
+
 Clip::Painter rulerHandle()
 {
     return [](QPainter *p, const Clip &c) {

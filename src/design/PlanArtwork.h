@@ -21,6 +21,10 @@ Clip::Painter grid(const QRectF &area);
 Clip::Painter mask(const QRectF &hole);
 // Dashed paper frame with corner marks.
 Clip::Painter paperFrame();
+// A traced corner: a ring with a dot, centred on the clip's anchor.
+Clip::Painter cornerPoint();
+// A message card: a pictogram, a title and a few lines.
+Clip::Painter messageCard(const QString &title, const QString &body, Icon icon);
 // Round drag handle, centred on the clip's anchor.
 Clip::Painter rulerHandle();
 // Dashed area with a pictogram and a caption, tinted in a colour.

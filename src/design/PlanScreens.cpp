@@ -305,6 +305,19 @@ void buildRuler(StageBuilder &b)
     }
 }
 
+// Told when a photo or chosen image cannot be read; laid out hidden.
+void buildPhotoErrorWindow(StageBuilder &b)
+{
+    Clip *card = nullptr;
+    Clip *win = b.window(u"photoErrorWindow"_s, QSizeF(660, 340), z::Windows, &card);
+    card->setPainter(art::plan::messageCard(
+        u"画像を読み込めませんでした"_s,
+        u"写真または画像のファイルが壊れているか、対応していない形式です。\n「撮り直す」からもう一度撮影してください（JPEG・PNG・GIF）。"_s,
+        [](QPainter *p, const QRectF &r) { art::iconAlert(p, r, theme::amber); }));
+    b.button(card, u"BtnPhotoErrorOK"_s, QRectF(392, 246, 230, 64), ButtonKind::Primary, u"OK"_s);
+    win->setVisible(false);
+}
+
 } // namespace
 
 void buildPlanScreens(StageBuilder &b)
@@ -320,6 +333,7 @@ void buildPlanScreens(StageBuilder &b)
     buildTracingLayers(b);
     buildPhotoLayers(b);
     buildRuler(b);
+    buildPhotoErrorWindow(b);
 }
 
 } // namespace zyv::design
