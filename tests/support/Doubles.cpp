@@ -60,9 +60,9 @@ void FakeCamera::usePhoto(QSize size)
 {
     const QString path =
         QDir(m_dir.path())
-            .filePath(QStringLiteral("plan-%1x%2.png").arg(size.width()).arg(size.height()));
+            .filePath(QStringLiteral("plan-%1x%2.jpg").arg(size.width()).arg(size.height()));
     if (!QFile::exists(path))
-        planDrawing(size).save(path);
+        planDrawing(size).save(path, "JPEG", 85);
     m_photo = QUrl::fromLocalFile(path);
 }
 

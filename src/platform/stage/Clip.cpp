@@ -115,7 +115,9 @@ void Clip::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
 void Clip::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    pointerMoved(event->pos(), event->scenePos());
+    // Mapped afresh: the event's own item position is taken from where the
+    // clip stood at the press, and a dragged clip has moved since.
+    pointerMoved(mapFromScene(event->scenePos()), event->scenePos());
 }
 
 void Clip::pointerMoved(QPointF itemPos, QPointF scenePos)
@@ -140,7 +142,7 @@ void Clip::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     update();
     // A handler of the press may have moved this clip away (a screen change):
     // the release then no longer lands on it.
-    if (!hit(event->pos()))
+    if (!hit(mapFromScene(event->scenePos())))
         return;
     emit released(event->scenePos());
     if (wasDown)
