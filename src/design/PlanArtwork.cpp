@@ -158,6 +158,15 @@ Clip::Painter paperFrame()
     };
 }
 
+Clip::Painter scaleBar()
+{
+    return [](QPainter *p, const Clip &c) {
+        const QRectF r = c.boundingRect();
+        p->fillRect(r, theme::surface);
+        p->fillRect(r.adjusted(0, 1.5, 0, -1.5), theme::navy);
+    };
+}
+
 Clip::Painter cornerPoint()
 {
     return [](QPainter *p, const Clip &c) {

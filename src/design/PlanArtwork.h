@@ -21,6 +21,8 @@ Clip::Painter grid(const QRectF &area);
 Clip::Painter mask(const QRectF &hole);
 // Dashed paper frame with corner marks.
 Clip::Painter paperFrame();
+// The scale bar: navy with a light edge, so it reads on any photo.
+Clip::Painter scaleBar();
 // A traced corner: a ring with a dot, centred on the clip's anchor.
 Clip::Painter cornerPoint();
 // A message card: a pictogram, a title and a few lines.

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QGraphicsPixmapItem>
+#include <QNativeGestureEvent>
 #include <QTest>
 #include <QThreadPool>
 #include <QWheelEvent>
@@ -215,16 +216,21 @@ private slots:
         // Over the side column the wheel is not the photo's.
         wheel({1000, 400}, -120, Qt::ControlModifier);
         QCOMPARE(app.node("containerPhoto")->scale(), 1.1);
+        // A touchpad pinch zooms the same way.
+        const QPointF at = f.driver().toView({500, 400});
+        QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(),
+                                  2, at, at, f.view().viewport()->mapToGlobal(at), 0.5, {});
+        QCoreApplication::sendEvent(f.view().viewport(), &pinch);
+        QCOMPARE(app.node("containerPhoto")->scale(), 1.1 * 1.5);
 
         runSteps(f, {"press page10PosFit/PosOKBtn"});
         QVERIFY(!app.isPhotoUnlocked());
         const QPointF locked = app.node("containerPhoto")->pos();
-        f.driver().pressAt({400, 400});
-        f.driver().moveTo({450, 450});
-        f.driver().releaseAt({450, 450});
+        // Presses pass through a locked photo to nothing.
+        QVERIFY(!app.clip("containerPhoto")->takesInput());
         wheel({500, 400}, 120, Qt::ControlModifier);
         QCOMPARE(app.node("containerPhoto")->pos(), locked);
-        QCOMPARE(app.node("containerPhoto")->scale(), 1.1);
+        QCOMPARE(app.node("containerPhoto")->scale(), 1.1 * 1.5);
     }
 
     // Two fingers spreading on the photo zoom it by the gesture's steps.
