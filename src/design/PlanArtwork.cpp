@@ -494,4 +494,43 @@ void iconMoveZoom(QPainter *p, const QRectF &b)
     p->restore();
 }
 
+void iconPaperFit(QPainter *p, const QRectF &b)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    const QRectF frame =
+        b.adjusted(b.width() * 0.06, b.height() * 0.12, -b.width() * 0.06, -b.height() * 0.12);
+    // The sheet in the photo, still a little small and off to one side.
+    const QRectF sheet(frame.left() + frame.width() * 0.16, frame.top() + frame.height() * 0.2,
+                       frame.width() * 0.66, frame.height() * 0.66);
+    p->setPen(QPen(theme::lineStrong, 1.5));
+    p->setBrush(theme::surface);
+    p->drawRect(sheet);
+    p->setPen(QPen(theme::inkMuted, 1.2));
+    p->drawRect(sheet.adjusted(sheet.width() * 0.18, sheet.height() * 0.2, -sheet.width() * 0.3,
+                               -sheet.height() * 0.22));
+    QPen dash(theme::navy, 1.5, Qt::CustomDashLine);
+    dash.setDashPattern({4, 3});
+    p->setPen(dash);
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(frame);
+    const qreal arm = frame.width() * 0.14;
+    const QPointF frameCorners[] = {frame.topLeft(), frame.topRight(), frame.bottomLeft(),
+                                    frame.bottomRight()};
+    const QPointF sheetCorners[] = {sheet.topLeft(), sheet.topRight(), sheet.bottomLeft(),
+                                    sheet.bottomRight()};
+    for (int k = 0; k < 4; ++k) {
+        const QPointF corner = frameCorners[k];
+        const qreal dx = corner.x() < frame.center().x() ? arm : -arm;
+        const qreal dy = corner.y() < frame.center().y() ? arm : -arm;
+        p->setPen(QPen(theme::amber, 4, Qt::SolidLine, Qt::SquareCap));
+        p->drawLine(corner, corner + QPointF(dx, 0));
+        p->drawLine(corner, corner + QPointF(0, dy));
+        p->setPen(roundPen(theme::sky, 2));
+        const QPointF from = sheetCorners[k] + (corner - sheetCorners[k]) * 0.2;
+        arrow(p, from, sheetCorners[k] + (corner - sheetCorners[k]) * 0.8, b.width() * 0.05);
+    }
+    p->restore();
+}
+
 } // namespace zyv::art::plan

@@ -43,5 +43,7 @@ void iconRoomSize(QPainter *p, const QRectF &box);
 void iconRuler10m(QPainter *p, const QRectF &box);
 void iconTraceCorners(QPainter *p, const QRectF &box);
 void iconMoveZoom(QPainter *p, const QRectF &box);
+// The photographed sheet being fitted: its corners go to the frame's corners.
+void iconPaperFit(QPainter *p, const QRectF &box);
 
 } // namespace zyv::art::plan

@@ -155,8 +155,8 @@ void buildPaperFit(StageBuilder &b)
     Clip *frame = b.child(page, u"myArea"_s, layout::kPlanArea, art::plan::paperFrame());
     b.registry().add(frame);
     Clip *side = sideColumn(b, page);
-    sideHint(b, side, 300, QRectF(101, 22, 100, 100), art::plan::iconMoveZoom,
-             kMoveZoomHint + u"\n・用紙の四隅をオレンジの\n　角に合わせます"_s);
+    sideHint(b, side, 330, QRectF(61, 14, 180, 130), art::plan::iconPaperFit,
+             u"・用紙の四隅をオレンジの\n　角に合わせます\n"_s + kMoveZoomHint);
     retakeButton(b, side);
     okButton(b, side, u"zumenFitOKBtn"_s);
 }
