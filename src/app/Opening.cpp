@@ -55,9 +55,11 @@ void ProposalApp::setCeilingAndGoOn(bool high)
 {
     hidePanel(u"page03Ceil"_s);
     CeilHgihMode = high;
-    // A reopened image leads straight to the free ruler once the floor-plan
-    // screens exist; until then every proposal goes on to the drawing choice.
-    showPanel(u"page04Zumen"_s);
+    // A reopened image is its own plan: its scale is measured with the free ruler.
+    if (imageLoadMode)
+        gotoPage11FreeShukushaku();
+    else
+        showPanel(u"page04Zumen"_s);
 }
 
 void ProposalApp::ceilHighGotoPage04Zumen()
@@ -98,7 +100,8 @@ void ProposalApp::returnTop()
     imageLoadMode = false;
     for (const QString &name : {u"sq"_s, u"memori0m"_s, u"memori10m"_s})
         node(name)->setVisible(true);
-    // Clearing the walls and removing the icons come with wall tracing and placement.
+    lineDelete();
+    // Removing the icons comes with placement.
     myPhotoFileURL.clear();
     input(u"myPhotoFileURLTB"_s)->setText({});
 
@@ -131,13 +134,7 @@ void ProposalApp::returnTop()
     node(u"copyRight"_s)->setX(copyRightX);
     node(u"keisai"_s)->setVisible(false);
 
-    node(u"memori0m"_s)->setX(60);
-    node(u"LBall"_s)->setX(60);
-    node(u"memori10m"_s)->setX(170);
-    node(u"RBall"_s)->setX(170);
-    Clip *bar = clip(u"sq"_s);
-    bar->setX(60);
-    bar->setSize(QSizeF(110, bar->size().height()));
+    resetScaleBar();
 }
 
 } // namespace zyv

@@ -320,10 +320,11 @@ void ProposalApp::startPlanLayers()
     for (auto &list : myPacArr)
         list.clear();
 
-    drawMode = false;
+    drawModeFalse();
     i = 0;
     nThickness = 10;
     nColor = 0x4F4F4F;
+    connect(clip(u"pageDraw/drawArea"_s), &Clip::tapped, this, &ProposalApp::addCorner);
     hitSpriteArray.clear();
     hitCornerArray.clear();
 
@@ -335,6 +336,16 @@ void ProposalApp::startPlanLayers()
     containerAreaSq = layer(u"containerAreaSq"_s);
     node(u"container3/tbAreaSqWidth"_s)->setVisible(false);
     node(u"container3/tbAreaSqHeight"_s)->setVisible(false);
+    connect(clip(u"LBall"_s), &Clip::pressed, this, &ProposalApp::LBallpickup);
+    connect(clip(u"LBall"_s), &Clip::released, this, &ProposalApp::LBallplace);
+    connect(clip(u"LBall"_s), &Clip::left, this, &ProposalApp::LBallplace);
+    connect(clip(u"RBall"_s), &Clip::pressed, this, &ProposalApp::RBallpickup);
+    connect(clip(u"RBall"_s), &Clip::released, this, &ProposalApp::RBallplace);
+    connect(clip(u"RBall"_s), &Clip::left, this, &ProposalApp::RBallplace);
+
+    // 21: the photo layer takes the two-finger zoom (and the desktop's zoom)
+    // once its handler is attached.
+    clip(u"containerPhoto"_s)->setZoomable(true);
 }
 
 void ProposalApp::startRegistrationAndTop()
@@ -368,7 +379,7 @@ void ProposalApp::startNavigation()
     onPress(u"page03Ceil/returnBtn"_s, &ProposalApp::returnFromPage03);
     CeilHgihMode = false;
     onPress(u"page04Zumen/returnBtn"_s, &ProposalApp::returnFromPage04);
-    // The floor-plan screens' buttons are wired with the floor plan.
+    wirePlanButtons();
     roomSizeMeterMode = true;
     photoMaskAlpha = 0.5;
     node(u"LBall"_s)->setVisible(false);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
+#include "plan/ScaleRules.h"
+#include "plan/WallTrace.h"
 #include "platform/Platform.h"
 #include "platform/stage/Clip.h"
 #include "platform/stage/DropDown.h"
@@ -21,6 +23,8 @@ namespace zyv {
 
 struct QuotationInput;
 struct SeasonalResult;
+class WallSprite;
+struct DecodedPhoto;
 
 class ProposalApp : public QObject
 {
@@ -122,6 +126,63 @@ public:
     void ChgShowTxt();
 
     // ---- Floor plan: photo, scale, room rectangle, wall tracing, wizard ----
+    // Photo layer.
+    void cameraStart();
+    void onComplete(const QUrl &photo);
+    void photoHaichiListenerInit();
+    void imgLock();
+    void startDragImg(QPointF scenePos);
+    void stopDragImg();
+    void onZoom(double factor);
+    // The holder of the shown photo inside containerPhoto, or null.
+    Clip *photoHolder() const;
+    bool isPhotoUnlocked() const { return m_photoUnlocked; }
+    void returnPhotoErrorWindow();
+
+    // Scale bar and free ruler.
+    void LBallpickup(QPointF scenePos);
+    void RBallpickup(QPointF scenePos);
+    void SliderBallMove();
+    void LBallplace();
+    void RBallplace();
+    void syukusyakuZyvPacChange();
+
+    // Room rectangle.
+    void gotoPage06RoomSizeSet();
+    void returnFromPage06();
+    void makeAreaSq();
+
+    // Wall tracing.
+    void addCorner(QPointF scenePos);
+    void drawModeTrue();
+    void drawModeFalse();
+    void lineDelete();
+    void lineBack();
+    void wallLineBack();
+    void wallLineReTry();
+
+    // Wizard.
+    void A3GotoPage05Shukushaku();
+    void A4GotoPage05Shukushaku();
+    void gotoPage07CameraStartUnknown();
+    void gotoPage07CameraStart50();
+    void gotoPage07CameraStart100();
+    void gotoPage07CameraStart200();
+    void gotoPage07CameraStart250();
+    void gotoPage07CameraStart300();
+    void gotoPage07CameraStartOther();
+    void returnFromPage05();
+    void returnFromPage07();
+    void gotoPage07CameraStart();
+    void gotoPage08Camera();
+    void gotoPage10PosFit();
+    void returnFrom10PosFit();
+    void gotoNextPageFrom10PosFit();
+    void gotoPage11FreeShukushaku();
+    void returnFrom11FreeShukushaku();
+    void gotoPage12WallLine();
+    void gotoNextPageFrom12WallLine();
+    void gotoPage13Haichi();
 
     // ---- Equipment icons ----
 
@@ -201,7 +262,7 @@ public:
 
     // ---- Wall trace ----
     QList<Clip *> cornerArr;
-    QList<Clip *> spriteArr;
+    QList<WallSprite *> spriteArr;
     int i = 0;
     bool drawMode = false;
     double nThickness = 10;
@@ -264,6 +325,31 @@ private:
     QuotationInput quotationInput() const;
 
     // Private helpers of the floor plan.
+    void wirePlanButtons();
+    void removePhoto();
+    void onLoadImageComplete(quint64 generation, const DecodedPhoto &photo);
+    void dragImgMove(QPointF scenePos);
+    void pickupBall(Clip *ball, const HandleRange &range, QPointF scenePos);
+    void dragBall(QPointF scenePos);
+    void placeBall();
+    double barWidth() const;
+    void setBarWidth(double width);
+    void placeBarEnds();
+    void resetScaleBar();
+    void setBarShown(bool shown);
+    void setBarUnit(const ScaleBarUnit &unit);
+    void moveWallLayers(qreal x);
+    void cameraStartWithScale(double scaleNum);
+
+    // A photo decoding is shown only if no capture or room size came after it.
+    quint64 m_photoGeneration = 0;
+    bool m_photoUnlocked = false;
+    bool m_photoDragging = false;
+    QPointF m_photoDragOffset;
+    Clip *m_heldBall = nullptr;
+    HandleRange m_ballRange;
+    double m_ballGrabOffset = 0;
+    WallTrace m_wallTrace;
 
     // Private helpers of the equipment icons.
 

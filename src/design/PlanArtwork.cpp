@@ -158,6 +158,56 @@ Clip::Painter paperFrame()
     };
 }
 
+Clip::Painter scaleBar()
+{
+    return [](QPainter *p, const Clip &c) {
+        const QRectF r = c.boundingRect();
+        p->fillRect(r, theme::surface);
+        p->fillRect(r.adjusted(0, 1.5, 0, -1.5), theme::navy);
+    };
+}
+
+Clip::Painter cornerPoint()
+{
+    return [](QPainter *p, const Clip &c) {
+        p->setRenderHint(QPainter::Antialiasing);
+        const QRectF r = c.boundingRect();
+        const QPointF m = r.center();
+        // A soft halo shows how near a closing tap must land.
+        p->setPen(Qt::NoPen);
+        p->setBrush(withAlpha(theme::amber, 46));
+        p->drawEllipse(r.adjusted(1, 1, -1, -1));
+        p->setPen(QPen(theme::amber, 3));
+        p->setBrush(theme::surface);
+        p->drawEllipse(m, r.width() * 0.26, r.height() * 0.26);
+        p->setPen(Qt::NoPen);
+        p->setBrush(theme::amber.darker(120));
+        p->drawEllipse(m, r.width() * 0.09, r.height() * 0.09);
+    };
+}
+
+Clip::Painter messageCard(const QString &title, const QString &body, Icon icon)
+{
+    return [=](QPainter *p, const Clip &c) {
+        p->setRenderHint(QPainter::Antialiasing);
+        const QRectF r = c.boundingRect();
+        p->setPen(Qt::NoPen);
+        p->setBrush(QColor(11, 23, 36, 40));
+        p->drawRoundedRect(r.adjusted(0, 6, 0, 6), 24, 24);
+        p->setBrush(theme::surface);
+        p->drawRoundedRect(r, 24, 24);
+        if (icon)
+            icon(p, QRectF(40, 40, 52, 52));
+        p->setPen(theme::ink);
+        p->setFont(theme::font(theme::kHeading, true));
+        p->drawText(QRectF(112, 40, r.width() - 150, 52), Qt::AlignLeft | Qt::AlignVCenter, title);
+        p->setPen(theme::ink);
+        p->setFont(theme::font(theme::kBody - 2));
+        p->drawText(QRectF(112, 104, r.width() - 150, r.height() - 210),
+                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, body);
+    };
+}
+
 Clip::Painter rulerHandle()
 {
     return [](QPainter *p, const Clip &c) {
@@ -441,6 +491,45 @@ void iconMoveZoom(QPainter *p, const QRectF &b)
     p->setPen(Qt::NoPen);
     p->setBrush(theme::sky);
     p->drawEllipse(c, b.width() * 0.08, b.width() * 0.08);
+    p->restore();
+}
+
+void iconPaperFit(QPainter *p, const QRectF &b)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    const QRectF frame =
+        b.adjusted(b.width() * 0.06, b.height() * 0.12, -b.width() * 0.06, -b.height() * 0.12);
+    // The sheet in the photo, still a little small and off to one side.
+    const QRectF sheet(frame.left() + frame.width() * 0.16, frame.top() + frame.height() * 0.2,
+                       frame.width() * 0.66, frame.height() * 0.66);
+    p->setPen(QPen(theme::lineStrong, 1.5));
+    p->setBrush(theme::surface);
+    p->drawRect(sheet);
+    p->setPen(QPen(theme::inkMuted, 1.2));
+    p->drawRect(sheet.adjusted(sheet.width() * 0.18, sheet.height() * 0.2, -sheet.width() * 0.3,
+                               -sheet.height() * 0.22));
+    QPen dash(theme::navy, 1.5, Qt::CustomDashLine);
+    dash.setDashPattern({4, 3});
+    p->setPen(dash);
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(frame);
+    const qreal arm = frame.width() * 0.14;
+    const QPointF frameCorners[] = {frame.topLeft(), frame.topRight(), frame.bottomLeft(),
+                                    frame.bottomRight()};
+    const QPointF sheetCorners[] = {sheet.topLeft(), sheet.topRight(), sheet.bottomLeft(),
+                                    sheet.bottomRight()};
+    for (int k = 0; k < 4; ++k) {
+        const QPointF corner = frameCorners[k];
+        const qreal dx = corner.x() < frame.center().x() ? arm : -arm;
+        const qreal dy = corner.y() < frame.center().y() ? arm : -arm;
+        p->setPen(QPen(theme::amber, 4, Qt::SolidLine, Qt::SquareCap));
+        p->drawLine(corner, corner + QPointF(dx, 0));
+        p->drawLine(corner, corner + QPointF(0, dy));
+        p->setPen(roundPen(theme::sky, 2));
+        const QPointF from = sheetCorners[k] + (corner - sheetCorners[k]) * 0.2;
+        arrow(p, from, sheetCorners[k] + (corner - sheetCorners[k]) * 0.8, b.width() * 0.05);
+    }
     p->restore();
 }
 

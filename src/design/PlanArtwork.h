@@ -21,6 +21,12 @@ Clip::Painter grid(const QRectF &area);
 Clip::Painter mask(const QRectF &hole);
 // Dashed paper frame with corner marks.
 Clip::Painter paperFrame();
+// The scale bar: navy with a light edge, so it reads on any photo.
+Clip::Painter scaleBar();
+// A traced corner: a ring with a dot, centred on the clip's anchor.
+Clip::Painter cornerPoint();
+// A message card: a pictogram, a title and a few lines.
+Clip::Painter messageCard(const QString &title, const QString &body, Icon icon);
 // Round drag handle, centred on the clip's anchor.
 Clip::Painter rulerHandle();
 // Dashed area with a pictogram and a caption, tinted in a colour.
@@ -37,5 +43,7 @@ void iconRoomSize(QPainter *p, const QRectF &box);
 void iconRuler10m(QPainter *p, const QRectF &box);
 void iconTraceCorners(QPainter *p, const QRectF &box);
 void iconMoveZoom(QPainter *p, const QRectF &box);
+// The photographed sheet being fitted: its corners go to the frame's corners.
+void iconPaperFit(QPainter *p, const QRectF &box);
 
 } // namespace zyv::art::plan

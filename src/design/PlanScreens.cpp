@@ -107,7 +107,7 @@ void buildScale(StageBuilder &b)
 void buildRoomSize(StageBuilder &b)
 {
     Clip *page = b.screen(u"page06RoomSizeSet"_s, u"部屋の大きさ"_s,
-                          u"図面がないときは、部屋の幅と奥行きから配置図をつくります"_s, true);
+                          u"部屋の幅と奥行きをメートルで入力して「次へ」を押してください"_s, true);
     Clip *card =
         b.child(page, {}, QRectF(190, 124, 900, 500), art::roundedCard(theme::surface, 22));
     b.child(card, {}, QRectF(40, 70, 300, 300), art::plan::picture(art::plan::iconRoomSize));
@@ -155,8 +155,8 @@ void buildPaperFit(StageBuilder &b)
     Clip *frame = b.child(page, u"myArea"_s, layout::kPlanArea, art::plan::paperFrame());
     b.registry().add(frame);
     Clip *side = sideColumn(b, page);
-    sideHint(b, side, 300, QRectF(101, 22, 100, 100), art::plan::iconMoveZoom,
-             kMoveZoomHint + u"\n・用紙の四隅をオレンジの\n　角に合わせます"_s);
+    sideHint(b, side, 330, QRectF(61, 14, 180, 130), art::plan::iconPaperFit,
+             u"・用紙の四隅をオレンジの\n　角に合わせます\n"_s + kMoveZoomHint);
     retakeButton(b, side);
     okButton(b, side, u"zumenFitOKBtn"_s);
 }
@@ -285,7 +285,7 @@ void buildPhotoLayers(StageBuilder &b)
 
 void buildRuler(StageBuilder &b)
 {
-    b.topLevel(u"sq"_s, {60, 694}, QSizeF(110, 8), z::ScaleBar, art::fill(theme::navy));
+    b.topLevel(u"sq"_s, {60, 694}, QSizeF(110, 8), z::ScaleBar, art::plan::scaleBar());
     // End marks: centred on their x, which is the bar's end.
     const auto mark = [&b](const QString &name, qreal x) {
         Clip *m = b.topLevel(name, {x, 686}, QSizeF(2, 24), z::ScaleBar, art::fill(theme::navy));
@@ -305,6 +305,19 @@ void buildRuler(StageBuilder &b)
     }
 }
 
+// Told when a photo or chosen image cannot be read; laid out hidden.
+void buildPhotoErrorWindow(StageBuilder &b)
+{
+    Clip *card = nullptr;
+    Clip *win = b.window(u"photoErrorWindow"_s, QSizeF(660, 340), z::Windows, &card);
+    card->setPainter(art::plan::messageCard(
+        u"画像を読み込めませんでした"_s,
+        u"ファイルが壊れているか、対応していない形式です\n（JPEG・PNG・GIF に対応しています）。\n「撮り直す」でもう一度撮影してください。"_s,
+        [](QPainter *p, const QRectF &r) { art::iconAlert(p, r, theme::amber); }));
+    b.button(card, u"BtnPhotoErrorOK"_s, QRectF(392, 246, 230, 64), ButtonKind::Primary, u"OK"_s);
+    win->setVisible(false);
+}
+
 } // namespace
 
 void buildPlanScreens(StageBuilder &b)
@@ -320,6 +333,7 @@ void buildPlanScreens(StageBuilder &b)
     buildTracingLayers(b);
     buildPhotoLayers(b);
     buildRuler(b);
+    buildPhotoErrorWindow(b);
 }
 
 } // namespace zyv::design

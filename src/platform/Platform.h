@@ -2,6 +2,7 @@
 // it doubles. The controller does not own them.
 #pragma once
 
+#include "platform/Camera.h"
 #include "platform/Clock.h"
 #include "platform/HomeFolder.h"
 #include "platform/UrlOpener.h"
@@ -15,6 +16,7 @@ struct Platform
     Clock *clock = nullptr;
     UrlOpener *urls = nullptr;
     HomeFolder *home = nullptr;
+    Camera *camera = nullptr;
 };
 
 // The real services of the machine, owned together.
@@ -28,6 +30,7 @@ private:
     QtClock m_clock;
     QtUrlOpener m_urls;
     QtHomeFolder m_home;
+    QtCamera m_camera;
 };
 
 } // namespace zyv

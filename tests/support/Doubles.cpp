@@ -1,5 +1,9 @@
 #include "Doubles.h"
 
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+
 #include <algorithm>
 
 namespace zyvtest {
@@ -24,6 +28,93 @@ void FakeClock::advance(qint64 ms)
             timer.action();
     }
     m_ms = target;
+}
+
+void FakeCamera::capture(QGraphicsScene *, QObject *context, Done done)
+{
+    ++opened;
+    m_context = context;
+    m_done = std::move(done);
+    if (answer == Answer::Photo)
+        QMetaObject::invokeMethod(
+            context, [this] { complete(); }, Qt::QueuedConnection);
+    else if (answer == Answer::Cancel)
+        m_done = {};
+}
+
+void FakeCamera::complete()
+{
+    Done done = std::exchange(m_done, {});
+    if (done && m_context)
+        done(photo());
+}
+
+QUrl FakeCamera::photo()
+{
+    if (m_photo.isEmpty())
+        usePhoto(QSize(1200, 850));
+    return m_photo;
+}
+
+void FakeCamera::usePhoto(QSize size)
+{
+    const QString path =
+        QDir(m_dir.path())
+            .filePath(QStringLiteral("plan-%1x%2.jpg").arg(size.width()).arg(size.height()));
+    if (!QFile::exists(path))
+        planDrawing(size).save(path, "JPEG", 85);
+    m_photo = QUrl::fromLocalFile(path);
+}
+
+QString FakeCamera::writeFixture(const QString &name, const QByteArray &bytes)
+{
+    const QString path = QDir(m_dir.path()).filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+QImage planDrawing(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(0xF4, 0xF1, 0xE8));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal u = std::min(size.width(), size.height()) / 100.0;
+    const QRectF sheet(4 * u, 4 * u, size.width() - 8 * u, size.height() - 8 * u);
+    p.setPen(QPen(QColor(0x33, 0x33, 0x33), 0.4 * u));
+    p.drawRect(sheet);
+    // Outer walls of an L-shaped office with a store room.
+    QPolygonF walls;
+    const auto at = [&](qreal fx, qreal fy) {
+        return QPointF(sheet.left() + fx * sheet.width(), sheet.top() + fy * sheet.height());
+    };
+    walls << at(0.12, 0.14) << at(0.78, 0.14) << at(0.78, 0.52) << at(0.9, 0.52) << at(0.9, 0.86)
+          << at(0.12, 0.86);
+    p.setPen(QPen(QColor(0x22, 0x22, 0x22), 1.2 * u, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawPolygon(walls);
+    p.setPen(QPen(QColor(0x22, 0x22, 0x22), 0.6 * u));
+    p.drawLine(at(0.5, 0.14), at(0.5, 0.42));
+    p.drawLine(at(0.5, 0.42), at(0.62, 0.42));
+    // Desks and a dimension line.
+    p.setPen(QPen(QColor(0x66, 0x66, 0x66), 0.3 * u));
+    for (int k = 0; k < 4; ++k)
+        p.drawRect(
+            QRectF(at(0.18 + k * 0.13, 0.6), QSizeF(0.09 * sheet.width(), 0.1 * sheet.height())));
+    p.drawLine(at(0.12, 0.93), at(0.78, 0.93));
+    p.drawLine(at(0.12, 0.91), at(0.12, 0.95));
+    p.drawLine(at(0.78, 0.91), at(0.78, 0.95));
+    QFont font;
+    font.setPixelSize(int(2.6 * u));
+    p.setFont(font);
+    p.setPen(QColor(0x22, 0x22, 0x22));
+    p.drawText(QRectF(at(0.12, 0.9), at(0.78, 0.93)), Qt::AlignCenter, QStringLiteral("12000"));
+    p.drawText(QRectF(at(0.2, 0.24), at(0.45, 0.34)), Qt::AlignCenter, QStringLiteral("事務所"));
+    p.drawText(QRectF(at(0.55, 0.2), at(0.75, 0.3)), Qt::AlignCenter, QStringLiteral("倉庫"));
+    p.drawText(QRectF(at(0.66, 0.88), at(0.96, 0.96)), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("平面図 S=1/100"));
+    return image;
 }
 
 } // namespace zyvtest

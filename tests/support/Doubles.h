@@ -3,6 +3,7 @@
 
 #include "platform/Platform.h"
 
+#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -57,12 +58,53 @@ private:
     QTemporaryDir m_dir;
 };
 
+// A camera whose next capture gives a fixture photo (by default a plan
+// drawing of 1200 x 850), gives a given file, or is cancelled.
+class FakeCamera : public zyv::Camera
+{
+public:
+    enum class Answer
+    {
+        Photo,  // completes with photo(), as a later event
+        Cancel, // the screen is closed without a photo: nothing arrives
+        Hold,   // stays open until the test calls complete()
+    };
+
+    void capture(QGraphicsScene *stage, QObject *context, Done done) override;
+
+    // Completes a held capture with the current photo.
+    void complete();
+
+    // The file the next captures give; made on first use.
+    QUrl photo();
+    // Makes the next captures give a plan drawing of this size.
+    void usePhoto(QSize size);
+    // Makes the next captures give this file (for instance one that cannot be decoded).
+    void useFile(const QString &path) { m_photo = QUrl::fromLocalFile(path); }
+    // Writes a fixture file into the double's folder and gives its path.
+    QString writeFixture(const QString &name, const QByteArray &bytes);
+    QString folder() const { return m_dir.path(); }
+
+    Answer answer = Answer::Photo;
+    int opened = 0;
+
+private:
+    QTemporaryDir m_dir;
+    QUrl m_photo;
+    QPointer<QObject> m_context;
+    Done m_done;
+};
+
+// A fixture photo: a floor-plan drawing on paper, drawn with QPainter.
+QImage planDrawing(QSize size);
+
 struct FakePlatform
 {
     FakeClock clock;
     FakeUrlOpener urls;
     TempHomeFolder home;
-    zyv::Platform services() { return {&clock, &urls, &home}; }
+    FakeCamera camera;
+    zyv::Platform services() { return {&clock, &urls, &home, &camera}; }
 };
 
 } // namespace zyvtest

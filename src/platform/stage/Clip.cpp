@@ -1,9 +1,15 @@
 #include "platform/stage/Clip.h"
 
 #include <QCursor>
+#include <QGestureEvent>
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSceneWheelEvent>
 #include <QPainter>
 #include <QQueue>
+#include <QTouchEvent>
+
+#include <cmath>
 
 namespace zyv {
 
@@ -109,9 +115,16 @@ void Clip::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
 void Clip::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    const bool over = hit(event->pos());
+    // Mapped afresh: the event's own item position is taken from where the
+    // clip stood at the press, and a dragged clip has moved since.
+    pointerMoved(mapFromScene(event->scenePos()), event->scenePos());
+}
+
+void Clip::pointerMoved(QPointF itemPos, QPointF scenePos)
+{
+    const bool over = hit(itemPos);
     if (over)
-        emit moved(event->scenePos());
+        emit moved(scenePos);
     if (m_over && !over) {
         m_over = false;
         update();
@@ -129,11 +142,130 @@ void Clip::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     update();
     // A handler of the press may have moved this clip away (a screen change):
     // the release then no longer lands on it.
-    if (!hit(event->pos()))
+    if (!hit(mapFromScene(event->scenePos())))
         return;
     emit released(event->scenePos());
     if (wasDown)
         emit tapped(event->scenePos());
+}
+
+void Clip::setZoomable(bool on)
+{
+    m_zoomable = on;
+    setAcceptTouchEvents(on);
+    if (on)
+        grabGesture(Qt::PinchGesture);
+    else
+        ungrabGesture(Qt::PinchGesture);
+}
+
+void Clip::zoomBy(qreal factor)
+{
+    if (m_zoomable && m_takesInput)
+        emit zoomed(factor);
+}
+
+Clip *Clip::zoomTargetAt(const QGraphicsScene *scene, QPointF scenePos)
+{
+    // The item that a press there would reach: the topmost that takes presses.
+    const QList<QGraphicsItem *> items =
+        scene->items(scenePos, Qt::IntersectsItemShape, Qt::DescendingOrder);
+    for (QGraphicsItem *item : items) {
+        if (!(item->acceptedMouseButtons() & Qt::LeftButton))
+            continue;
+        auto *c = qobject_cast<Clip *>(item->toGraphicsObject());
+        return c && c->m_zoomable && c->m_takesInput ? c : nullptr;
+    }
+    return nullptr;
+}
+
+bool Clip::takesTouchAt(QPointF scenePos) const
+{
+    return scene() && zoomTargetAt(scene(), scenePos) == this;
+}
+
+void Clip::wheelEvent(QGraphicsSceneWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier) || !takesTouchAt(event->scenePos()) ||
+        event->delta() == 0) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // One notch of the wheel (120) zooms by a tenth.
+    emit zoomed(std::pow(1.1, event->delta() / 120.0));
+}
+
+bool Clip::sceneEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (m_zoomable)
+            return touchEvent(static_cast<QTouchEvent *>(event));
+        break;
+    case QEvent::Gesture:
+        if (m_zoomable) {
+            auto *gestures = static_cast<QGestureEvent *>(event);
+            if (auto *pinch = static_cast<QPinchGesture *>(gestures->gesture(Qt::PinchGesture))) {
+                gestures->accept(pinch);
+                if (pinch->changeFlags() & QPinchGesture::ScaleFactorChanged)
+                    zoomBy(pinch->scaleFactor());
+                return true;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return QGraphicsObject::sceneEvent(event);
+}
+
+bool Clip::touchEvent(QTouchEvent *event)
+{
+    if (event->points().isEmpty()) {
+        event->ignore();
+        return false;
+    }
+    const QEventPoint &first = event->points().constFirst();
+    const QPointF scenePos = first.scenePosition();
+    const QPointF itemPos = mapFromScene(scenePos);
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+        // Touches meant for a button above the photo stay mouse presses.
+        if (!m_takesInput || !takesTouchAt(scenePos)) {
+            event->ignore();
+            return false;
+        }
+        event->accept();
+        m_down = true;
+        m_over = true;
+        emit pressed(scenePos);
+        return true;
+    case QEvent::TouchUpdate:
+        // With a second finger down the fingers zoom; they do not drag.
+        if (event->points().size() == 1 && m_down)
+            pointerMoved(itemPos, scenePos);
+        event->accept();
+        return true;
+    case QEvent::TouchEnd: {
+        const bool wasDown = m_down;
+        m_down = false;
+        if (wasDown && hit(itemPos)) {
+            emit released(scenePos);
+            emit tapped(scenePos);
+        }
+        event->accept();
+        return true;
+    }
+    default:
+        m_down = false;
+        emit left();
+        event->accept();
+        return true;
+    }
 }
 
 QGraphicsObject *findDescendant(const QGraphicsItem *root, const QString &name)

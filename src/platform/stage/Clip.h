@@ -4,6 +4,8 @@
 #include <QGraphicsObject>
 #include <functional>
 
+class QTouchEvent;
+
 namespace zyv {
 
 class Clip : public QGraphicsObject
@@ -43,6 +45,17 @@ public:
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
 
+    // A zoomable clip, while it takes input and is the topmost clip under the
+    // fingers, takes the two-finger zoom, Ctrl + mouse wheel and the touchpad
+    // pinch as zoomed(); it turns its own one-finger touches into pressed,
+    // moved, left and released, since a clip that accepts touch gets no mouse.
+    void setZoomable(bool on);
+    bool zoomable() const { return m_zoomable; }
+    // A zoom step by factor, as the view hands on a touchpad pinch.
+    void zoomBy(qreal factor);
+    // The zoomable clip that would take a touch at scenePos, if any.
+    static Clip *zoomTargetAt(const QGraphicsScene *scene, QPointF scenePos);
+
     // Finds a descendant by name (breadth first).
     QGraphicsObject *find(const QString &name) const;
 
@@ -52,14 +65,21 @@ signals:
     void tapped(QPointF scenePos);
     void left();
     void moved(QPointF scenePos);
+    // The change of scale since the previous zoom event.
+    void zoomed(qreal factor);
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void wheelEvent(QGraphicsSceneWheelEvent *event) override;
+    bool sceneEvent(QEvent *event) override;
 
 private:
     bool hit(QPointF itemPos) const;
+    bool takesTouchAt(QPointF scenePos) const;
+    bool touchEvent(QTouchEvent *event);
+    void pointerMoved(QPointF itemPos, QPointF scenePos);
 
     QSizeF m_size;
     QPointF m_anchor;
@@ -70,6 +90,7 @@ private:
     bool m_buttonMode = false;
     bool m_down = false;
     bool m_over = false;
+    bool m_zoomable = false;
 };
 
 // Breadth-first search for a named descendant of any item.

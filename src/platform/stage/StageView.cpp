@@ -1,5 +1,8 @@
 #include "platform/stage/StageView.h"
 
+#include "platform/stage/Clip.h"
+
+#include <QNativeGestureEvent>
 #include <QPainterPath>
 #include <QResizeEvent>
 #include <algorithm>
@@ -53,6 +56,21 @@ void StageView::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
     fitStage();
+}
+
+bool StageView::viewportEvent(QEvent *event)
+{
+    // The scene gets no touchpad pinch of its own: hand it to the clip below it.
+    if (event->type() == QEvent::NativeGesture && scene()) {
+        auto *gesture = static_cast<QNativeGestureEvent *>(event);
+        if (gesture->gestureType() == Qt::ZoomNativeGesture) {
+            if (Clip *target =
+                    Clip::zoomTargetAt(scene(), mapToScene(gesture->position().toPoint())))
+                target->zoomBy(1 + gesture->value());
+            return true;
+        }
+    }
+    return QGraphicsView::viewportEvent(event);
 }
 
 void StageView::showEvent(QShowEvent *event)

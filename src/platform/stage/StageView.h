@@ -29,6 +29,7 @@ protected:
     // Covers whatever lies outside the stage (parked panels, export-only
     // panels) with the letterbox colour.
     void drawForeground(QPainter *painter, const QRectF &rect) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     void fitStage();

@@ -1,0 +1,306 @@
+// The floor-plan wizard: drawing choice to placement, by every path and back.
+#include "app/ProposalApp.h"
+
+using namespace Qt::StringLiterals;
+
+namespace zyv {
+
+namespace {
+
+constexpr qreal kFooterRulerX = 904;
+
+} // namespace
+
+void ProposalApp::wirePlanButtons()
+{
+    onPress(u"page04Zumen/zumenNashiBtn"_s, &ProposalApp::gotoPage06RoomSizeSet);
+    onPress(u"page04Zumen/zumenA4Btn"_s, &ProposalApp::A4GotoPage05Shukushaku);
+    onPress(u"page04Zumen/zumenA3Btn"_s, &ProposalApp::A3GotoPage05Shukushaku);
+    onPress(u"page04Zumen/zumenOtherBtn"_s, &ProposalApp::gotoPage07CameraStartUnknown);
+
+    onPress(u"page05Shukushaku/shukushakuUnKnownBtn"_s, &ProposalApp::gotoPage07CameraStartUnknown);
+    onPress(u"page05Shukushaku/shukushaku50Btn"_s, &ProposalApp::gotoPage07CameraStart50);
+    onPress(u"page05Shukushaku/shukushaku100Btn"_s, &ProposalApp::gotoPage07CameraStart100);
+    onPress(u"page05Shukushaku/shukushaku200Btn"_s, &ProposalApp::gotoPage07CameraStart200);
+    onPress(u"page05Shukushaku/shukushaku250Btn"_s, &ProposalApp::gotoPage07CameraStart250);
+    onPress(u"page05Shukushaku/shukushaku300Btn"_s, &ProposalApp::gotoPage07CameraStart300);
+    onPress(u"page05Shukushaku/shukushakuOtherOKBtn"_s, &ProposalApp::gotoPage07CameraStartOther);
+    onPress(u"page05Shukushaku/returnBtn"_s, &ProposalApp::returnFromPage05);
+
+    onPress(u"page06RoomSizeSet/roomSizeOKBtn"_s, &ProposalApp::makeAreaSq);
+    onPress(u"page06RoomSizeSet/returnBtn"_s, &ProposalApp::returnFromPage06);
+
+    onPress(u"page07CameraStart/cameraStartBtn"_s, &ProposalApp::gotoPage08Camera);
+    onPress(u"page07CameraStart/returnBtn"_s, &ProposalApp::returnFromPage07);
+    onPress(u"page07CameraStart/goto10Btn"_s, &ProposalApp::gotoPage10PosFit);
+
+    onPress(u"page09ZumenFit/zumenFitOKBtn"_s, &ProposalApp::gotoPage10PosFit);
+    onPress(u"page09ZumenFit/returnCameraBtn"_s, &ProposalApp::gotoPage08Camera);
+    onPress(u"page09ZumenFit/returnBtn"_s, &ProposalApp::gotoPage07CameraStart);
+
+    onPress(u"page10PosFit/PosOKBtn"_s, &ProposalApp::gotoNextPageFrom10PosFit);
+    onPress(u"page10PosFit/returnCameraBtn"_s, &ProposalApp::gotoPage08Camera);
+    onPress(u"page10PosFit/returnBtn"_s, &ProposalApp::returnFrom10PosFit);
+
+    onPress(u"page11FreeShukushaku/FreeShukushakuOKBtn"_s, &ProposalApp::gotoPage12WallLine);
+    onPress(u"page11FreeShukushaku/returnBtn"_s, &ProposalApp::returnFrom11FreeShukushaku);
+
+    onPress(u"page12WallLine/wallLineReTryBtn"_s, &ProposalApp::wallLineReTry);
+    onPress(u"page12WallLine/wallLineBackBtn"_s, &ProposalApp::wallLineBack);
+    onPress(u"page12WallLine/wallLineOKBtn"_s, &ProposalApp::gotoPage13Haichi);
+    onPress(u"page12WallLine/returnBtn"_s, &ProposalApp::gotoNextPageFrom12WallLine);
+
+    onPress(u"page13Haichi/returnBtn"_s, &ProposalApp::gotoPage12WallLine);
+    onPress(u"pageTab/returnBtn"_s, &ProposalApp::gotoPage12WallLine);
+
+    onPress(u"photoErrorWindow/BtnPhotoErrorOK"_s, &ProposalApp::returnPhotoErrorWindow);
+}
+
+void ProposalApp::moveWallLayers(qreal x)
+{
+    for (const QString &name : {u"container1"_s, u"container2"_s, u"container3"_s})
+        node(name)->setX(x);
+}
+
+// ---- Drawing choice and scale ----
+
+void ProposalApp::A3GotoPage05Shukushaku()
+{
+    syukusyakuMode = kScaleModeA3;
+    hidePanel(u"page04Zumen"_s);
+    showPanel(u"page05Shukushaku"_s);
+    containerAreaSq->setVisible(false);
+}
+
+void ProposalApp::A4GotoPage05Shukushaku()
+{
+    syukusyakuMode = kScaleModeA4;
+    hidePanel(u"page04Zumen"_s);
+    showPanel(u"page05Shukushaku"_s);
+    containerAreaSq->setVisible(false);
+}
+
+void ProposalApp::gotoPage07CameraStartUnknown()
+{
+    hidePanel(u"page04Zumen"_s);
+    hidePanel(u"page05Shukushaku"_s);
+    hidePanel(u"page06RoomSizeSet"_s);
+    showPanel(u"page07CameraStart"_s);
+    syukusyakuMode = kScaleModeFree;
+    containerAreaSq->setVisible(false);
+}
+
+void ProposalApp::cameraStartWithScale(double scaleNum)
+{
+    hidePanel(u"page05Shukushaku"_s);
+    hidePanel(u"page06RoomSizeSet"_s);
+    showPanel(u"page07CameraStart"_s);
+    syukusyakuNum = scaleNum;
+}
+
+void ProposalApp::gotoPage07CameraStart50()
+{
+    cameraStartWithScale(50);
+}
+
+void ProposalApp::gotoPage07CameraStart100()
+{
+    cameraStartWithScale(100);
+}
+
+void ProposalApp::gotoPage07CameraStart200()
+{
+    cameraStartWithScale(200);
+}
+
+void ProposalApp::gotoPage07CameraStart250()
+{
+    cameraStartWithScale(250);
+}
+
+void ProposalApp::gotoPage07CameraStart300()
+{
+    cameraStartWithScale(300);
+}
+
+void ProposalApp::gotoPage07CameraStartOther()
+{
+    if (!checkPage(5))
+        return;
+    hidePanel(u"page04Zumen"_s);
+    hidePanel(u"page05Shukushaku"_s);
+    hidePanel(u"page06RoomSizeSet"_s);
+    showPanel(u"page07CameraStart"_s);
+    syukusyakuNum = input(u"page05Shukushaku/shukushakuTB"_s)->text().toDouble();
+}
+
+void ProposalApp::returnFromPage05()
+{
+    hidePanel(u"page05Shukushaku"_s);
+    showPanel(u"page04Zumen"_s);
+}
+
+// ---- Camera start and the camera step ----
+
+void ProposalApp::returnFromPage07()
+{
+    hidePanel(u"page06RoomSizeSet"_s);
+    hidePanel(u"page05Shukushaku"_s);
+    hidePanel(u"page07CameraStart"_s);
+    showPanel(syukusyakuMode == kScaleModeFree ? u"page04Zumen"_s : u"page05Shukushaku"_s);
+    resetScaleBar();
+}
+
+void ProposalApp::gotoPage07CameraStart()
+{
+    hidePanel(u"page10PosFit"_s);
+    hidePanel(u"page09ZumenFit"_s);
+    node(u"photo_mask"_s)->setOpacity(1);
+    hidePanel(u"page04Zumen"_s);
+    hidePanel(u"page06RoomSizeSet"_s);
+    hidePanel(u"page05Shukushaku"_s);
+    showPanel(u"page07CameraStart"_s);
+    containerAreaSq->setVisible(false);
+}
+
+void ProposalApp::gotoPage08Camera()
+{
+    label(u"container3/tbAreaSqWidth"_s)->setText({});
+    label(u"container3/tbAreaSqHeight"_s)->setText({});
+    setBarUnit(barUnitForCamera(syukusyakuNum, syukusyakuMode));
+    hidePanel(u"page07CameraStart"_s);
+    if (syukusyakuMode == kScaleModeFree) {
+        showPanel(u"page10PosFit"_s);
+        hidePanel(u"page09ZumenFit"_s);
+        node(u"photo_mask"_s)->setOpacity(1);
+        setBarShown(false);
+        photoHaichiListenerInit();
+    } else {
+        showPanel(u"page09ZumenFit"_s);
+        node(u"photo_mask"_s)->setOpacity(photoMaskAlpha);
+        hidePanel(u"page10PosFit"_s);
+        photoHaichiListenerInit();
+        setBarShown(false);
+    }
+    moveWallLayers(inVisibleX);
+    cameraStart();
+}
+
+// ---- Paper fit and position ----
+
+void ProposalApp::gotoPage10PosFit()
+{
+    hidePanel(u"page12WallLine"_s);
+    hidePanel(u"pageDraw"_s);
+    hidePanel(u"page07CameraStart"_s);
+    hidePanel(u"page09ZumenFit"_s);
+    node(u"photo_mask"_s)->setOpacity(1);
+    showPanel(u"page10PosFit"_s);
+    setBarShown(true);
+    setBarWidth(paperBarLength(syukusyakuMode, barWidth(), clip(u"myArea"_s)->size().width(),
+                               syukusyakuBase10m, syukusyakuNum));
+    syukusyakuZyvPacChange();
+    placeBarEnds();
+}
+
+void ProposalApp::returnFrom10PosFit()
+{
+    if (syukusyakuMode == kScaleModeA3 || syukusyakuMode == kScaleModeA4) {
+        showPanel(u"page09ZumenFit"_s);
+        node(u"photo_mask"_s)->setOpacity(photoMaskAlpha);
+        setBarShown(false);
+        hidePanel(u"page10PosFit"_s);
+    } else {
+        gotoPage07CameraStart();
+    }
+}
+
+void ProposalApp::gotoNextPageFrom10PosFit()
+{
+    imgLock();
+    syukusyakuZyvPacChange();
+    if (syukusyakuMode == kScaleModeFree) {
+        gotoPage11FreeShukushaku();
+        setBarShown(true);
+    } else {
+        gotoPage12WallLine();
+    }
+}
+
+// ---- Free ruler ----
+
+void ProposalApp::gotoPage11FreeShukushaku()
+{
+    hidePanel(u"page12WallLine"_s);
+    hidePanel(u"pageDraw"_s);
+    hidePanel(u"page10PosFit"_s);
+    showPanel(u"page11FreeShukushaku"_s);
+    node(u"LBall"_s)->setVisible(true);
+    node(u"RBall"_s)->setVisible(true);
+    node(u"copyRight"_s)->setX(kFooterRulerX);
+}
+
+void ProposalApp::returnFrom11FreeShukushaku()
+{
+    hidePanel(u"page11FreeShukushaku"_s);
+    // The handles belong to the free ruler only: they would float over the ceiling screen.
+    node(u"LBall"_s)->setVisible(false);
+    node(u"RBall"_s)->setVisible(false);
+    if (imageLoadMode) {
+        showPanel(u"page03Ceil"_s);
+    } else {
+        showPanel(u"page10PosFit"_s);
+        setBarShown(true);
+        photoHaichiListenerInit();
+    }
+    node(u"copyRight"_s)->setX(copyRightX);
+}
+
+// ---- Wall tracing and on to placement ----
+
+void ProposalApp::gotoPage12WallLine()
+{
+    lineDelete();
+    drawModeTrue();
+    showPanel(u"pageGrid"_s);
+    for (const QString &panel :
+         {u"page14LoadImage"_s, u"ctnMitsumori"_s, u"setsudenInput"_s, u"setsudenFuyu"_s,
+          u"setsudenNatsu"_s, u"setsudenTsunen"_s, u"pageGraph"_s, u"page13Haichi"_s,
+          u"page10PosFit"_s, u"page11FreeShukushaku"_s, u"pageTab"_s})
+        hidePanel(panel);
+    showPanel(u"page12WallLine"_s);
+    showPanel(u"pageDraw"_s);
+    node(u"LBall"_s)->setVisible(false);
+    node(u"RBall"_s)->setVisible(false);
+    moveWallLayers(0);
+    node(u"copyRight"_s)->setX(copyRightX);
+    node(u"keisai"_s)->setVisible(false);
+}
+
+void ProposalApp::gotoNextPageFrom12WallLine()
+{
+    hidePanel(u"pageGrid"_s);
+    hidePanel(u"pageTab"_s);
+    if (syukusyakuMode == kScaleModeFree) {
+        gotoPage11FreeShukushaku();
+    } else if (syukusyakuMode == kScaleModeRoomSize) {
+        gotoPage06RoomSizeSet();
+    } else {
+        gotoPage10PosFit();
+        photoHaichiListenerInit();
+    }
+    moveWallLayers(inVisibleX);
+}
+
+void ProposalApp::gotoPage13Haichi()
+{
+    if (!checkPage(12))
+        return;
+    node(u"keisai"_s)->setVisible(true);
+    hidePanel(u"page12WallLine"_s);
+    hidePanel(u"pageDraw"_s);
+    showPanel(u"page13Haichi"_s);
+    drawModeFalse();
+}
+
+} // namespace zyv

@@ -1,0 +1,90 @@
+// Tracing the walls: corners tapped on the tracing surface, walls between them.
+#include "app/ProposalApp.h"
+#include "design/PlanArtwork.h"
+#include "plan/WallSprite.h"
+
+using namespace Qt::StringLiterals;
+
+namespace zyv {
+
+void ProposalApp::addCorner(QPointF scenePos)
+{
+    if (!drawMode)
+        return;
+    m_wallTrace.setDrawMode(true);
+    const WallTrace::TapResult result = m_wallTrace.addCorner(scenePos);
+    const QPointF corner = m_wallTrace.corners().constLast();
+
+    QGraphicsObject *markers = node(u"container1"_s);
+    auto *marker = new Clip(u"cornerPoint"_s, m_wallTrace.markerSize(), markers);
+    marker->setPainter(art::plan::cornerPoint());
+    marker->setAnchor(
+        QPointF(m_wallTrace.markerSize().width() / 2, m_wallTrace.markerSize().height() / 2));
+    marker->setPos(corner);
+    cornerArr.append(marker);
+    markers->setVisible(true);
+
+    auto *wall = new WallSprite(node(u"container2"_s));
+    spriteArr.append(wall);
+    wall->setLineStyle(nThickness, nColor);
+    i = int(cornerArr.size());
+
+    if (m_wallTrace.count() < 2)
+        return;
+    if (result == WallTrace::TapResult::Closed) {
+        markers->setVisible(false);
+        drawModeFalse();
+    }
+    wall->lineTo(m_wallTrace.corners().at(m_wallTrace.count() - 2), corner);
+}
+
+void ProposalApp::drawModeTrue()
+{
+    imgLock();
+    drawMode = true;
+    m_wallTrace.setDrawMode(true);
+}
+
+void ProposalApp::drawModeFalse()
+{
+    drawMode = false;
+    m_wallTrace.setDrawMode(false);
+}
+
+void ProposalApp::lineDelete()
+{
+    node(u"container1"_s)->setVisible(true);
+    qDeleteAll(cornerArr);
+    qDeleteAll(spriteArr);
+    cornerArr.clear();
+    spriteArr.clear();
+    hitSpriteArray.clear();
+    hitCornerArray.clear();
+    m_wallTrace.lineDelete();
+    i = 0;
+}
+
+void ProposalApp::lineBack()
+{
+    node(u"container1"_s)->setVisible(true);
+    if (!cornerArr.isEmpty())
+        delete cornerArr.takeLast();
+    if (!spriteArr.isEmpty())
+        delete spriteArr.takeLast();
+    m_wallTrace.lineBack();
+    i = int(cornerArr.size());
+}
+
+void ProposalApp::wallLineBack()
+{
+    lineBack();
+    drawModeTrue();
+}
+
+void ProposalApp::wallLineReTry()
+{
+    lineDelete();
+    drawModeTrue();
+}
+
+} // namespace zyv

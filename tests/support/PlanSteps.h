@@ -1,0 +1,28 @@
+// Steps through the floor-plan screens by name, for tables of paths.
+#pragma once
+
+#include "AppFixture.h"
+
+#include <QStringList>
+
+namespace zyvtest {
+
+// Runs steps such as "press page04Zumen/zumenA3Btn", "tap page00Hyousi",
+// "type page05Shukushaku/shukushakuTB 30", "tapAt 200 300" (a tap on the stage),
+// "photo" (waits until the captured photo is shown), "show pageTab" (puts a
+// panel up by program) and "imageLoadMode" (as a reopened image leaves it).
+void runSteps(AppFixture &f, const QStringList &steps);
+
+// Waits for the decoded photo to appear in the photo layer.
+bool waitForPhoto(AppFixture &f);
+
+// From the cover to the drawing choice, with a low ceiling.
+QStringList toDrawingChoice();
+// Taps that trace a closed rectangle in the plan area: four corners and the
+// closing tap on the first.
+QStringList traceClosedRoom();
+
+// The screens of the opening and floor-plan wizard, in stage order.
+const QStringList &planScreens();
+
+} // namespace zyvtest
