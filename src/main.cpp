@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +33,11 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     QApplication::setFont(zyv::theme::font(zyv::theme::kBody));
+    // The application speaks Japanese: so do the platform's own dialogs (the
+    // image file dialog where there is no camera).
+    QTranslator qtTranslations;
+    if (qtTranslations.load(u"qtbase_ja"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslations);
 
     zyv::QtPlatform platform;
     zyv::ProposalApp proposal(platform.services());

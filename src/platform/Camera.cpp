@@ -3,6 +3,7 @@
 #include <QCamera>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -291,10 +292,15 @@ void QtCamera::capture(QGraphicsScene *stage, QObject *context, Done done)
 void QtCamera::pickFile(QGraphicsScene *stage, QObject *context, Done done)
 {
     QWidget *window = stage->views().isEmpty() ? nullptr : stage->views().constFirst()->window();
-    auto *dialog =
-        new QFileDialog(window, u"図面の画像を選んでください"_s,
-                        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-                        u"画像 (*.jpg *.jpeg *.JPG *.JPEG *.png *.PNG *.gif *.GIF)"_s);
+    // A missing pictures folder would be taken as a file name: start at home then.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    auto *dialog = new QFileDialog(window, u"図面の画像を選んでください"_s, folder,
+                                   u"画像 (*.jpg *.jpeg *.JPG *.JPEG *.png *.PNG *.gif *.GIF)"_s);
+    // Large enough for fingers on a tablet-sized window.
+    if (window)
+        dialog->resize(window->size() * 0.8);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
