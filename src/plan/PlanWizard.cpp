@@ -9,6 +9,14 @@ namespace {
 
 constexpr qreal kFooterRulerX = 904;
 
+void choosePaper(ProposalApp &app, unsigned mode)
+{
+    app.syukusyakuMode = mode;
+    app.hidePanel(u"page04Zumen"_s);
+    app.showPanel(u"page05Shukushaku"_s);
+    app.containerAreaSq->setVisible(false);
+}
+
 } // namespace
 
 void ProposalApp::wirePlanButtons()
@@ -66,18 +74,12 @@ void ProposalApp::moveWallLayers(qreal x)
 
 void ProposalApp::A3GotoPage05Shukushaku()
 {
-    syukusyakuMode = kScaleModeA3;
-    hidePanel(u"page04Zumen"_s);
-    showPanel(u"page05Shukushaku"_s);
-    containerAreaSq->setVisible(false);
+    choosePaper(*this, kScaleModeA3);
 }
 
 void ProposalApp::A4GotoPage05Shukushaku()
 {
-    syukusyakuMode = kScaleModeA4;
-    hidePanel(u"page04Zumen"_s);
-    showPanel(u"page05Shukushaku"_s);
-    containerAreaSq->setVisible(false);
+    choosePaper(*this, kScaleModeA4);
 }
 
 void ProposalApp::gotoPage07CameraStartUnknown()
@@ -128,10 +130,7 @@ void ProposalApp::gotoPage07CameraStartOther()
     if (!checkPage(5))
         return;
     hidePanel(u"page04Zumen"_s);
-    hidePanel(u"page05Shukushaku"_s);
-    hidePanel(u"page06RoomSizeSet"_s);
-    showPanel(u"page07CameraStart"_s);
-    syukusyakuNum = input(u"page05Shukushaku/shukushakuTB"_s)->text().toDouble();
+    cameraStartWithScale(input(u"page05Shukushaku/shukushakuTB"_s)->text().toDouble());
 }
 
 void ProposalApp::returnFromPage05()
@@ -169,19 +168,18 @@ void ProposalApp::gotoPage08Camera()
     label(u"container3/tbAreaSqHeight"_s)->setText({});
     setBarUnit(barUnitForCamera(syukusyakuNum, syukusyakuMode));
     hidePanel(u"page07CameraStart"_s);
+    // Without a paper size there is nothing to fit: the photo goes straight to positioning.
     if (syukusyakuMode == kScaleModeFree) {
         showPanel(u"page10PosFit"_s);
         hidePanel(u"page09ZumenFit"_s);
         node(u"photo_mask"_s)->setOpacity(1);
-        setBarShown(false);
-        photoHaichiListenerInit();
     } else {
         showPanel(u"page09ZumenFit"_s);
-        node(u"photo_mask"_s)->setOpacity(photoMaskAlpha);
         hidePanel(u"page10PosFit"_s);
-        photoHaichiListenerInit();
-        setBarShown(false);
+        node(u"photo_mask"_s)->setOpacity(photoMaskAlpha);
     }
+    setBarShown(false);
+    photoHaichiListenerInit();
     moveWallLayers(inVisibleX);
     cameraStart();
 }
