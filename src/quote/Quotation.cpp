@@ -41,7 +41,6 @@ Quotation computeQuotation(const QuotationInput &in, const Catalogue &catalogue)
         line.count = quint32(qMax(in.fans[i].count, 0));
         line.unitPrice = quint32(fan->price);
         line.amount = amountOf(in.fans[i].count, line.unitPrice);
-        line.dash = line.label == u"-"_s;
         q.zyvSyoukei += line.amount;
     }
 

@@ -30,7 +30,6 @@ struct QuotationFanLine
     quint32 count = 0;
     quint32 unitPrice = 0; // ZyvTanka
     quint32 amount = 0;    // zyvKei
-    bool dash = false;     // count, price and amount texts read "-"
 };
 
 // All amounts in yen; sums wrap like the 32-bit unsigned fields they fill.

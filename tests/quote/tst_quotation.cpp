@@ -25,7 +25,6 @@ void TestQuotation::nothingChosen()
     const Quotation q = computeQuotation({});
     for (const QuotationFanLine &line : q.fans) {
         QCOMPARE(line.label, u"-"_s);
-        QVERIFY(line.dash);
         QCOMPARE(line.amount, 0u);
     }
     // Both inverter drop-downs stand at the first inverter.
@@ -42,7 +41,6 @@ void TestQuotation::example()
     const Quotation q = computeQuotation(in);
 
     QCOMPARE(q.fans[0].label, u"VN-01"_s);
-    QVERIFY(!q.fans[0].dash);
     QCOMPARE(q.fans[0].count, 3u);
     QCOMPARE(q.fans[0].unitPrice, 89800u);
     QCOMPARE(q.fans[0].amount, 269400u);
@@ -102,10 +100,10 @@ void TestQuotation::fanWithoutModel()
     in.fans[2] = {0, 7};
     in.fans[4] = {5, 2}; // VN-05
     const Quotation q = computeQuotation(in);
-    QVERIFY(q.fans[2].dash);
+    QCOMPARE(q.fans[2].label, u"-"_s);
     QCOMPARE(q.fans[2].count, 7u);
     QCOMPARE(q.fans[2].amount, 0u);
-    QVERIFY(!q.fans[4].dash);
+    QCOMPARE(q.fans[4].label, u"VN-05"_s);
     QCOMPARE(q.zyvSyoukei, 190800u);
 }
 
