@@ -11,6 +11,8 @@ namespace zyv {
 namespace {
 
 const QString kForm = u"setsudenInput/"_s;
+const QStringList kPacRow = {u"CbPacType"_s, u"CbPacName"_s, u"CbPacNum"_s};
+const QStringList kZyvRow = {u"CbZyvName"_s, u"CbZyvNum"_s};
 
 QList<DropDownItem> dropDownItems(const ItemList &items)
 {
@@ -62,7 +64,7 @@ void ProposalApp::startChangeHandlers()
         for (int row = 1; row <= 4; ++row)
             names << rowName(prefix, row);
     names << u"CbZyvHz"_s;
-    for (const QString &prefix : {u"CbZyvName"_s, u"CbZyvNum"_s})
+    for (const QString &prefix : kZyvRow)
         for (int row = 1; row <= 6; ++row)
             names << rowName(prefix, row);
     for (const QString &name : std::as_const(names))
@@ -79,27 +81,27 @@ void ProposalApp::showFormRow(const QStringList &prefixes, int row, const QStrin
 
 void ProposalApp::addPac02()
 {
-    showFormRow({u"CbPacType"_s, u"CbPacName"_s, u"CbPacNum"_s}, 2, u"addPacBtn"_s);
+    showFormRow(kPacRow, 2, u"addPacBtn"_s);
 }
 
 void ProposalApp::addPac03()
 {
-    showFormRow({u"CbPacType"_s, u"CbPacName"_s, u"CbPacNum"_s}, 3, u"addPacBtn"_s);
+    showFormRow(kPacRow, 3, u"addPacBtn"_s);
 }
 
 void ProposalApp::addPac04()
 {
-    showFormRow({u"CbPacType"_s, u"CbPacName"_s, u"CbPacNum"_s}, 4, u"addPacBtn"_s);
+    showFormRow(kPacRow, 4, u"addPacBtn"_s);
 }
 
 void ProposalApp::addZyv02()
 {
-    showFormRow({u"CbZyvName"_s, u"CbZyvNum"_s}, 2, u"addZyvBtn"_s);
+    showFormRow(kZyvRow, 2, u"addZyvBtn"_s);
 }
 
 void ProposalApp::addZyv03()
 {
-    showFormRow({u"CbZyvName"_s, u"CbZyvNum"_s}, 3, u"addZyvBtn"_s);
+    showFormRow(kZyvRow, 3, u"addZyvBtn"_s);
 }
 
 void ProposalApp::ShisanZyvBtnAndCbViewReload()
