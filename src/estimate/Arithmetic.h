@@ -1,4 +1,4 @@
-// Rounding and integer stores shared by the estimate and the quotation.
+// Half-up rounding and 32-bit integer stores, shared by the estimate and the plan.
 #pragma once
 
 #include <QtGlobal>

@@ -1,22 +1,13 @@
 #include "plan/RoomFit.h"
 
+#include "estimate/Arithmetic.h"
+
 #include <QLocale>
 
 #include <cmath>
 #include <limits>
 
 namespace zyv {
-
-namespace {
-
-// Halves up; comparing the fraction keeps 0.49999999999999994 from rounding up.
-double roundHalfUpPx(double value)
-{
-    const double f = std::floor(value);
-    return value - f >= 0.5 ? f + 1 : f;
-}
-
-} // namespace
 
 QString shortestDecimal(double value)
 {
@@ -41,15 +32,15 @@ std::optional<RoomFit> fitRoom(const QRectF &frame, double widthMm, double depth
     const double fw = frame.width();
     const double fh = frame.height();
     double w = std::floor(fw);
-    double h = roundHalfUpPx(depthMm * fw / widthMm);
+    double h = roundHalfUp(depthMm * fw / widthMm);
     if (h > fh) {
         h = std::floor(fh);
-        w = roundHalfUpPx(widthMm * fh / depthMm);
+        w = roundHalfUp(widthMm * fh / depthMm);
     }
 
     RoomFit fit;
     fit.rect = QRectF((fw - w) / 2, (fh - h) / 2, w, h);
-    fit.barWidth = roundHalfUpPx(base10m * w / widthMm);
+    fit.barWidth = roundHalfUp(base10m * w / widthMm);
     fit.widthLabel = shortestDecimal(widthMm / 1000);
     fit.depthLabel = shortestDecimal(depthMm / 1000);
     fit.widthLabelY = frame.y() + fit.rect.y() - kRoomWidthLabelGap;
