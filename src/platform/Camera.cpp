@@ -51,9 +51,10 @@ public:
         setCursor(Qt::PointingHandCursor);
     }
 
-    void setEnabled(bool on)
+    // Greyed and inert until ready (the shutter, while the camera starts).
+    void setReady(bool on)
     {
-        m_enabled = on;
+        m_ready = on;
         update();
     }
 
@@ -62,7 +63,7 @@ public:
     void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
     {
         p->setRenderHint(QPainter::Antialiasing);
-        const QColor ink = m_enabled ? Qt::white : QColor(0x80, 0x80, 0x80);
+        const QColor ink = m_ready ? Qt::white : QColor(0x80, 0x80, 0x80);
         if (m_kind == Kind::Shutter) {
             const QRectF ring(m_rect.center().x() - 52, m_rect.top(), 104, 104);
             p->setPen(QPen(ink, 6));
@@ -100,14 +101,14 @@ protected:
         const bool wasDown = m_down;
         m_down = false;
         update();
-        if (wasDown && m_enabled && m_rect.contains(event->pos()))
+        if (wasDown && m_ready && m_rect.contains(event->pos()))
             emit clicked();
     }
 
 private:
     Kind m_kind;
     QRectF m_rect;
-    bool m_enabled = true;
+    bool m_ready = true;
     bool m_down = false;
 };
 
@@ -173,7 +174,7 @@ public:
             new CaptureButton(CaptureButton::Kind::Cancel, QRectF(barX + 16, 24, 148, 64), this);
         m_shutter = new CaptureButton(CaptureButton::Kind::Shutter,
                                       QRectF(barX + 16, stage.center().y() - 70, 148, 150), this);
-        m_shutter->setEnabled(false);
+        m_shutter->setReady(false);
 
         m_camera = new QCamera(QMediaDevices::defaultVideoInput(), this);
         m_capture = new QImageCapture(this);
@@ -185,12 +186,12 @@ public:
         connect(cancel, &CaptureButton::clicked, this, &CaptureScreen::cancelled);
         connect(m_shutter, &CaptureButton::clicked, this, &CaptureScreen::shoot);
         connect(m_capture, &QImageCapture::readyForCaptureChanged, m_shutter,
-                &CaptureButton::setEnabled);
+                &CaptureButton::setReady);
         connect(m_capture, &QImageCapture::imageSaved, this,
                 [this](int, const QString &file) { emit photoSaved(file); });
         connect(m_capture, &QImageCapture::errorOccurred, this, [this] {
             setStatus(u"撮影できませんでした。もう一度シャッターを押してください"_s);
-            m_shutter->setEnabled(m_capture->isReadyForCapture());
+            m_shutter->setReady(m_capture->isReadyForCapture());
         });
         connect(m_camera, &QCamera::activeChanged, this, [this](bool active) {
             if (active)
@@ -226,7 +227,7 @@ private:
     {
         if (!m_capture->isReadyForCapture())
             return;
-        m_shutter->setEnabled(false);
+        m_shutter->setReady(false);
         m_capture->captureToFile(m_photoPath);
     }
 
@@ -258,8 +259,12 @@ QString QtCamera::nextPhotoPath()
 
 void QtCamera::closeScreen()
 {
-    if (m_screen)
+    // Cut off first: a second camera error, or a signal after this camera is
+    // gone, must not reach the handlers of a closed screen.
+    if (m_screen) {
+        m_screen->disconnect();
         m_screen->deleteLater();
+    }
     m_screen.clear();
 }
 

@@ -4,7 +4,10 @@
 
 namespace zyv {
 
-QtClock::QtClock() : m_start(QDateTime::currentMSecsSinceEpoch()) {}
+QtClock::QtClock()
+{
+    m_elapsed.start();
+}
 
 QDateTime QtClock::now() const
 {
@@ -13,7 +16,8 @@ QDateTime QtClock::now() const
 
 qint64 QtClock::milliseconds() const
 {
-    return QDateTime::currentMSecsSinceEpoch() - m_start;
+    // Monotonic: a change of the system time must not turn a tap into a hold.
+    return m_elapsed.elapsed();
 }
 
 void QtClock::singleShot(int delayMs, QObject *context, std::function<void()> action)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QObject>
 #include <functional>
 
@@ -27,7 +28,7 @@ public:
     void singleShot(int delayMs, QObject *context, std::function<void()> action) override;
 
 private:
-    qint64 m_start;
+    QElapsedTimer m_elapsed;
 };
 
 } // namespace zyv

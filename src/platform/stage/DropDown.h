@@ -97,8 +97,7 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
 
-    // The list box in scene coordinates, and a row's rectangle as shown now.
-    QRectF box() const { return m_box; }
+    // A row's rectangle in scene coordinates, as shown now.
     QRectF rowRect(int row) const;
     void scrollToRow(int row);
     qreal scrollOffset() const { return m_offset; }

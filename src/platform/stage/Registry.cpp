@@ -2,6 +2,8 @@
 
 #include "platform/stage/Clip.h"
 
+#include <QStringList>
+
 namespace zyv {
 
 void Registry::add(QGraphicsObject *object)
@@ -9,7 +11,6 @@ void Registry::add(QGraphicsObject *object)
     const QString name = object->objectName();
     Q_ASSERT_X(!m_top.contains(name), "Registry::add", qPrintable(name));
     m_top.insert(name, object);
-    m_order.append(name);
 }
 
 QGraphicsObject *Registry::find(const QString &path) const

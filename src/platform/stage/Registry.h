@@ -4,7 +4,7 @@
 
 #include <QGraphicsObject>
 #include <QHash>
-#include <QStringList>
+#include <QString>
 
 namespace zyv {
 
@@ -15,13 +15,9 @@ public:
     // A path of names: the first is a top-level name, each further one a
     // descendant of the one before. Null when nothing has that path.
     QGraphicsObject *find(const QString &path) const;
-    template <class T> T *find(const QString &path) const { return qobject_cast<T *>(find(path)); }
-
-    QStringList topLevelNames() const { return m_order; }
 
 private:
     QHash<QString, QGraphicsObject *> m_top;
-    QStringList m_order;
 };
 
 } // namespace zyv

@@ -15,7 +15,6 @@ TextInput::TextInput(const QString &name, QSizeF size, QGraphicsItem *parent)
     m_edit->setAttribute(Qt::WA_TranslucentBackground);
     m_edit->setFixedSize(size.toSize());
     setWidget(m_edit);
-    connect(m_edit, &QLineEdit::textEdited, this, &TextInput::textEdited);
 }
 
 QString TextInput::text() const

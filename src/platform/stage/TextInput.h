@@ -36,9 +36,6 @@ public:
 
     QLineEdit *lineEdit() const { return m_edit; }
 
-signals:
-    void textEdited(const QString &text);
-
 private:
     QLineEdit *m_edit;
     QString m_allowed;

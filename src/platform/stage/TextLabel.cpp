@@ -37,12 +37,6 @@ void TextLabel::setAlignment(Qt::Alignment alignment)
     update();
 }
 
-void TextLabel::setBox(QSizeF box)
-{
-    prepareGeometryChange();
-    m_box = box;
-}
-
 QRectF TextLabel::boundingRect() const
 {
     return QRectF(QPointF(0, 0), m_box);

@@ -18,8 +18,6 @@ public:
     QFont font() const { return m_font; }
     void setColor(const QColor &color);
     void setAlignment(Qt::Alignment alignment);
-    void setBox(QSizeF box);
-    QSizeF box() const { return m_box; }
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
