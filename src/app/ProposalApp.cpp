@@ -8,7 +8,6 @@
 #include "platform/stage/StageView.h"
 
 #include <QDir>
-#include <QGraphicsItem>
 
 using namespace Qt::StringLiterals;
 
@@ -104,8 +103,8 @@ void ProposalApp::startUp()
     m_started = true;
     startFormatsAndConstants(); // 1
     startResultTabs();          // 2, 3
-    startInputFormStyling();    // 4 to 8, 11; step 6 (startChangeHandlers) in its place there
-    startInputFormRows();       // 9, 10
+    startInputFormStyling();    // 4 to 8
+    startInputFormRows();       // 9 to 11
     startQuotationStyling();    // 12
     markButtons();              // 13
     startTextInputs();          // 14
@@ -114,7 +113,9 @@ void ProposalApp::startUp()
     node(u"saveAlertWindow"_s)->setVisible(false);
     startSavedImages(); // 16
     startPlanLayers();  // 17 to 20
-    // 21: one-finger events and the two-finger gestures are switched on by the stage view.
+    // 21: the stage view takes touch and gestures; the photo layer takes the
+    // two-finger zoom (and the desktop's) once its handler is attached.
+    clip(u"containerPhoto"_s)->setZoomable(true);
     startRegistrationAndTop(); // 22
     startVisibility();         // 23
     startNavigation();         // 24, 25
@@ -178,7 +179,6 @@ void ProposalApp::startInputFormStyling()
     startChangeHandlers(); // 6
 
     // 7: fans and the frequency.
-    dropDown(u"setsudenInput/CbZyvHz"_s)->setStyle(design::dropDownStyle(tf));
     for (int row = 1; row <= 6; ++row) {
         fillDropDown(u"setsudenInput/"_s + rowName(u"CbZyvNum"_s, row), catalogue.ZyvNumArray, tf);
         fillDropDown(u"setsudenInput/"_s + rowName(u"CbZyvName"_s, row), catalogue.ZyvNameArray,
@@ -187,17 +187,17 @@ void ProposalApp::startInputFormStyling()
     fillDropDown(u"setsudenInput/CbZyvHz"_s, catalogue.ZyvHzArray01, tf);
 
     // 8: summer set-points, 26 and 28 degrees.
-    fillDropDown(u"setsudenNatsu/CbTempBf"_s, catalogue.TempArrayNatsu, tf);
-    fillDropDown(u"setsudenNatsu/CbTempAf"_s, catalogue.TempArrayNatsu, tf);
-    dropDown(u"setsudenNatsu/CbTempBf"_s)->setCurrentIndex(0);
-    dropDown(u"setsudenNatsu/CbTempAf"_s)->setCurrentIndex(2);
+    startSetPoints(u"setsudenNatsu"_s, catalogue.TempArrayNatsu, 0, 2);
     graphMemoriH = 30;
+}
 
-    // 11: winter set-points, 22 and 20 degrees (its line layers come with step 10's).
-    fillDropDown(u"setsudenFuyu/CbTempBf"_s, catalogue.TempArrayFuyu, tf);
-    fillDropDown(u"setsudenFuyu/CbTempAf"_s, catalogue.TempArrayFuyu, tf);
-    dropDown(u"setsudenFuyu/CbTempBf"_s)->setCurrentIndex(4);
-    dropDown(u"setsudenFuyu/CbTempAf"_s)->setCurrentIndex(2);
+void ProposalApp::startSetPoints(const QString &season, const ItemList &temperatures, int before,
+                                 int after)
+{
+    fillDropDown(season + u"/CbTempBf"_s, temperatures, tf);
+    fillDropDown(season + u"/CbTempAf"_s, temperatures, tf);
+    dropDown(season + u"/CbTempBf"_s)->setCurrentIndex(before);
+    dropDown(season + u"/CbTempAf"_s)->setCurrentIndex(after);
 }
 
 void ProposalApp::startInputFormRows()
@@ -213,7 +213,7 @@ void ProposalApp::startInputFormRows()
             node(u"setsudenInput/"_s + rowName(prefix, row))->setVisible(false);
     }
 
-    // 10, with the winter layers of 11: a line layer on top of each graph.
+    // 10: a line layer on top of each graph.
     nGraphLineThickness = 4;
     nGraphLineColor = 0x003366;
     const auto lineLayer = [this](const QString &graph) {
@@ -224,13 +224,16 @@ void ProposalApp::startInputFormRows()
     };
     myPowerGraphLineNatsu = lineLayer(u"powerGraphNatsu"_s);
     myFeeGraphLineNatsu = lineLayer(u"feeGraphNatsu"_s);
-    myPowerGraphLineFuyu = lineLayer(u"powerGraphFuyu"_s);
-    myFeeGraphLineFuyu = lineLayer(u"feeGraphFuyu"_s);
     onPress(u"setsudenInput/addPacBtn02"_s, &ProposalApp::addPac02);
     onPress(u"setsudenInput/addPacBtn03"_s, &ProposalApp::addPac03);
     onPress(u"setsudenInput/addPacBtn04"_s, &ProposalApp::addPac04);
     onPress(u"setsudenInput/addZyvBtn02"_s, &ProposalApp::addZyv02);
     onPress(u"setsudenInput/addZyvBtn03"_s, &ProposalApp::addZyv03);
+
+    // 11: winter set-points, 22 and 20 degrees, and the winter line layers.
+    startSetPoints(u"setsudenFuyu"_s, catalogue.TempArrayFuyu, 4, 2);
+    myPowerGraphLineFuyu = lineLayer(u"powerGraphFuyu"_s);
+    myFeeGraphLineFuyu = lineLayer(u"feeGraphFuyu"_s);
 }
 
 void ProposalApp::startQuotationStyling()
@@ -259,16 +262,9 @@ void ProposalApp::startQuotationStyling()
 
 void ProposalApp::markButtons()
 {
-    // Every clip named as a button gives pointer feedback; the mail button
+    // The screen design makes every button clip as a button (addPacBtn02 and
+    // btnLoadImage included, which no naming rule would catch); the mail button
     // is explicitly not one, and still takes presses.
-    for (QGraphicsItem *item : m_scene.items()) {
-        auto *c = qobject_cast<Clip *>(item->toGraphicsObject());
-        if (!c || !c->takesInput())
-            continue;
-        const QString name = c->objectName();
-        if (name.endsWith(u"Btn"_s) || name.startsWith(u"Btn"_s))
-            c->setButtonMode(true);
-    }
     clip(u"pageTab/sendMailBtn"_s)->setButtonMode(false);
 }
 
@@ -292,8 +288,7 @@ void ProposalApp::startSavedImages()
     DropDown *list = dropDown(u"page14LoadImage/CbLoadImage"_s);
     list->setCurrentIndex(0);
     // The rows take the form's format now; the field takes it when the list is filled.
-    DropDownStyle style = design::dropDownStyle(tf);
-    list->setStyle(style);
+    list->setStyle(design::dropDownStyle(tf));
     list->setFieldPixelSize(theme::kCaption);
 }
 
@@ -304,10 +299,7 @@ void ProposalApp::startPlanLayers()
     // Icon layers inside container3, later ones above earlier ones; the room
     // rectangle's layer above them all.
     auto *icons = node(u"container3"_s);
-    auto layer = [icons](const QString &name) {
-        auto *c = new Clip(name, {}, icons);
-        return c;
-    };
+    auto layer = [icons](const QString &name) { return new Clip(name, {}, icons); };
     for (int kind = 1; kind <= 4; ++kind)
         containerPac[kind] = layer(rowName(u"containerPac"_s, kind));
     for (int kind = 1; kind <= 8; ++kind)
@@ -342,10 +334,6 @@ void ProposalApp::startPlanLayers()
     connect(clip(u"RBall"_s), &Clip::pressed, this, &ProposalApp::RBallpickup);
     connect(clip(u"RBall"_s), &Clip::released, this, &ProposalApp::RBallplace);
     connect(clip(u"RBall"_s), &Clip::left, this, &ProposalApp::RBallplace);
-
-    // 21: the photo layer takes the two-finger zoom (and the desktop's zoom)
-    // once its handler is attached.
-    clip(u"containerPhoto"_s)->setZoomable(true);
 }
 
 void ProposalApp::startRegistrationAndTop()

@@ -16,7 +16,6 @@
 #include <QList>
 #include <QObject>
 #include <QRegularExpression>
-#include <cmath>
 #include <limits>
 
 namespace zyv {
@@ -291,6 +290,7 @@ private:
     void startFormatsAndConstants();
     void startResultTabs();
     void startInputFormStyling();
+    void startSetPoints(const QString &season, const ItemList &temperatures, int before, int after);
     void startInputFormRows();
     void startQuotationStyling();
     void markButtons();
