@@ -29,19 +29,13 @@ bool ProposalApp::checkPage(unsigned code)
     for (const QString &clipName : messageClips())
         node(u"errorMsgWindow/"_s + clipName)->setVisible(false);
 
-    auto applyBarUnit = [this](const ScaleBarUnit &unit) {
-        syukusyakuBase10m = unit.base10m;
-        syukusyakuHosei = unit.hosei;
-        label(u"memori10m/memoriTxt"_s)->setText(unit.label);
-    };
-
     CheckVerdict verdict;
     switch (code) {
     case 2:
         // Whatever the outcome, a new registration starts from the 10 m bar.
         label(u"container3/tbAreaSqWidth"_s)->setText({});
         label(u"container3/tbAreaSqHeight"_s)->setText({});
-        applyBarUnit(tenMetreBarUnit());
+        setBarUnit(tenMetreBarUnit());
         verdict = checkRegistrationNames(input(u"page02Registration/shitenNameTB"_s)->text(),
                                          input(u"page02Registration/TantoNameTB"_s)->text());
         break;
@@ -54,7 +48,7 @@ bool ProposalApp::checkPage(unsigned code)
                           input(u"page06RoomSizeSet/roomSizeTateTB"_s)->text());
         verdict = room.verdict;
         // The bar's unit follows the typed sizes whether they pass or not.
-        applyBarUnit(barUnitForRoomSize(room.width, room.depth));
+        setBarUnit(barUnitForRoomSize(room.width, room.depth));
         break;
     }
     case 11:
@@ -66,7 +60,8 @@ bool ProposalApp::checkPage(unsigned code)
             verdict = CheckVerdict::refuse(u"message12"_s);
         break;
     case 13:
-        if (KakidashiZyvExistArray.mid(0, 6).isEmpty())
+        // Counting the first six kinds found is the same as asking for any.
+        if (KakidashiZyvExistArray.isEmpty())
             verdict = CheckVerdict::refuse(u"message13"_s);
         break;
     case 14:

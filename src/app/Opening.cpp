@@ -98,8 +98,7 @@ void ProposalApp::returnTop()
 {
     hidePanel(u"returnTopAlertWindow"_s);
     imageLoadMode = false;
-    for (const QString &name : {u"sq"_s, u"memori0m"_s, u"memori10m"_s})
-        node(name)->setVisible(true);
+    setBarShown(true);
     lineDelete();
     // Removing the icons comes with placement.
     myPhotoFileURL.clear();
