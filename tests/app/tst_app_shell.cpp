@@ -1,5 +1,6 @@
 // The shell through its names: start-up, opening screens, checks and the full reset.
 #include "AppFixture.h"
+#include "PlanSteps.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -17,23 +18,6 @@ const QStringList kScreens = {
     QStringLiteral("returnTopAlertWindow"), QStringLiteral("errorMsgWindow"),
     QStringLiteral("updateAlertWindow"),
 };
-
-// Runs steps such as "tap page00Hyousi", "press page01Top/newFileBtn" or
-// "type page02Registration/clientNameTB サンプル".
-void run(AppFixture &f, const QStringList &steps)
-{
-    for (const QString &step : steps) {
-        const QStringList words = step.split(u' ');
-        if (words[0] == u"tap")
-            f.tap(words[1]);
-        else if (words[0] == u"press")
-            f.press(words[1]);
-        else if (words[0] == u"type")
-            f.type(words[1], words.mid(2).join(u' '));
-        else
-            QFAIL(qPrintable(step));
-    }
-}
 
 const QStringList kToRegistration = {QStringLiteral("tap page00Hyousi"),
                                      QStringLiteral("press page01Top/newFileBtn")};
@@ -92,6 +76,8 @@ private slots:
         QCOMPARE(app.dropDown(QStringLiteral("ctnMitsumori/CbBuzaiNum010"))->style().pixelSize, 19);
         // Buttons give pointer feedback; the mail button is not marked as one.
         QVERIFY(app.clip(QStringLiteral("page01Top/newFileBtn"))->buttonMode());
+        QVERIFY(app.clip(QStringLiteral("setsudenInput/addPacBtn02"))->buttonMode());
+        QVERIFY(app.clip(QStringLiteral("page14LoadImage/btnLoadImage"))->buttonMode());
         QVERIFY(!app.clip(QStringLiteral("pageTab/sendMailBtn"))->buttonMode());
         // The top button is live on the cover.
         f.press(QStringLiteral("returnTopBtn"));
@@ -151,7 +137,7 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QStringList, shown);
         AppFixture f;
-        run(f, steps);
+        runSteps(f, steps);
         QCOMPARE(f.shownAmong(kScreens), shown);
     }
 
@@ -159,7 +145,7 @@ private slots:
     {
         AppFixture f;
         zyv::ProposalApp &app = f.app();
-        run(f, kToRegistration);
+        runSteps(f, kToRegistration);
         f.type(QStringLiteral("page02Registration/kaishaNameTB"), QStringLiteral("設備会社"));
         f.type(QStringLiteral("page02Registration/shitenNameTB"), QStringLiteral("東京支店"));
         f.type(QStringLiteral("page02Registration/TantoNameTB"), QStringLiteral("山田"));
@@ -194,7 +180,7 @@ private slots:
     {
         AppFixture f;
         zyv::ProposalApp &app = f.app();
-        run(f, kToRegistration);
+        runSteps(f, kToRegistration);
         f.type(QStringLiteral("page02Registration/kaishaNameTB"), QStringLiteral("会社"));
         f.press(QStringLiteral("page02Registration/RegistrationOKBtn"));
         f.press(QStringLiteral("page02AlertWindow/BtnPage02Return"));
@@ -360,7 +346,7 @@ private slots:
     {
         AppFixture f;
         zyv::ProposalApp &app = f.app();
-        run(f, kToRegistration);
+        runSteps(f, kToRegistration);
         f.type(QStringLiteral("page02Registration/shitenNameTB"), QString(15, u'a'));
         f.type(QStringLiteral("page02Registration/TantoNameTB"), QString(15, u'b'));
         f.press(QStringLiteral("page02Registration/RegistrationOKBtn"));
@@ -377,7 +363,7 @@ private slots:
     {
         AppFixture f;
         zyv::ProposalApp &app = f.app();
-        run(f, kToRegistration);
+        runSteps(f, kToRegistration);
         f.type(QStringLiteral("page02Registration/kaishaNameTB"), QStringLiteral("会社"));
         f.type(QStringLiteral("page02Registration/clientNameTB"), QStringLiteral("顧客"));
         f.press(QStringLiteral("page02Registration/RegistrationOKBtn"));

@@ -24,10 +24,9 @@ AppFixture::~AppFixture()
 
 void AppFixture::press(const QString &path)
 {
-    QGraphicsObject *item = m_app->node(path);
-    QVERIFY2(item, qPrintable(path));
-    m_driver.press(item);
-    m_driver.releaseAt(StageDriver::centreOf(item));
+    // The finger lifts where it touched: a screen that the press has parked
+    // gets no release.
+    tap(path);
 }
 
 void AppFixture::tap(const QString &path)

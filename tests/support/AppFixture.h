@@ -21,7 +21,8 @@ public:
     zyv::StageView &view() { return *m_view; }
     FakePlatform &platform() { return m_platform; }
 
-    // Presses, releases or taps the named item where it is shown.
+    // Touches the named item where it is shown and lifts the finger there; press
+    // names a button that acts on the touch.
     void press(const QString &path);
     void tap(const QString &path);
     void pick(const QString &path, int row);

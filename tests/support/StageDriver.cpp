@@ -47,11 +47,16 @@ void StageDriver::pick(zyv::DropDown *dropDown, int row)
     tapAt(list->rowRect(row).center());
 }
 
-void StageDriver::type(zyv::TextInput *input, const QString &text)
+void StageDriver::focusAtEnd(zyv::TextInput *input)
 {
     tap(input);
     input->lineEdit()->setFocus();
     input->lineEdit()->end(false);
+}
+
+void StageDriver::type(zyv::TextInput *input, const QString &text)
+{
+    focusAtEnd(input);
     // Key by key, with the character as the key's text, so that Japanese
     // characters arrive as they do from an input method's commit.
     for (const QChar ch : text) {
@@ -62,9 +67,7 @@ void StageDriver::type(zyv::TextInput *input, const QString &text)
 
 void StageDriver::paste(zyv::TextInput *input, const QString &text)
 {
-    tap(input);
-    input->lineEdit()->setFocus();
-    input->lineEdit()->end(false);
+    focusAtEnd(input);
     QApplication::clipboard()->setText(text);
     input->lineEdit()->paste();
 }

@@ -23,7 +23,6 @@ public:
     void tapAt(QPointF scenePos);
 
     void press(const QGraphicsItem *item) { pressAt(centreOf(item)); }
-    void release(const QGraphicsItem *item) { releaseAt(centreOf(item)); }
     void tap(const QGraphicsItem *item) { tapAt(centreOf(item)); }
 
     // Opens the list with a tap and taps the row, as a user picks it.
@@ -34,6 +33,8 @@ public:
     void paste(zyv::TextInput *input, const QString &text);
 
 private:
+    void focusAtEnd(zyv::TextInput *input);
+
     zyv::StageView *m_view;
 };
 
