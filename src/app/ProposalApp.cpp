@@ -5,6 +5,8 @@
 #include "design/ResultArtwork.h"
 #include "design/Screens.h"
 #include "design/Theme.h"
+#include "estimate/GraphScale.h"
+#include "estimate/SeasonalEstimate.h"
 #include "platform/stage/StageView.h"
 
 #include <QDir>
@@ -127,7 +129,7 @@ void ProposalApp::startUp()
 void ProposalApp::startFormatsAndConstants()
 {
     tf = 20;
-    tanka = 27;
+    tanka = zyv::tanka;
     pattern = amountPattern();
     tf2 = 19;
     addPosX = 980;
@@ -137,8 +139,9 @@ void ProposalApp::startFormatsAndConstants()
     KakidashiZyvArray.clear();
     KakidashiZyvExistArray.clear();
     imageLoadMode = false;
-    const double factors[] = {0.504, 0.505, 0.513, 0.51, 0.496};
-    std::copy(std::begin(factors), std::end(factors), revisePac + 1);
+    // The size factors of the five air-conditioner icon kinds come with the catalogue.
+    for (int kind = 1; kind <= 5; ++kind)
+        revisePac[kind] = Catalogue::standard().revisePac(kind);
     currentVersion = QString::fromLatin1(appVersion);
 }
 
@@ -188,7 +191,7 @@ void ProposalApp::startInputFormStyling()
 
     // 8: summer set-points, 26 and 28 degrees.
     startSetPoints(u"setsudenNatsu"_s, catalogue.TempArrayNatsu, 0, 2);
-    graphMemoriH = 30;
+    graphMemoriH = zyv::graphMemoriH;
 }
 
 void ProposalApp::startSetPoints(const QString &season, const ItemList &temperatures, int before,

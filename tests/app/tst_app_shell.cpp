@@ -52,6 +52,10 @@ private slots:
         QCOMPARE(app.inVisibleX, 2000);
         QCOMPARE(app.syukusyakuMode, 0u);
         QCOMPARE(app.syukusyakuBase10m, 10000.0);
+        QCOMPARE(app.tanka, 27u);
+        QCOMPARE(app.graphMemoriH, 30u);
+        QCOMPARE(app.revisePac[1], 0.504);
+        QCOMPARE(app.revisePac[5], 0.496);
         QCOMPARE(app.node(QStringLiteral("containerPhoto"))->pos(), QPointF(640, 376));
         QCOMPARE(app.node(QStringLiteral("photo_mask"))->opacity(), 1.0);
         QVERIFY(!app.node(QStringLiteral("LBall"))->isVisible());
