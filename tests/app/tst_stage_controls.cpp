@@ -88,6 +88,21 @@ private slots:
         QCOMPARE(shown.pixelColor(640, 990), s.view.backgroundBrush().color());
     }
 
+    void letterboxTakesNoTouches()
+    {
+        Stage s;
+        // A button parked right of the stage, where a very wide window would show it.
+        Clip *parked =
+            s.builder.button(nullptr, QStringLiteral("parkedBtn"), QRectF(1290, 300, 200, 100),
+                             art::ButtonKind::Primary, QStringLiteral("B"));
+        s.scene.addItem(parked);
+        s.view.resize(3000, 752);
+        QTRY_COMPARE(s.view.stageScale(), 1.0);
+        QSignalSpy pressed(parked, &Clip::pressed);
+        s.driver.tap(parked);
+        QCOMPARE(pressed.count(), 0);
+    }
+
     void userPicksRaiseChangeProgramPositionsDoNot()
     {
         Stage s;

@@ -60,6 +60,14 @@ void StageView::resizeEvent(QResizeEvent *event)
 
 bool StageView::viewportEvent(QEvent *event)
 {
+    // The letterbox takes no touches: what lies off the stage (parked panels)
+    // must not be reached through it, however wide the window.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
+        const auto *pointer = static_cast<QPointerEvent *>(event);
+        if (!pointer->points().isEmpty() &&
+            !sceneRect().contains(mapToScene(pointer->points().first().position().toPoint())))
+            return true;
+    }
     // The scene gets no touchpad pinch of its own: hand it to the clip below it.
     if (event->type() == QEvent::NativeGesture && scene()) {
         auto *gesture = static_cast<QNativeGestureEvent *>(event);
