@@ -139,6 +139,16 @@ private slots:
         QCOMPARE(dd->currentIndex(), 50);
         QCOMPARE(changes.count(), 2);
 
+        // Parking the field's panel closes its list.
+        Clip *panel =
+            s.builder.topLevel(QStringLiteral("setsudenInput"), {0, 0}, QSizeF(400, 300), 0);
+        dd->setParentItem(panel);
+        s.driver.tap(dd);
+        QVERIFY(dd->isListOpen());
+        panel->setX(2000);
+        QVERIFY(!dd->isListOpen());
+        panel->setX(0);
+
         // A disabled drop-down does not open.
         dd->setEnabled(false);
         s.driver.tap(dd);

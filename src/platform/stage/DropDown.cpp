@@ -31,6 +31,7 @@ DropDown::DropDown(const QString &name, QSizeF size, QGraphicsItem *parent)
     setObjectName(name);
     setAcceptedMouseButtons(Qt::LeftButton);
     setCursor(Qt::PointingHandCursor);
+    setFlag(ItemSendsScenePositionChanges);
 }
 
 DropDown::~DropDown()
@@ -170,8 +171,9 @@ void DropDown::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 
 QVariant DropDown::itemChange(GraphicsItemChange change, const QVariant &value)
 {
-    // A list never outlives the visibility or the place of its field.
-    if (change == ItemVisibleHasChanged || change == ItemPositionHasChanged ||
+    // A list never outlives the visibility or the place of its field, also when
+    // the field's panel is moved (shown or parked) by the program.
+    if (change == ItemVisibleHasChanged || change == ItemScenePositionHasChanged ||
         change == ItemEnabledHasChanged)
         closeList();
     return QGraphicsObject::itemChange(change, value);
