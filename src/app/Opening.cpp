@@ -100,7 +100,7 @@ void ProposalApp::returnTop()
     imageLoadMode = false;
     setBarShown(true);
     lineDelete();
-    // Removing the icons comes with placement.
+    deleteWind();
     myPhotoFileURL.clear();
     input(u"myPhotoFileURLTB"_s)->setText({});
 

@@ -308,6 +308,7 @@ void ProposalApp::startPlanLayers()
     for (int kind = 1; kind <= 8; ++kind)
         containerZyv[kind] = layer(rowName(u"containerZyv"_s, kind));
     containerPac[5] = layer(rowName(u"containerPac"_s, 5));
+    wireEquipmentIcons();
     cornerArr.clear();
     spriteArr.clear();
     for (auto &list : myAirArr)

@@ -184,6 +184,29 @@ public:
     void gotoPage13Haichi();
 
     // ---- Equipment icons ----
+    // Adding, on release of the kind's add button.
+    void addAir01();
+    void addAir02();
+    void addAir03();
+    void addAir04();
+    void addAir05();
+    void addAir06();
+    void addAir07();
+    void addAir08();
+    void addPacIcon01();
+    void addPacIcon02();
+    void addPacIcon03();
+    void addPacIcon04();
+    void addPacIcon05();
+    // A press on an icon, then its release and tap; scenePos is the finger's.
+    void startDraggingAir(Clip *icon, QPointF scenePos);
+    void pickup(Clip *icon, QPointF scenePos);
+    void stopDraggingAir(Clip *icon);
+    void rotateAir(Clip *icon);
+    void deleteWind();
+    // Counts the icons into the estimate form, then opens the result tabs.
+    void gotoPageTab();
+    void ShisanKakidashiFromHaichizu();
 
     // ---- Export, saved images, mail, update check ----
 
@@ -352,6 +375,12 @@ private:
     WallTrace m_wallTrace;
 
     // Private helpers of the equipment icons.
+    void wireEquipmentIcons();
+    void addIcon(bool fan, int kind);
+    void dragIconMove(Clip *icon, QPointF scenePos);
+    void setCountRow(const QString &path, const ItemList &base, int count);
+    Clip *m_draggedIcon = nullptr;
+    QPointF m_iconGrabOffset;
 
     // Private helpers of export, saved images, mail and the update check.
 

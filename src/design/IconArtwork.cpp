@@ -1,0 +1,161 @@
+#include "design/IconArtwork.h"
+
+#include "design/Artwork.h"
+#include "design/PlanArtwork.h"
+#include "design/Theme.h"
+
+#include <QPainterPath>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace zyv::art::icons {
+
+namespace {
+
+struct FanLook
+{
+    double body;  // diameter of the fan's housing
+    double reach; // drawn length of the uncut airflow
+};
+
+// Fan kinds 7 and 8 are the models VN-08 and VN-07: the larger housings reach furthest.
+constexpr FanLook kFans[9] = {{},       {6, 50},  {6, 70},  {6.5, 90}, {7, 110},
+                              {7, 130}, {8, 150}, {8, 140}, {7.5, 120}};
+
+// Air-conditioner housings (width x depth); 0.05 m a unit (a cassette is 0.9 m).
+constexpr QSizeF kPacs[6] = {{}, {18, 18}, {24, 12}, {20, 10}, {28, 14}, {12, 8}};
+
+int kindOf(const QString &picture)
+{
+    return picture.right(2).toInt();
+}
+
+// A band of air: translucent, with chevrons every 10 units pointing downstream.
+Clip::Painter band(const QColor &color, int alpha)
+{
+    return [color, alpha](QPainter *p, const Clip &c) {
+        const QRectF r = c.boundingRect();
+        if (r.width() <= 0)
+            return;
+        p->setRenderHint(QPainter::Antialiasing);
+        QColor fill = color;
+        fill.setAlpha(alpha);
+        p->setPen(Qt::NoPen);
+        p->setBrush(fill);
+        const qreal radius = std::min(r.height() / 2, r.width() / 2);
+        p->drawRoundedRect(r, radius, radius);
+        QColor mark = color;
+        mark.setAlpha(std::min(255, alpha * 2));
+        p->setPen(QPen(mark, r.height() * 0.08, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p->setBrush(Qt::NoBrush);
+        const qreal h = r.height() * 0.22;
+        for (qreal x = r.left() + 10; x < r.right() - 2; x += 10) {
+            QPainterPath chevron;
+            chevron.moveTo(x - h, r.center().y() - h);
+            chevron.lineTo(x, r.center().y());
+            chevron.lineTo(x - h, r.center().y() + h);
+            p->drawPath(chevron);
+        }
+    };
+}
+
+Clip *bandClip(Clip *icon, const QString &name, double length, double thickness,
+               Clip::Painter painter)
+{
+    auto *c = new Clip(name, QSizeF(length, thickness), icon);
+    c->setAnchor(QPointF(0, thickness / 2));
+    c->setPos(0, 0);
+    // The housing is drawn over its own air.
+    c->setFlag(QGraphicsItem::ItemStacksBehindParent);
+    if (painter)
+        c->setPainter(std::move(painter));
+    return c;
+}
+
+void dressFan(Clip *icon, int kind)
+{
+    const FanLook look = kFans[kind];
+    const QSizeF size(look.body, look.body);
+    icon->setSize(size);
+    icon->setAnchor(QPointF(look.body / 2, look.body / 2));
+    icon->setPainter([](QPainter *p, const Clip &c) {
+        const QRectF box = QRectF(-QPointF(c.size().width(), c.size().height()) / 2, c.size());
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(QPen(theme::surface, box.width() * 0.06));
+        p->setBrush(theme::surface);
+        p->drawEllipse(box);
+        drawFan(p,
+                box.adjusted(box.width() * 0.04, box.height() * 0.04, -box.width() * 0.04,
+                             -box.height() * 0.04),
+                theme::navy);
+    });
+    // Stacked bottom to top: the wide spread near the fan, then the jet.
+    bandClip(icon, u"wind04"_s, look.reach * 0.4, look.body * 2.6, band(theme::sky, 40));
+    bandClip(icon, u"wind03"_s, look.reach * 0.7, look.body * 1.8, band(theme::sky, 50));
+    bandClip(icon, u"wind02"_s, look.reach, look.body, band(theme::sky, 70));
+    bandClip(icon, u"wind01"_s, look.reach, look.body, band(theme::mint, 80))->setVisible(false);
+    // Finds the walls in the path; never drawn.
+    bandClip(icon, u"windHitBar"_s, look.reach, look.body * 0.5, {});
+}
+
+void dressPac(Clip *icon, int kind)
+{
+    const QSizeF size = kPacs[kind];
+    icon->setSize(size);
+    icon->setAnchor(QPointF(size.width() / 2, size.height() / 2));
+    icon->setPainter([kind](QPainter *p, const Clip &c) {
+        const QRectF box(-QPointF(c.size().width(), c.size().height()) / 2, c.size());
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(QPen(theme::navy, 0.8));
+        p->setBrush(theme::surface);
+        p->drawRoundedRect(box, 1.2, 1.2);
+        const qreal side = std::min(box.width(), box.height());
+        const QRectF mark(box.center() - QPointF(side, side) * 0.42, QSizeF(side, side) * 0.84);
+        switch (kind) {
+        case 1:
+            plan::iconCassette(p, mark, 4);
+            break;
+        case 2:
+            plan::iconCassette(p, mark, 2);
+            break;
+        case 3:
+            plan::iconCassette(p, mark, 1);
+            break;
+        case 4:
+            plan::iconCeilingSuspended(p, mark);
+            break;
+        default:
+            plan::iconFloorStanding(p, mark);
+            break;
+        }
+    });
+}
+
+} // namespace
+
+QString fanPicture(int kind)
+{
+    return u"air%1"_s.arg(kind, 2, 10, QLatin1Char('0'));
+}
+
+QString pacPicture(int kind)
+{
+    return u"pac%1"_s.arg(kind, 2, 10, QLatin1Char('0'));
+}
+
+double fanReach(int kind)
+{
+    return kind >= 1 && kind <= 8 ? kFans[kind].reach : 0;
+}
+
+void dressIcon(Clip *icon, const QString &picture)
+{
+    const int kind = kindOf(picture);
+    if (picture.startsWith(u"air"_s) && kind >= 1 && kind <= 8)
+        dressFan(icon, kind);
+    else if (picture.startsWith(u"pac"_s) && kind >= 1 && kind <= 5)
+        dressPac(icon, kind);
+}
+
+} // namespace zyv::art::icons

@@ -1,0 +1,105 @@
+// The count transfer from the placement screen into the estimate form.
+#include "estimate/CountTransfer.h"
+
+#include "app/ProposalApp.h"
+
+using namespace Qt::StringLiterals;
+
+namespace zyv {
+
+namespace {
+
+const QString kForm = u"setsudenInput/"_s;
+
+} // namespace
+
+QList<int> presentFanEntries(const QList<int> &fanCounts)
+{
+    QList<int> present;
+    for (int entry = 0; entry < fanCounts.size(); ++entry)
+        if (fanCounts[entry] > 0)
+            present.append(entry);
+    return present;
+}
+
+CountTransferRows countTransferRows(const QList<int> &pacCounts, const QList<int> &fanCounts)
+{
+    CountTransferRows rows;
+    std::size_t used = 0;
+    for (int kind = 1; kind <= pacCounts.size(); ++kind) {
+        if (pacCounts[kind - 1] <= 0 || used >= rows.pacType.size())
+            continue;
+        rows.pacType[used] = kind;
+        rows.pacCount[used] = pacCounts[kind - 1];
+        ++used;
+    }
+    const QList<int> present = presentFanEntries(fanCounts);
+    for (std::size_t row = 0; row < rows.fanModel.size() && row < std::size_t(present.size());
+         ++row) {
+        const int entry = present[qsizetype(row)];
+        rows.fanModel[row] = entry + 1;
+        rows.fanCount[row] = fanCounts[entry];
+    }
+    return rows;
+}
+
+ItemList countItemsFor(const ItemList &base, int count)
+{
+    ItemList items = base;
+    for (int n = int(base.size()); n <= count; ++n)
+        items.append({QString::number(n) + u" 台"_s, n});
+    return items;
+}
+
+void ProposalApp::setCountRow(const QString &path, const ItemList &base, int count)
+{
+    DropDown *dd = dropDown(path);
+    // A longer list left by an earlier transfer goes back to the catalogue's.
+    if (count >= base.size() || dd->count() != base.size())
+        fillDropDown(path, countItemsFor(base, count), tf);
+    dd->setCurrentIndex(count);
+}
+
+void ProposalApp::ShisanKakidashiFromHaichizu()
+{
+    KakidashiPacArray.clear();
+    KakidashiZyvArray.clear();
+    KakidashiZyvExistArray.clear();
+    for (int kind = 1; kind <= 5; ++kind)
+        KakidashiPacArray.append(int(containerPac[kind]->childItems().size()));
+    for (int layer : kFanLayerOrder)
+        KakidashiZyvArray.append(int(containerZyv[layer]->childItems().size()));
+    const CountTransferRows rows = countTransferRows(KakidashiPacArray, KakidashiZyvArray);
+
+    for (int row = 1; row <= 4; ++row) {
+        dropDown(kForm + rowName(u"CbPacType"_s, row))->setCurrentIndex(0);
+        dropDown(kForm + rowName(u"CbPacName"_s, row))->setCurrentIndex(0);
+        setCountRow(kForm + rowName(u"CbPacNum"_s, row), catalogue.PacNumArray, 0);
+    }
+    for (int row = 1; row <= 4; ++row) {
+        const int type = rows.pacType[std::size_t(row - 1)];
+        if (type == 0)
+            continue;
+        dropDown(kForm + rowName(u"CbPacType"_s, row))->setCurrentIndex(type);
+        setCountRow(kForm + rowName(u"CbPacNum"_s, row), catalogue.PacNumArray,
+                    rows.pacCount[std::size_t(row - 1)]);
+    }
+
+    KakidashiZyvExistArray = presentFanEntries(KakidashiZyvArray);
+    for (int row = 1; row <= 6; ++row) {
+        const int model = rows.fanModel[std::size_t(row - 1)];
+        dropDown(kForm + rowName(u"CbZyvName"_s, row))->setCurrentIndex(model);
+        const QString countPath = kForm + rowName(u"CbZyvNum"_s, row);
+        setCountRow(countPath, catalogue.ZyvNumArray, rows.fanCount[std::size_t(row - 1)]);
+        DropDown *count = dropDown(countPath);
+        count->setEnabled(model != 0);
+        applyTextStyle(count, tf);
+    }
+
+    culcShisanNatsu();
+    culcShisanFuyu();
+    ShisanZyvBtnAndCbViewReload();
+    pacTypeChangeAll();
+}
+
+} // namespace zyv

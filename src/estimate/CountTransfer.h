@@ -1,0 +1,36 @@
+// Taking the counts of the placed icons into the estimate form, on plain values.
+#pragma once
+
+#include "catalogue/Catalogue.h"
+
+#include <QList>
+#include <array>
+
+namespace zyv {
+
+// The form rows that a layout fills. Positions in the type, model and count
+// lists; an empty row is position 0 throughout.
+struct CountTransferRows
+{
+    std::array<int, 4> pacType{};
+    std::array<int, 4> pacCount{};
+    std::array<int, 6> fanModel{};
+    std::array<int, 6> fanCount{};
+};
+
+// The fan layers in counting order: 01 .. 06, then 08 (model VN-07), then 07 (VN-08).
+inline constexpr std::array<int, 8> kFanLayerOrder = {1, 2, 3, 4, 5, 6, 8, 7};
+
+// The entries (0 .. 7) of the fan counts that are above 0.
+QList<int> presentFanEntries(const QList<int> &fanCounts);
+
+// pacCounts: icons of air-conditioner kinds 1 .. 5; fanCounts: icons of the fan
+// layers in counting order. The first four present air-conditioner kinds and the
+// first six present fan entries get rows; fan entry e is model position e + 1.
+CountTransferRows countTransferRows(const QList<int> &pacCounts, const QList<int> &fanCounts);
+
+// A count list long enough to show `count`: the list itself, or the list carried
+// on in its own style up to `count` (one kind can hold more icons than it offers).
+ItemList countItemsFor(const ItemList &base, int count);
+
+} // namespace zyv

@@ -1,0 +1,54 @@
+#include "layout/EquipmentIcon.h"
+
+#include "design/IconArtwork.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <algorithm>
+
+namespace zyv {
+
+namespace {
+
+// A finger needs about this many stage pixels, however small the plan's scale.
+constexpr qreal kTouchSize = 28;
+
+} // namespace
+
+EquipmentIcon::EquipmentIcon(bool fan, int kind, QGraphicsItem *parent)
+    : Clip(fan ? art::icons::fanPicture(kind) : art::icons::pacPicture(kind), {}, parent),
+      m_fan(fan), m_kind(kind)
+{
+    art::icons::dressIcon(this, objectName());
+    setTakesInput(true);
+    updateTouchMargin();
+}
+
+QRectF EquipmentIcon::boundingRect() const
+{
+    return Clip::boundingRect().adjusted(-m_touchMargin, -m_touchMargin, m_touchMargin,
+                                         m_touchMargin);
+}
+
+void EquipmentIcon::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    emit moved(event->scenePos());
+}
+
+QVariant EquipmentIcon::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemScaleHasChanged)
+        updateTouchMargin();
+    return Clip::itemChange(change, value);
+}
+
+void EquipmentIcon::updateTouchMargin()
+{
+    const qreal shown = std::min(size().width(), size().height()) * scale();
+    const qreal margin = shown > 0 && shown < kTouchSize ? (kTouchSize - shown) / 2 / scale() : 0;
+    if (margin == m_touchMargin)
+        return;
+    prepareGeometryChange();
+    m_touchMargin = margin;
+}
+
+} // namespace zyv

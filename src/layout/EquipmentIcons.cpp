@@ -1,0 +1,188 @@
+// Fan and air-conditioner icons on the plan: adding, dragging, turning,
+// removing, and leaving the placement screen for the result tabs.
+#include "app/ProposalApp.h"
+#include "layout/EquipmentIcon.h"
+#include "layout/IconRules.h"
+#include "plan/ScaleRules.h"
+
+#include <QGraphicsScene>
+
+using namespace Qt::StringLiterals;
+
+namespace zyv {
+
+void ProposalApp::wireEquipmentIcons()
+{
+    // The add and remove-all buttons act on release.
+    const Handler fans[] = {&ProposalApp::addAir01, &ProposalApp::addAir02, &ProposalApp::addAir03,
+                            &ProposalApp::addAir04, &ProposalApp::addAir05, &ProposalApp::addAir06,
+                            &ProposalApp::addAir07, &ProposalApp::addAir08};
+    for (int kind = 1; kind <= 8; ++kind)
+        connect(clip(u"page13Haichi/"_s + rowName(u"addAir"_s, kind) + u"Btn"_s), &Clip::released,
+                this, fans[kind - 1]);
+    const Handler pacs[] = {&ProposalApp::addPacIcon01, &ProposalApp::addPacIcon02,
+                            &ProposalApp::addPacIcon03, &ProposalApp::addPacIcon04,
+                            &ProposalApp::addPacIcon05};
+    for (int kind = 1; kind <= 5; ++kind)
+        connect(clip(u"page13Haichi/"_s + rowName(u"addPac"_s, kind) + u"Btn"_s), &Clip::released,
+                this, pacs[kind - 1]);
+    connect(clip(u"page13Haichi/deleteWindBtn"_s), &Clip::released, this, &ProposalApp::deleteWind);
+    onPress(u"page13Haichi/haichiOKBtn"_s, &ProposalApp::gotoPageTab);
+}
+
+void ProposalApp::addAir01()
+{
+    addIcon(true, 1);
+}
+void ProposalApp::addAir02()
+{
+    addIcon(true, 2);
+}
+void ProposalApp::addAir03()
+{
+    addIcon(true, 3);
+}
+void ProposalApp::addAir04()
+{
+    addIcon(true, 4);
+}
+void ProposalApp::addAir05()
+{
+    addIcon(true, 5);
+}
+void ProposalApp::addAir06()
+{
+    addIcon(true, 6);
+}
+void ProposalApp::addAir07()
+{
+    addIcon(true, 7);
+}
+void ProposalApp::addAir08()
+{
+    addIcon(true, 8);
+}
+void ProposalApp::addPacIcon01()
+{
+    addIcon(false, 1);
+}
+void ProposalApp::addPacIcon02()
+{
+    addIcon(false, 2);
+}
+void ProposalApp::addPacIcon03()
+{
+    addIcon(false, 3);
+}
+void ProposalApp::addPacIcon04()
+{
+    addIcon(false, 4);
+}
+void ProposalApp::addPacIcon05()
+{
+    addIcon(false, 5);
+}
+
+void ProposalApp::addIcon(bool fan, int kind)
+{
+    if (!checkPage(11))
+        return;
+    ++PacZYVCnt;
+    Clip *layer = fan ? containerZyv[kind] : containerPac[kind];
+    // A new child is drawn above its older siblings.
+    auto *icon = new EquipmentIcon(fan, kind, layer);
+    icon->setPos(addPosX, addPosY);
+    icon->setRotation(0);
+    const double scale = iconScale(barWidth(), syukusyakuHosei);
+    icon->setScale(fan ? scale : scale * revisePac[kind]);
+    (fan ? myAirArr[kind] : myPacArr[kind]).append(icon);
+
+    connect(icon, &Clip::pressed, this,
+            [this, icon](QPointF scenePos) { startDraggingAir(icon, scenePos); });
+    connect(icon, &Clip::tapped, this, [this, icon] { rotateAir(icon); });
+    connect(icon, &Clip::pressed, this, [this, icon](QPointF scenePos) { pickup(icon, scenePos); });
+    connect(icon, &Clip::moved, this,
+            [this, icon](QPointF scenePos) { dragIconMove(icon, scenePos); });
+    // The airflow shows uncut until a wall cuts it.
+    if (fan)
+        icon->find(u"wind01"_s)->setVisible(false);
+    hidePanel(u"pageTab"_s);
+}
+
+void ProposalApp::startDraggingAir(Clip *icon, QPointF scenePos)
+{
+    myTime = qint32(m_platform.clock->milliseconds());
+    m_draggedIcon = icon;
+    m_iconGrabOffset = icon->pos() - scenePos;
+    auto *equipment = qobject_cast<EquipmentIcon *>(icon);
+    if (equipment && !equipment->releaseArmed) {
+        equipment->releaseArmed = true;
+        connect(icon, &Clip::released, this, [this, icon] { stopDraggingAir(icon); });
+    }
+}
+
+void ProposalApp::pickup(Clip *icon, QPointF scenePos)
+{
+    m_draggedIcon = icon;
+    m_iconGrabOffset = icon->pos() - scenePos;
+    // Each release of a fan looks for its walls afresh.
+    hitSpriteArray.clear();
+    hitCornerArray.clear();
+}
+
+void ProposalApp::dragIconMove(Clip *icon, QPointF scenePos)
+{
+    if (m_draggedIcon == icon)
+        icon->setPos(scenePos + m_iconGrabOffset);
+}
+
+void ProposalApp::stopDraggingAir(Clip *icon)
+{
+    if (m_draggedIcon == icon)
+        m_draggedIcon = nullptr;
+    auto *equipment = qobject_cast<EquipmentIcon *>(icon);
+    if (!equipment || !icon->parentItem() || !inDeleteCorner(icon->pos()))
+        return;
+    (equipment->isFan() ? myAirArr : myPacArr)[equipment->kind()].removeOne(icon);
+    // The icon is still delivering its release: it leaves the plan now and goes later.
+    icon->setParentItem(nullptr);
+    if (icon->scene())
+        icon->scene()->removeItem(icon);
+    icon->deleteLater();
+    hidePanel(u"pageTab"_s);
+    --PacZYVCnt;
+}
+
+void ProposalApp::rotateAir(Clip *icon)
+{
+    if (!icon->parentItem())
+        return;
+    if (isQuickTap(m_platform.clock->milliseconds(), myTime, myRotateTimeLength))
+        icon->setRotation(quarterTurn(qRound(icon->rotation())));
+}
+
+void ProposalApp::deleteWind()
+{
+    m_draggedIcon = nullptr;
+    for (int kind = 1; kind <= 8; ++kind) {
+        qDeleteAll(containerZyv[kind]->childItems());
+        myAirArr[kind].clear();
+    }
+    for (int kind = 1; kind <= 5; ++kind) {
+        qDeleteAll(containerPac[kind]->childItems());
+        myPacArr[kind].clear();
+    }
+    PacZYVCnt = 0;
+    hidePanel(u"pageTab"_s);
+}
+
+void ProposalApp::gotoPageTab()
+{
+    // The form is refilled even when the check then keeps the screen.
+    ShisanKakidashiFromHaichizu();
+    if (!checkPage(13))
+        return;
+    openResultTabs();
+}
+
+} // namespace zyv
