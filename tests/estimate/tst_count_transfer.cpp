@@ -1,0 +1,155 @@
+// The count transfer from the placed icons into the estimate form.
+#include "AppFixture.h"
+#include "estimate/CountTransfer.h"
+
+#include <QTest>
+
+using namespace zyv;
+using Rows4 = std::array<int, 4>;
+using Rows6 = std::array<int, 6>;
+
+Q_DECLARE_METATYPE(Rows4)
+Q_DECLARE_METATYPE(Rows6)
+
+namespace {
+
+const QString kForm = QStringLiteral("setsudenInput/");
+
+DropDown *form(zyvtest::AppFixture &f, const char *prefix, int row)
+{
+    return f.app().dropDown(kForm + ProposalApp::rowName(QString::fromLatin1(prefix), row));
+}
+
+} // namespace
+
+class TestCountTransfer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rows_data()
+    {
+        QTest::addColumn<QList<int>>("pacs");
+        QTest::addColumn<QList<int>>("fans"); // counting order: 01 .. 06, 08, 07
+        QTest::addColumn<Rows4>("pacType");
+        QTest::addColumn<Rows4>("pacCount");
+        QTest::addColumn<Rows6>("fanModel");
+        QTest::addColumn<Rows6>("fanCount");
+        const QList<int> none5(5, 0), none8(8, 0);
+        QTest::newRow("nothing placed")
+            << none5 << none8 << Rows4{} << Rows4{} << Rows6{} << Rows6{};
+        QTest::newRow("air-conditioner kinds 2 and 5")
+            << QList<int>{0, 3, 0, 0, 1} << none8 << Rows4{2, 5, 0, 0} << Rows4{3, 1, 0, 0}
+            << Rows6{} << Rows6{};
+        QTest::newRow("all five kinds: the floor-standing kind is left out")
+            << QList<int>{1, 2, 3, 4, 5} << none8 << Rows4{1, 2, 3, 4} << Rows4{1, 2, 3, 4}
+            << Rows6{} << Rows6{};
+        QTest::newRow("fans in layer 07 only are VN-08")
+            << none5 << QList<int>{0, 0, 0, 0, 0, 0, 0, 4} << Rows4{} << Rows4{}
+            << Rows6{8, 0, 0, 0, 0, 0} << Rows6{4, 0, 0, 0, 0, 0};
+        QTest::newRow("layers 07 and 08: the 08 kind (VN-07) first")
+            << none5 << QList<int>{0, 0, 0, 0, 0, 0, 2, 5} << Rows4{} << Rows4{}
+            << Rows6{7, 8, 0, 0, 0, 0} << Rows6{2, 5, 0, 0, 0, 0};
+        QTest::newRow("eight fan kinds: the first six")
+            << none5 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8} << Rows4{} << Rows4{}
+            << Rows6{1, 2, 3, 4, 5, 6} << Rows6{1, 2, 3, 4, 5, 6};
+        QTest::newRow("seven fan kinds: the first six in counting order")
+            << none5 << QList<int>{1, 0, 3, 4, 5, 6, 7, 8} << Rows4{} << Rows4{}
+            << Rows6{1, 3, 4, 5, 6, 7} << Rows6{1, 3, 4, 5, 6, 7};
+    }
+    void rows()
+    {
+        QFETCH(QList<int>, pacs);
+        QFETCH(QList<int>, fans);
+        const CountTransferRows rows = countTransferRows(pacs, fans);
+        QTEST(rows.pacType, "pacType");
+        QTEST(rows.pacCount, "pacCount");
+        QTEST(rows.fanModel, "fanModel");
+        QTEST(rows.fanCount, "fanCount");
+    }
+
+    void countListsGrowOnlyWhenNeeded()
+    {
+        const ItemList &base = Catalogue::standard().ZyvNumArray;
+        QCOMPARE(countItemsFor(base, 50), base);
+        const ItemList longer = countItemsFor(base, 63);
+        QCOMPARE(longer.size(), 64);
+        QCOMPARE(longer.mid(0, base.size()), base);
+        QCOMPARE(longer.last(), (ListItem{QStringLiteral("63 台"), 63}));
+    }
+
+    void emptyPlanClearsTheForm()
+    {
+        zyvtest::AppFixture f;
+        f.app().gotoPageTab();
+        for (int row = 1; row <= 4; ++row) {
+            QCOMPARE(form(f, "CbPacType", row)->currentLabel(), QStringLiteral("-"));
+            QVERIFY(!form(f, "CbPacName", row)->isEnabled());
+            QVERIFY(!form(f, "CbPacNum", row)->isEnabled());
+        }
+        for (int row = 1; row <= 6; ++row) {
+            QCOMPARE(form(f, "CbZyvName", row)->currentLabel(), QStringLiteral("-"));
+            QCOMPARE(form(f, "CbZyvNum", row)->currentLabel(), QStringLiteral("0 台"));
+            QVERIFY(!form(f, "CbZyvNum", row)->isEnabled());
+            QVERIFY(form(f, "CbZyvName", row)->isEnabled());
+        }
+        QVERIFY(f.app().node(QStringLiteral("errorMsgWindow/message13"))->isVisible());
+        QVERIFY(!f.app().isPanelShown(QStringLiteral("pageTab")));
+    }
+
+    void formTakesTheLayoutAndDropsHandEdits()
+    {
+        zyvtest::AppFixture f;
+        ProposalApp &app = f.app();
+        app.addPacIcon02();
+        app.addPacIcon02();
+        app.addPacIcon05();
+        app.addAir07();
+        app.gotoPageTab();
+        QCOMPARE(form(f, "CbPacType", 1)->currentLabel(), QStringLiteral("天井カセット（２方向）"));
+        QCOMPARE(form(f, "CbPacNum", 1)->currentIndex(), 2);
+        QCOMPARE(form(f, "CbPacType", 2)->currentLabel(), QStringLiteral("床置"));
+        QCOMPARE(form(f, "CbPacNum", 2)->currentIndex(), 1);
+        QCOMPARE(form(f, "CbPacName", 1)->currentIndex(), 0);
+        QVERIFY(form(f, "CbPacName", 1)->isEnabled());
+        QVERIFY(!form(f, "CbPacName", 3)->isEnabled());
+        QCOMPARE(form(f, "CbZyvName", 1)->currentLabel(), QStringLiteral("VN-08"));
+        QVERIFY(form(f, "CbZyvNum", 1)->isEnabled());
+        QVERIFY(!form(f, "CbZyvNum", 2)->isEnabled());
+        QVERIFY(app.isPanelShown(QStringLiteral("pageTab")));
+
+        // A hand-picked model gives way to the type's first at the next transfer.
+        form(f, "CbPacName", 1)->setCurrentIndex(2);
+        form(f, "CbZyvName", 3)->setCurrentIndex(4);
+        app.gotoPageTab();
+        QCOMPARE(form(f, "CbPacName", 1)->currentIndex(), 0);
+        QCOMPARE(form(f, "CbZyvName", 3)->currentIndex(), 0);
+    }
+
+    void countsAboveFiftyAreShownAndEstimated()
+    {
+        zyvtest::AppFixture f;
+        ProposalApp &app = f.app();
+        for (int n = 0; n < 60; ++n)
+            app.addAir01();
+        for (int n = 0; n < 40; ++n)
+            app.addPacIcon01();
+        app.gotoPageTab();
+        QCOMPARE(form(f, "CbZyvNum", 1)->currentIndex(), 60);
+        QCOMPARE(form(f, "CbZyvNum", 1)->currentLabel(), QStringLiteral("60 台"));
+        const qint32 saving60 = app.setsudenPowerNatsu;
+        // Back within the list: the catalogue's 0 .. 50 again.
+        app.deleteWind();
+        for (int n = 0; n < 50; ++n)
+            app.addAir01();
+        for (int n = 0; n < 40; ++n)
+            app.addPacIcon01();
+        app.gotoPageTab();
+        QCOMPARE(form(f, "CbZyvNum", 1)->count(), 51);
+        QCOMPARE(form(f, "CbZyvNum", 1)->currentIndex(), 50);
+        // Ten more fans draw more power of their own, so the saving is smaller.
+        QVERIFY(app.setsudenPowerNatsu > saving60);
+    }
+};
+
+QTEST_MAIN(TestCountTransfer)
+#include "tst_count_transfer.moc"
