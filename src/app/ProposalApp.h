@@ -201,6 +201,8 @@ public:
     // A press on an icon, then its release and tap; scenePos is the finger's.
     void startDraggingAir(Clip *icon, QPointF scenePos);
     void pickup(Clip *icon, QPointF scenePos);
+    // A fan's release, before stopDraggingAir: cuts its airflow at the nearest wall it faces.
+    void place(Clip *icon);
     void stopDraggingAir(Clip *icon);
     void rotateAir(Clip *icon);
     void deleteWind();
@@ -377,6 +379,7 @@ private:
     // Private helpers of the equipment icons.
     void wireEquipmentIcons();
     void addIcon(bool fan, int kind);
+    void rememberDrawnBands(Clip *icon);
     void dragIconMove(Clip *icon, QPointF scenePos);
     void setCountRow(const QString &path, const ItemList &base, int count);
     Clip *m_draggedIcon = nullptr;

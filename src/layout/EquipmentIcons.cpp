@@ -101,11 +101,16 @@ void ProposalApp::addIcon(bool fan, int kind)
             [this, icon](QPointF scenePos) { startDraggingAir(icon, scenePos); });
     connect(icon, &Clip::tapped, this, [this, icon] { rotateAir(icon); });
     connect(icon, &Clip::pressed, this, [this, icon](QPointF scenePos) { pickup(icon, scenePos); });
+    // Armed before the first press arms stopDraggingAir, so it runs first.
+    if (fan)
+        connect(icon, &Clip::released, this, [this, icon] { place(icon); });
     connect(icon, &Clip::moved, this,
             [this, icon](QPointF scenePos) { dragIconMove(icon, scenePos); });
     // The airflow shows uncut until a wall cuts it.
-    if (fan)
+    if (fan) {
         icon->find(u"wind01"_s)->setVisible(false);
+        rememberDrawnBands(icon);
+    }
     hidePanel(u"pageTab"_s);
 }
 

@@ -1,0 +1,84 @@
+// The airflow of a released fan, cut at the nearest traced wall it faces.
+#include "app/ProposalApp.h"
+#include "plan/AirflowCut.h"
+#include "plan/WallSprite.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace zyv {
+
+namespace {
+
+// Where a band keeps the length it was drawn with, since a cut changes its size.
+constexpr int kDrawnLength = 0;
+
+const QString kBands[] = {u"wind01"_s, u"wind02"_s, u"wind03"_s, u"wind04"_s};
+
+double drawnLength(const Clip *band)
+{
+    return band->data(kDrawnLength).toDouble();
+}
+
+void setLength(Clip *band, double length)
+{
+    band->setSize(QSizeF(length, band->size().height()));
+}
+
+} // namespace
+
+void ProposalApp::rememberDrawnBands(Clip *icon)
+{
+    for (const QString &name : kBands)
+        if (auto *band = qobject_cast<Clip *>(icon->find(name)))
+            band->setData(kDrawnLength, band->size().width());
+}
+
+void ProposalApp::place(Clip *icon)
+{
+    if (m_draggedIcon == icon)
+        m_draggedIcon = nullptr;
+    Clip *bands[4] = {};
+    for (int k = 0; k < 4; ++k)
+        if (!(bands[k] = qobject_cast<Clip *>(icon->find(kBands[k]))))
+            return;
+    auto *hitBar = qobject_cast<Clip *>(icon->find(u"windHitBar"_s));
+    if (!hitBar)
+        return;
+    for (Clip *band : bands)
+        setLength(band, drawnLength(band));
+    Clip *wind01 = bands[0], *wind02 = bands[1], *wind03 = bands[2], *wind04 = bands[3];
+    wind02->setVisible(true);
+    wind01->setVisible(false);
+
+    AirflowInput in;
+    in.fan = icon->pos();
+    in.rotation = qRound(icon->rotation());
+    in.scale = icon->scale();
+    in.hitBarBox = hitBar->sceneBoundingRect();
+    in.wind01Box = wind01->sceneBoundingRect();
+    in.wind03Box = wind03->sceneBoundingRect();
+    in.wind04Box = wind04->sceneBoundingRect();
+    in.drawn = {drawnLength(wind01), drawnLength(wind02), drawnLength(wind03), drawnLength(wind04)};
+    in.wind03X = wind03->x();
+    in.wind04X = wind04->x();
+    const qsizetype walls = std::min(spriteArr.size(), cornerArr.size());
+    for (qsizetype k = 0; k < walls; ++k)
+        in.walls.append({spriteArr.at(k)->sceneBoundingRect(), cornerArr.at(k)->pos()});
+
+    const AirflowResult cut = cutAirflow(in);
+    // Appended, not replaced: the press on the icon empties the lists.
+    for (qsizetype k : cut.hits) {
+        hitSpriteArray.append(spriteArr.at(k));
+        hitCornerArray.append(cornerArr.at(k));
+    }
+    setLength(wind01, cut.widths.wind01);
+    setLength(wind02, cut.widths.wind02);
+    setLength(wind03, cut.widths.wind03);
+    setLength(wind04, cut.widths.wind04);
+    wind01->setVisible(cut.cutShown);
+    wind02->setVisible(!cut.cutShown);
+}
+
+} // namespace zyv
