@@ -154,7 +154,8 @@ void planShots(Renderer &r, ProposalApp &app)
     app.addCorner(onStage(kWalls[0], photoSize) + QPointF(6, -5));
     r.shot(u"08-wall-tracing-closed"_s, {u"page12WallLine"_s, u"pageDraw"_s, u"pageGrid"_s});
     app.gotoPage13Haichi();
-    // A few icons placed by hand: fans facing along the room, one turned down.
+    // A few icons placed by hand: fans facing along the room, one turned down;
+    // two of them blow against a wall.
     struct Placed
     {
         void (ProposalApp::*add)();
@@ -164,8 +165,8 @@ void planShots(Renderer &r, ProposalApp &app)
     };
     const Placed placed[] = {
         {&ProposalApp::addAir04, &app.myAirArr[4], {260, 300}, 0},
-        {&ProposalApp::addAir04, &app.myAirArr[4], {260, 500}, 0},
-        {&ProposalApp::addAir06, &app.myAirArr[6], {600, 230}, 90},
+        {&ProposalApp::addAir04, &app.myAirArr[4], {620, 500}, 0},
+        {&ProposalApp::addAir06, &app.myAirArr[6], {600, 300}, 90},
         {&ProposalApp::addPacIcon01, &app.myPacArr[1], {420, 330}, 0},
         {&ProposalApp::addPacIcon04, &app.myPacArr[4], {700, 480}, 0},
         {&ProposalApp::addAir01, &app.myAirArr[1], {980, 140}, 0},
@@ -175,6 +176,10 @@ void planShots(Renderer &r, ProposalApp &app)
         p.list->last()->setPos(p.at);
         p.list->last()->setRotation(p.rotation);
     }
+    // Each fan let go where it stands, so its airflow stops at the wall it faces.
+    for (int kind = 1; kind <= 8; ++kind)
+        for (Clip *fan : app.myAirArr[kind])
+            app.place(fan);
     r.shot(u"08-placement"_s, {u"page13Haichi"_s, u"pageGrid"_s});
     app.deleteWind();
 
