@@ -210,7 +210,12 @@ public:
     void gotoPageTab();
     void ShisanKakidashiFromHaichizu();
 
-    // ---- Export, saved images, mail, update check ----
+    // ---- Export ----
+
+    // ---- Saved images ----
+
+    // ---- Mail hand-off and the update check ----
+
 
     // ---- State: navigation and registration ----
     qint32 inVisibleX = 2000;
@@ -385,7 +390,12 @@ private:
     Clip *m_draggedIcon = nullptr;
     QPointF m_iconGrabOffset;
 
-    // Private helpers of export, saved images, mail and the update check.
+    // Private helpers of the export.
+
+    // Private helpers of the saved images.
+
+    // Private helpers of the mail hand-off and the update check.
+
 
     Platform m_platform;
     QGraphicsScene m_scene;
