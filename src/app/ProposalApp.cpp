@@ -288,11 +288,13 @@ void ProposalApp::startTextInputs()
 void ProposalApp::startSavedImages()
 {
     loadImageDir = QDir(m_platform.home->path()).filePath(u"Download"_s);
+    onPress(u"page01Top/viewFileBtn"_s, &ProposalApp::goToPage14LoadImage);
     DropDown *list = dropDown(u"page14LoadImage/CbLoadImage"_s);
     list->setCurrentIndex(0);
     // The rows take the form's format now; the field takes it when the list is filled.
     list->setStyle(design::dropDownStyle(tf));
     list->setFieldPixelSize(theme::kCaption);
+    onPress(u"page14LoadImage/btnLoadImage"_s, &ProposalApp::loadSavedImage);
 }
 
 void ProposalApp::startPlanLayers()

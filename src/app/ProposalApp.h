@@ -213,6 +213,8 @@ public:
     // ---- Export ----
 
     // ---- Saved images ----
+    void goToPage14LoadImage();
+    void loadSavedImage();
 
     // ---- Mail hand-off and the update check ----
 
@@ -393,6 +395,7 @@ private:
     // Private helpers of the export.
 
     // Private helpers of the saved images.
+    void onSavedImageDecoded(quint64 generation, const DecodedPhoto &photo);
 
     // Private helpers of the mail hand-off and the update check.
 

@@ -1,0 +1,85 @@
+// Reopening a saved plan image from the download folder.
+#include "app/ProposalApp.h"
+#include "output/SavedImages.h"
+#include "plan/PhotoDecoder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsPixmapItem>
+#include <QPixmap>
+
+using namespace Qt::StringLiterals;
+
+namespace zyv {
+
+void ProposalApp::goToPage14LoadImage()
+{
+    showPanel(u"page14LoadImage"_s);
+    hidePanel(u"page01Top"_s);
+
+    // A missing or unreadable folder lists nothing.
+    const QStringList entries = QDir(loadImageDir).entryList(QDir::Files, QDir::NoSort);
+    QList<DropDownItem> items;
+    for (const QString &name : savedImageNames(entries))
+        items.append({name, name});
+    DropDown *list = dropDown(u"page14LoadImage/CbLoadImage"_s);
+    list->setItems(items);
+    applyTextStyle(list, tf);
+}
+
+void ProposalApp::loadSavedImage()
+{
+    DropDown *list = dropDown(u"page14LoadImage/CbLoadImage"_s);
+    // Nothing to open: the same message as a tap on the empty list.
+    if (list->count() == 0) {
+        checkPage(14);
+        return;
+    }
+
+    imageLoadMode = true;
+    syukusyakuMode = 0;
+    if (photoHolder()) {
+        removePhoto();
+        imgLock();
+    }
+
+    const QString name = list->currentLabel();
+    const QString path = QDir(loadImageDir).filePath(name);
+    if (QFileInfo(path).isFile()) {
+        clientName = clientNameFromFile(name);
+        input(u"page02Registration/clientNameTB"_s)->setText(clientName);
+        const quint64 generation = ++m_photoGeneration;
+        decodePhoto(path, this, [this, generation](const DecodedPhoto &decoded) {
+            onSavedImageDecoded(generation, decoded);
+        });
+    }
+
+    hidePanel(u"page14LoadImage"_s);
+    showPanel(u"page02Registration"_s);
+}
+
+void ProposalApp::onSavedImageDecoded(quint64 generation, const DecodedPhoto &photo)
+{
+    // A capture or another image chosen since then wins.
+    if (generation != m_photoGeneration)
+        return;
+    if (photo.image.isNull()) {
+        node(u"photoErrorWindow"_s)->setVisible(true);
+        return;
+    }
+    Clip *layer = clip(u"containerPhoto"_s);
+    qDeleteAll(layer->childItems());
+    auto *holder = new Clip(u"photoHolder"_s, {}, layer);
+    auto *image = new QGraphicsPixmapItem(QPixmap::fromImage(photo.image), holder);
+    image->setTransformationMode(Qt::SmoothTransformation);
+    image->setAcceptedMouseButtons(Qt::NoButton);
+    // A very large file is read smaller; it is still shown at its own size.
+    image->setScale(qreal(photo.naturalSize.width()) / photo.image.width());
+    layer->setSize(photo.naturalSize);
+    layer->setAnchor({});
+    layer->setScale(1);
+    layer->setPos(0, 0);
+    layer->setVisible(true);
+}
+
+} // namespace zyv

@@ -1,0 +1,272 @@
+// Reopening a saved image: the list of the download folder, the customer's
+// name from the file, the image as the plan, and the way on to the free ruler.
+#include "AppFixture.h"
+#include "PlanSteps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGraphicsPixmapItem>
+#include <QPainter>
+#include <QTest>
+
+using namespace zyvtest;
+
+namespace {
+
+const QString kList = QStringLiteral("page14LoadImage/CbLoadImage");
+const QString kLoad = QStringLiteral("page14LoadImage/btnLoadImage");
+const QString kClientTB = QStringLiteral("page02Registration/clientNameTB");
+
+const QStringList kScreens = {
+    QStringLiteral("page01Top"),          QStringLiteral("page14LoadImage"),
+    QStringLiteral("page02Registration"), QStringLiteral("page03Ceil"),
+    QStringLiteral("page04Zumen"),        QStringLiteral("page11FreeShukushaku"),
+    QStringLiteral("errorMsgWindow"),
+};
+
+QString downloadDir(AppFixture &f)
+{
+    return QDir(f.platform().home.path()).filePath(QStringLiteral("Download"));
+}
+
+void writeBytes(AppFixture &f, const QString &name, const QByteArray &bytes)
+{
+    QVERIFY(QDir().mkpath(downloadDir(f)));
+    QFile file(QDir(downloadDir(f)).filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A drawing page as the export writes it: white, a dark frame at its very edge.
+void writeImage(AppFixture &f, const QString &name, QSize size = QSize(40, 30))
+{
+    QVERIFY(QDir().mkpath(downloadDir(f)));
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
+    painter.end();
+    QVERIFY(image.save(QDir(downloadDir(f)).filePath(name), "PNG"));
+}
+
+void openList(AppFixture &f)
+{
+    f.tap(QStringLiteral("page00Hyousi"));
+    f.press(QStringLiteral("page01Top/viewFileBtn"));
+}
+
+void backToTop(AppFixture &f)
+{
+    f.press(QStringLiteral("returnTopBtn"));
+    f.press(QStringLiteral("returnTopAlertWindow/BtnReturnTopAlert"));
+}
+
+QStringList listed(zyv::ProposalApp &app)
+{
+    QStringList labels;
+    for (const zyv::DropDownItem &item : app.dropDown(kList)->items())
+        labels.append(item.label);
+    labels.sort();
+    return labels;
+}
+
+QGraphicsPixmapItem *shownImage(zyv::ProposalApp &app)
+{
+    zyv::Clip *holder = app.photoHolder();
+    return holder && !holder->childItems().isEmpty()
+               ? qgraphicsitem_cast<QGraphicsPixmapItem *>(holder->childItems().first())
+               : nullptr;
+}
+
+} // namespace
+
+class TestSavedImageFlow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void listsTheImageFiles()
+    {
+        AppFixture f;
+        zyv::ProposalApp &app = f.app();
+        for (const char *name : {"サンプル様_07_図面.png", "plan.JPG", "plan.jpeg", "plan.gif",
+                                 "plan.tiff", "scan.old.png", "notes"})
+            writeBytes(f, QString::fromUtf8(name), "x");
+        QVERIFY(QDir(downloadDir(f)).mkdir(QStringLiteral("folder.png")));
+
+        openList(f);
+        QCOMPARE(f.shownAmong(kScreens), QStringList{"page14LoadImage"});
+        QStringList expected = {QStringLiteral("サンプル様_07_図面.png"),
+                                QStringLiteral("plan.JPG"), QStringLiteral("plan.jpeg"),
+                                QStringLiteral("plan.gif")};
+        expected.sort();
+        QCOMPARE(listed(app), expected);
+        QCOMPARE(app.dropDown(kList)->currentIndex(), 0);
+        QCOMPARE(app.dropDown(kList)->style().pixelSize, app.tf);
+    }
+
+    // No folder at all: an empty list and no message until the list is tapped
+    // or the load button pressed; the button then does nothing else.
+    void missingFolder()
+    {
+        AppFixture f;
+        zyv::ProposalApp &app = f.app();
+        openList(f);
+        QCOMPARE(app.dropDown(kList)->count(), 0);
+        QCOMPARE(f.shownAmong(kScreens), QStringList{"page14LoadImage"});
+
+        f.press(kLoad);
+        QCOMPARE(f.shownAmong(kScreens), (QStringList{"page14LoadImage", "errorMsgWindow"}));
+        QVERIFY(app.node(QStringLiteral("errorMsgWindow/message14"))->isVisible());
+        QVERIFY(!app.imageLoadMode);
+    }
+
+    void nameFromTheFile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("client");
+        QTest::newRow("export page")
+            << QStringLiteral("サンプル様_07_図面.png") << QStringLiteral("サンプル");
+        QTest::newRow("no mark") << QStringLiteral("plan.png") << QStringLiteral("plan.png");
+        QTest::newRow("mark first") << QStringLiteral("様_07_図面.png") << QString();
+    }
+    void nameFromTheFile()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, client);
+        AppFixture f;
+        zyv::ProposalApp &app = f.app();
+        writeImage(f, QStringLiteral("a_other.gif"));
+        writeImage(f, file);
+        openList(f);
+        int row = -1;
+        for (int r = 0; r < app.dropDown(kList)->count(); ++r)
+            if (app.dropDown(kList)->items().at(r).label == file)
+                row = r;
+        QVERIFY(row >= 0);
+        if (row != 0)
+            f.pick(kList, row);
+        app.syukusyakuMode = 1;
+        f.press(kLoad);
+
+        QCOMPARE(f.shownAmong(kScreens), QStringList{"page02Registration"});
+        QVERIFY(app.imageLoadMode);
+        QCOMPARE(app.syukusyakuMode, 0u);
+        QCOMPARE(app.clientName, client);
+        QCOMPARE(app.input(kClientTB)->text(), client);
+        QTRY_VERIFY(shownImage(app));
+    }
+
+    // The file went away after the list was made: the earlier photo is gone
+    // and locked, the name stays, registration opens all the same.
+    void missingFile()
+    {
+        AppFixture f;
+        zyv::ProposalApp &app = f.app();
+        runSteps(f, toDrawingChoice() + QStringList{"press page04Zumen/zumenOtherBtn",
+                                                    "press page07CameraStart/cameraStartBtn",
+                                                    "photo"});
+        QVERIFY(app.isPhotoUnlocked());
+        backToTop(f);
+        writeImage(f, QStringLiteral("plan.png"));
+        f.press(QStringLiteral("page01Top/viewFileBtn"));
+        QVERIFY(QFile::remove(QDir(downloadDir(f)).filePath(QStringLiteral("plan.png"))));
+        app.clientName = QStringLiteral("前の顧客");
+        app.input(kClientTB)->setText(QStringLiteral("前の顧客"));
+        f.press(kLoad);
+
+        QCOMPARE(f.shownAmong(kScreens), QStringList{"page02Registration"});
+        QVERIFY(app.imageLoadMode);
+        QCOMPARE(app.clientName, QStringLiteral("前の顧客"));
+        QCOMPARE(app.input(kClientTB)->text(), QStringLiteral("前の顧客"));
+        QVERIFY(!app.photoHolder());
+        QVERIFY(!app.isPhotoUnlocked());
+    }
+
+    void exportedPageFillsTheStage()
+    {
+        AppFixture f;
+        zyv::ProposalApp &app = f.app();
+        writeImage(f, QStringLiteral("サンプル様_07_図面.png"), QSize(1280, 752));
+        QGraphicsObject *layer = app.node(QStringLiteral("containerPhoto"));
+        layer->setScale(1.7);
+        layer->setPos(300, 200);
+        openList(f);
+        f.press(kLoad);
+
+        QTRY_VERIFY(shownImage(app));
+        QCOMPARE(shownImage(app)->sceneBoundingRect(), QRectF(0, 0, 1280, 752));
+        QCOMPARE(layer->pos(), QPointF(0, 0));
+        QCOMPARE(layer->scale(), 1.0);
+        QVERIFY(!app.isPhotoUnlocked());
+    }
+
+    // A file that only looks like an image: the user is told, registration opens.
+    void undecodableFile()
+    {
+        AppFixture f;
+        zyv::ProposalApp &app = f.app();
+        writeBytes(f, QStringLiteral("壊れた様.png"), "not an image");
+        openList(f);
+        f.press(kLoad);
+
+        QCOMPARE(f.shownAmong(kScreens), QStringList{"page02Registration"});
+        QCOMPARE(app.clientName, QStringLiteral("壊れた"));
+        QTRY_VERIFY(app.node(QStringLiteral("photoErrorWindow"))->isVisible());
+        QVERIFY(!app.photoHolder());
+    }
+
+    void reopenedListShowsTheFolderNow()
+    {
+        AppFixture f;
+        zyv::ProposalApp &app = f.app();
+        writeImage(f, QStringLiteral("a.png"));
+        openList(f);
+        QCOMPARE(listed(app), QStringList{"a.png"});
+
+        backToTop(f);
+        QVERIFY(QFile::remove(QDir(downloadDir(f)).filePath(QStringLiteral("a.png"))));
+        writeImage(f, QStringLiteral("b.gif"));
+        f.press(QStringLiteral("page01Top/viewFileBtn"));
+        QCOMPARE(listed(app), QStringList{"b.gif"});
+    }
+
+    // Registration, the ceiling, the free ruler and back; the top's reset
+    // makes the ceiling lead to the drawing choice again.
+    void ceilingLeadsToTheFreeRuler()
+    {
+        AppFixture f;
+        zyv::ProposalApp &app = f.app();
+        writeImage(f, QStringLiteral("サンプル様_07_図面.png"));
+        openList(f);
+        f.press(kLoad);
+        QTRY_VERIFY(app.photoHolder());
+
+        struct Step
+        {
+            const char *press;
+            const char *shown;
+        };
+        const Step steps[] = {
+            {"page02Registration/RegistrationOKBtn", "page03Ceil"},
+            {"page03Ceil/ceilLowBtn", "page11FreeShukushaku"},
+            {"page11FreeShukushaku/returnBtn", "page03Ceil"},
+            {"page03Ceil/ceilHighBtn", "page11FreeShukushaku"},
+        };
+        for (const Step &step : steps) {
+            f.press(QString::fromUtf8(step.press));
+            QCOMPARE(f.shownAmong(kScreens), QStringList{QString::fromUtf8(step.shown)});
+        }
+        QCOMPARE(app.clientName, QStringLiteral("サンプル"));
+        QVERIFY(app.CeilHgihMode);
+
+        backToTop(f);
+        QVERIFY(!app.imageLoadMode);
+        runSteps(f, {"press page01Top/newFileBtn", "type page02Registration/clientNameTB 顧客",
+                     "press page02Registration/RegistrationOKBtn", "press page03Ceil/ceilLowBtn"});
+        QCOMPARE(f.shownAmong(kScreens), QStringList{"page04Zumen"});
+    }
+};
+
+QTEST_MAIN(TestSavedImageFlow)
+#include "tst_saved_image_flow.moc"
