@@ -122,7 +122,8 @@ void ProposalApp::startUp()
     startVisibility();         // 23
     startNavigation();         // 24, 25
     startWindows();            // 26
-    // 27: the update check comes with its own work.
+    // 27: once per run; the reply may come at any later moment, or never.
+    checkLatestVersion();
     onTap(u"page00Hyousi"_s, &ProposalApp::page00HyousiCLICK); // 28
 }
 
@@ -352,6 +353,9 @@ void ProposalApp::startRegistrationAndTop()
     onPress(u"returnTopBtn"_s, &ProposalApp::returnTopAlert);
     onPress(u"returnTopAlertWindow/BtnReturnTopCancelAlert"_s, &ProposalApp::returnTopCancel);
     onPress(u"returnTopAlertWindow/BtnReturnTopAlert"_s, &ProposalApp::returnTop);
+    onPress(u"pageTab/sendMailBtn"_s, &ProposalApp::sendMail);
+    onPress(u"page15deleteZumenFile/deleteZumenFileBtn"_s, &ProposalApp::deleteZumenOutFile);
+    onPress(u"page15deleteZumenFile/BtnDeleteZumenCancel"_s, &ProposalApp::deleteZumenCancel);
 }
 
 void ProposalApp::startVisibility()

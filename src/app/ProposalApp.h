@@ -217,7 +217,15 @@ public:
     void loadSavedImage();
 
     // ---- Mail hand-off and the update check ----
-
+    // An empty new mail, then the prompt whether the work on this drawing is done.
+    void sendMail();
+    void deleteZumenOutFile();
+    void deleteZumenCancel();
+    // The one check per run: the reply goes to completeHandler, later, if ever.
+    void checkLatestVersion();
+    void completeHandler(const QString &body);
+    void updateOK();
+    void updateCancel();
 
     // ---- State: navigation and registration ----
     qint32 inVisibleX = 2000;
@@ -398,7 +406,7 @@ private:
     void onSavedImageDecoded(quint64 generation, const DecodedPhoto &photo);
 
     // Private helpers of the mail hand-off and the update check.
-
+    bool m_updateButtonsWired = false;
 
     Platform m_platform;
     QGraphicsScene m_scene;

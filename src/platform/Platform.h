@@ -5,6 +5,7 @@
 #include "platform/Camera.h"
 #include "platform/Clock.h"
 #include "platform/HomeFolder.h"
+#include "platform/UpdateFetch.h"
 #include "platform/UrlOpener.h"
 
 #include <memory>
@@ -17,6 +18,7 @@ struct Platform
     UrlOpener *urls = nullptr;
     HomeFolder *home = nullptr;
     Camera *camera = nullptr;
+    UpdateFetch *update = nullptr;
 };
 
 // The real services of the machine, owned together.
@@ -31,6 +33,7 @@ private:
     QtUrlOpener m_urls;
     QtHomeFolder m_home;
     QtCamera m_camera;
+    QtUpdateFetch m_update;
 };
 
 } // namespace zyv

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <utility>
+
 namespace zyvtest {
 
 // A clock the test sets; timers fire when the test advances it.
@@ -46,6 +48,33 @@ public:
     }
     QList<QUrl> opened;
     bool accepts = true;
+};
+
+// An update server the test answers by hand: requests are recorded and wait
+// for answer(); one never answered stands for a failed request.
+class FakeUpdateFetch : public zyv::UpdateFetch
+{
+public:
+    void get(const QUrl &url, QObject *context, Done done) override
+    {
+        requested.append(url);
+        m_context = context;
+        m_done = std::move(done);
+    }
+    // Delivers the body of the pending request; false when none is pending.
+    bool answer(const QString &body)
+    {
+        Done done = std::exchange(m_done, {});
+        if (!done || !m_context)
+            return false;
+        done(body);
+        return true;
+    }
+    QList<QUrl> requested;
+
+private:
+    QPointer<QObject> m_context;
+    Done m_done;
 };
 
 // A home folder of its own, removed with the double.
@@ -104,7 +133,8 @@ struct FakePlatform
     FakeUrlOpener urls;
     TempHomeFolder home;
     FakeCamera camera;
-    zyv::Platform services() { return {&clock, &urls, &home, &camera}; }
+    FakeUpdateFetch update;
+    zyv::Platform services() { return {&clock, &urls, &home, &camera, &update}; }
 };
 
 } // namespace zyvtest

@@ -1,0 +1,243 @@
+// The update check's reply and window, and the mail button with its prompt, by names.
+#include "AppFixture.h"
+#include "PlanSteps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace zyvtest;
+
+namespace {
+
+const QString kUpdate = QStringLiteral("updateAlertWindow");
+const QString kPrompt = QStringLiteral("page15deleteZumenFile");
+const QUrl kMail(QStringLiteral("mailto:?subject=&body="));
+
+// A descriptor publishing the given version, with a link when one is given.
+QString descriptor(const QString &version, const QString &url = {})
+{
+    QString body = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<update>"
+                                  "<versionNumber>%1</versionNumber>")
+                       .arg(version);
+    if (!url.isNull())
+        body += QStringLiteral("<url>%1</url>").arg(url);
+    return body + QStringLiteral("</update>");
+}
+
+QStringList allScreens()
+{
+    return zyv::ProposalApp::screenPanels();
+}
+
+// From the cover through a room of 20 x 10 m with traced walls and three icons
+// to the result tabs.
+void toResultTabsWithWallsAndIcons(AppFixture &f)
+{
+    runSteps(f, toDrawingChoice() +
+                    QStringList{QStringLiteral("press page04Zumen/zumenNashiBtn"),
+                                QStringLiteral("type page06RoomSizeSet/roomSizeYokoTB 20"),
+                                QStringLiteral("type page06RoomSizeSet/roomSizeTateTB 10"),
+                                QStringLiteral("press page06RoomSizeSet/roomSizeOKBtn")});
+    runSteps(f,
+             traceClosedRoom() + QStringList{QStringLiteral("press page12WallLine/wallLineOKBtn")});
+    for (const char *button : {"addAir04Btn", "addAir02Btn", "addPac01Btn"})
+        f.press(QStringLiteral("page13Haichi/") + QString::fromLatin1(button));
+    f.press(QStringLiteral("page13Haichi/haichiOKBtn"));
+}
+
+} // namespace
+
+class TestUpdateAndMail : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startUpAsksOnceAndShowsNothing()
+    {
+        AppFixture f;
+        QCOMPARE(f.platform().update.requested, QList<QUrl>{QUrl(QStringLiteral(ZYV_UPDATE_URL))});
+        QCOMPARE(f.platform().update.requested.first().scheme(), QStringLiteral("https"));
+        QVERIFY(!f.app().isPanelShown(kUpdate));
+        QVERIFY(f.app().korrinURL.isEmpty());
+    }
+
+    void reply_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("link");
+        const QString current = QStringLiteral(ZYV_APP_VERSION);
+        const QString link = QStringLiteral("https://example.com/dl");
+        QTest::newRow("newer") << descriptor(current + QStringLiteral(".1"), link) << true << link;
+        QTest::newRow("newer, no url")
+            << descriptor(current + QStringLiteral(".1")) << true << QString();
+        QTest::newRow("the same") << descriptor(current, link) << false << link;
+        QTest::newRow("default namespace")
+            << QStringLiteral("<update xmlns=\"urn:u\"><versionNumber>99</versionNumber>"
+                              "<url>https://example.com/dl</url></update>")
+            << false << QString();
+        QTest::newRow("not well-formed")
+            << QStringLiteral("<update><versionNumber>99</update>") << false << QString();
+        QTest::newRow("two versions")
+            << QStringLiteral("<u><versionNumber>99</versionNumber><versionNumber>98"
+                              "</versionNumber><url>https://example.com/dl</url></u>")
+            << false << QString();
+    }
+    void reply()
+    {
+        QFETCH(QString, body);
+        QFETCH(bool, shown);
+        QFETCH(QString, link);
+        AppFixture f;
+        f.tap(QStringLiteral("page00Hyousi"));
+        QVERIFY(f.platform().update.answer(body));
+        QCOMPARE(f.app().isPanelShown(kUpdate), shown);
+        QCOMPARE(f.app().korrinURL, link);
+        QCOMPARE(f.shownAmong(allScreens()).contains(QStringLiteral("page01Top")), true);
+        QCOMPARE(f.platform().update.requested.size(), 1);
+    }
+
+    void replyOverTheErrorWindowShowsBoth()
+    {
+        AppFixture f;
+        runSteps(f, toDrawingChoice() +
+                        QStringList{QStringLiteral("press page04Zumen/zumenNashiBtn"),
+                                    QStringLiteral("press page06RoomSizeSet/roomSizeOKBtn")});
+        QVERIFY(f.app().isPanelShown(QStringLiteral("errorMsgWindow")));
+        QVERIFY(f.platform().update.answer(descriptor(QStringLiteral("999"))));
+        QCOMPARE(f.shownAmong({QStringLiteral("page06RoomSizeSet"),
+                               QStringLiteral("errorMsgWindow"), kUpdate}),
+                 (QStringList{QStringLiteral("page06RoomSizeSet"), QStringLiteral("errorMsgWindow"),
+                              kUpdate}));
+        // The update window lies above; once it is closed, the message still waits.
+        f.press(QStringLiteral("updateAlertWindow/BtnUpdateCancel"));
+        QCOMPARE(f.shownAmong({QStringLiteral("errorMsgWindow"), kUpdate}),
+                 QStringList{QStringLiteral("errorMsgWindow")});
+        f.press(QStringLiteral("errorMsgWindow/BtnErrorOK"));
+        QCOMPARE(
+            f.shownAmong({QStringLiteral("page06RoomSizeSet"), QStringLiteral("errorMsgWindow")}),
+            QStringList{QStringLiteral("page06RoomSizeSet")});
+    }
+
+    void cancelChangesNothingElse()
+    {
+        AppFixture f;
+        f.tap(QStringLiteral("page00Hyousi"));
+        const QStringList before = f.shownAmong(allScreens());
+        QVERIFY(f.platform().update.answer(
+            descriptor(QStringLiteral("999"), QStringLiteral("https://example.com/dl"))));
+        f.press(QStringLiteral("updateAlertWindow/BtnUpdateCancel"));
+        QCOMPARE(f.shownAmong(allScreens()), before);
+        QVERIFY(f.platform().urls.opened.isEmpty());
+        QCOMPARE(f.platform().update.requested.size(), 1);
+        // The run goes on as before.
+        f.press(QStringLiteral("page01Top/newFileBtn"));
+        QVERIFY(f.app().isPanelShown(QStringLiteral("page02Registration")));
+        QVERIFY(!f.app().isPanelShown(kUpdate));
+    }
+
+    void ok_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << QStringLiteral("https://example.com/app/get?v=2") << true;
+        QTest::newRow("empty") << QString() << false;
+        // Only web pages over https are handed on.
+        QTest::newRow("http") << QStringLiteral("http://example.com/app") << false;
+        QTest::newRow("file") << QStringLiteral("file:///etc/passwd") << false;
+        QTest::newRow("other scheme") << QStringLiteral("javascript:alert(1)") << false;
+        QTest::newRow("no host") << QStringLiteral("https:///x") << false;
+    }
+    void ok()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, opened);
+        AppFixture f;
+        f.tap(QStringLiteral("page00Hyousi"));
+        QVERIFY(f.platform().update.answer(descriptor(QStringLiteral("999"), link)));
+        QVERIFY(f.app().isPanelShown(kUpdate));
+        f.press(QStringLiteral("updateAlertWindow/BtnUpdateOk"));
+        QCOMPARE(f.platform().urls.opened, opened ? QList<QUrl>{QUrl(link)} : QList<QUrl>{});
+        QVERIFY(!f.app().isPanelShown(kUpdate));
+        QCOMPARE(f.shownAmong(allScreens()), QStringList{QStringLiteral("page01Top")});
+    }
+
+    void buttonsAreWiredWhenNothingIsShown()
+    {
+        AppFixture f;
+        QVERIFY(f.platform().update.answer(descriptor(QStringLiteral("0"))));
+        QVERIFY(!f.app().isPanelShown(kUpdate));
+        f.app().showPanel(kUpdate);
+        f.press(QStringLiteral("updateAlertWindow/BtnUpdateCancel"));
+        QVERIFY(!f.app().isPanelShown(kUpdate));
+    }
+
+    void mailBeforeAnyExport_data()
+    {
+        QTest::addColumn<bool>("handled");
+        QTest::newRow("a mail application") << true;
+        QTest::newRow("no mail application") << false;
+    }
+    void mailBeforeAnyExport()
+    {
+        QFETCH(bool, handled);
+        AppFixture f;
+        f.platform().urls.accepts = handled;
+        runSteps(f, {QStringLiteral("tap page00Hyousi"), QStringLiteral("show pageTab"),
+                     QStringLiteral("show ctnMitsumori")});
+        f.press(QStringLiteral("pageTab/sendMailBtn"));
+        QCOMPARE(f.platform().urls.opened, QList<QUrl>{kMail});
+        QCOMPARE(f.platform().urls.opened.first().toString(),
+                 QStringLiteral("mailto:?subject=&body="));
+        QVERIFY(f.app().isPanelShown(kPrompt));
+    }
+
+    void cancelThenMailAgain()
+    {
+        AppFixture f;
+        toResultTabsWithWallsAndIcons(f);
+        QVERIFY(f.app().isPanelShown(QStringLiteral("pageTab")));
+        const QStringList tabs = f.shownAmong(allScreens());
+        f.press(QStringLiteral("pageTab/sendMailBtn"));
+        f.press(QStringLiteral("page15deleteZumenFile/BtnDeleteZumenCancel"));
+        QCOMPARE(f.shownAmong(allScreens()), tabs);
+        QCOMPARE(f.app().PacZYVCnt, 3u);
+        f.press(QStringLiteral("pageTab/sendMailBtn"));
+        QCOMPARE(f.platform().urls.opened, (QList<QUrl>{kMail, kMail}));
+        QVERIFY(f.app().isPanelShown(kPrompt));
+    }
+
+    void confirmReturnsToTheTopWithThePlanCleared()
+    {
+        AppFixture f;
+        zyv::ProposalApp &app = f.app();
+        toResultTabsWithWallsAndIcons(f);
+        QVERIFY(!app.cornerArr.isEmpty());
+        QCOMPARE(app.PacZYVCnt, 3u);
+        // A page of an earlier export stays where it was written.
+        const QString folder =
+            QDir(f.platform().home.path())
+                .filePath(QStringLiteral("ZYVFan/提案書データ/顧客/20260107090503"));
+        QVERIFY(QDir().mkpath(folder));
+        QFile page(QDir(folder).filePath(QStringLiteral("顧客_配置図.png")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("png");
+        page.close();
+
+        f.press(QStringLiteral("pageTab/sendMailBtn"));
+        f.press(QStringLiteral("page15deleteZumenFile/deleteZumenFileBtn"));
+        QCOMPARE(f.shownAmong(allScreens()), QStringList{QStringLiteral("page01Top")});
+        QVERIFY(app.cornerArr.isEmpty());
+        QVERIFY(app.spriteArr.isEmpty());
+        QCOMPARE(app.PacZYVCnt, 0u);
+        for (int kind = 1; kind <= 8; ++kind)
+            QVERIFY(app.myAirArr[kind].isEmpty());
+        for (int kind = 1; kind <= 5; ++kind)
+            QVERIFY(app.myPacArr[kind].isEmpty());
+        QVERIFY(page.exists());
+        QCOMPARE(f.platform().urls.opened, QList<QUrl>{kMail});
+    }
+};
+
+QTEST_MAIN(TestUpdateAndMail)
+#include "tst_update_and_mail.moc"
