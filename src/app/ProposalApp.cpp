@@ -110,7 +110,9 @@ void ProposalApp::startUp()
     startQuotationStyling();    // 12
     markButtons();              // 13
     startTextInputs();          // 14
-    // 15: the save notices start hidden (laid out so); export wiring comes with the export.
+    // 15: the save notices start hidden (laid out so).
+    onPress(u"pageTab/saveBtn"_s, &ProposalApp::onSaveBtnDown);
+    onPress(u"saveErrorWindow/BtnSaveErrorOK"_s, &ProposalApp::returnSaveErrorWindow);
     node(u"saveFinishWindow"_s)->setVisible(false);
     node(u"saveAlertWindow"_s)->setVisible(false);
     startSavedImages(); // 16

@@ -211,6 +211,10 @@ public:
     void ShisanKakidashiFromHaichizu();
 
     // ---- Export ----
+    void onSaveBtnDown();
+    void save();
+    void saveComplete();
+    void returnSaveErrorWindow();
 
     // ---- Saved images ----
     void goToPage14LoadImage();
@@ -401,6 +405,9 @@ private:
     QPointF m_iconGrabOffset;
 
     // Private helpers of the export.
+    // arrangement is an ExportGraphs value.
+    void arrangeExportGraphs(int arrangement);
+    void paintExportPage(QPainter *painter, int number, int height, bool keisaiShown);
 
     // Private helpers of the saved images.
     void onSavedImageDecoded(quint64 generation, const DecodedPhoto &photo);

@@ -1,0 +1,63 @@
+// Names, texts and the page list of the exported proposal: plain values only.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+namespace zyv {
+
+// The case name used in folder and file names: "案件名なし" or the name with "様",
+// path separators written as "_".
+QString exportCaseName(const QString &clientName);
+// "2026年01月07日09時05分03秒"
+QString exportTimeStamp(const QDateTime &at);
+// "2026年01月07日"
+QString exportDateText(const QDate &day);
+// home + "ZYVFan/提案書データ/" + X + "/" + X + stamp, without a trailing "/".
+QString exportFolder(const QString &home, const QString &clientName, const QDateTime &at);
+QString exportFileName(const QString &clientName, const QString &suffix);
+// The client line of cover and header: empty, or the name as typed with " 御中".
+QString exportClientLine(const QString &clientName);
+QString exportTantoLine(const QString &shitenName, const QString &tantoName);
+
+enum class ExportConditions
+{
+    Kept, // the lines keep what they hold
+    Summer,
+    Winter,
+    Annual,
+};
+
+enum class ExportGraphs
+{
+    Kept,
+    Summer,
+    Winter,
+    Annual,
+};
+
+struct ConditionLines
+{
+    QString jyoken1;
+    QString jyoken2;
+};
+// The two condition lines of an estimate page (empty for Kept).
+ConditionLines exportConditionLines(ExportConditions page);
+
+struct ExportPage
+{
+    int number = 0; // 1 .. 7, as in the order of writing
+    QString suffix;
+    QSize size;
+    QString title; // empty: the header title is not set
+    ExportConditions conditions = ExportConditions::Kept;
+    ExportGraphs graphs = ExportGraphs::Kept;
+    bool keisaiShown = true;
+};
+
+// The pages in the order they are written; a high ceiling has no estimate pages.
+QList<ExportPage> exportPages(bool highCeiling);
+
+} // namespace zyv

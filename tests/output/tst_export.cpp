@@ -1,0 +1,268 @@
+// Writing the proposal pages: files, names, texts and the screen left as it was.
+#include "AppFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace zyvtest;
+
+namespace {
+
+const QString kStamp = u"2026年01月07日09時05分03秒"_s;
+
+// The result tabs opened over the placement screen, as a proposal reaches them.
+void openTabs(AppFixture &f, bool highCeiling = false)
+{
+    zyv::ProposalApp &app = f.app();
+    f.tap(u"page00Hyousi"_s);
+    app.hidePanel(u"page01Top"_s);
+    app.showPanel(u"page13Haichi"_s);
+    app.CeilHgihMode = highCeiling;
+    app.openResultTabs();
+}
+
+// Presses the save button and lets both timers run.
+void exportNow(AppFixture &f)
+{
+    f.press(u"pageTab/saveBtn"_s);
+    f.platform().clock.advance(30);
+}
+
+QString dataRoot(AppFixture &f)
+{
+    return f.platform().home.path() + u"/ZYVFan/提案書データ"_s;
+}
+
+bool visible(AppFixture &f, const QString &name)
+{
+    return f.app().node(name)->isVisible();
+}
+
+// Whether every pixel of the rectangle has one colour.
+bool uniform(const QImage &image, const QRect &rect)
+{
+    const QRgb first = image.pixel(rect.topLeft());
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (image.pixel(x, y) != first)
+                return false;
+    return true;
+}
+
+} // namespace
+
+class TestExport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pagesWritten_data()
+    {
+        QTest::addColumn<bool>("high");
+        QTest::addColumn<QStringList>("suffixes");
+        QTest::addColumn<QList<int>>("heights");
+        QTest::newRow("low ceiling") << false << QStringList{u"_01_表紙.png"_s,
+                                                             u"_04_節電試算_冷房時.png"_s,
+                                                             u"_03_節電試算_暖房時.png"_s,
+                                                             u"_05_節電試算_通年.png"_s,
+                                                             u"_06_簡易見積書.png"_s,
+                                                             u"_02_ソルネファン設置プラン図.png"_s,
+                                                             u"_07_図面.png"_s}
+                                     << QList<int>{752, 850, 850, 850, 752, 752, 752};
+        QTest::newRow("high ceiling")
+            << true
+            << QStringList{u"_01_表紙.png"_s, u"_06_簡易見積書.png"_s,
+                           u"_02_ソルネファン設置プラン図.png"_s, u"_07_図面.png"_s}
+            << QList<int>{752, 752, 752, 752};
+    }
+    void pagesWritten()
+    {
+        QFETCH(bool, high);
+        QFETCH(QStringList, suffixes);
+        QFETCH(QList<int>, heights);
+        AppFixture f;
+        openTabs(f, high);
+        exportNow(f);
+        const QDir folder(dataRoot(f) + u"/案件名なし/案件名なし"_s + kStamp);
+        QVERIFY(folder.exists());
+        QStringList expected;
+        for (const QString &suffix : suffixes)
+            expected << u"案件名なし"_s + suffix;
+        QStringList sorted = expected;
+        sorted.sort();
+        QCOMPARE(folder.entryList(QDir::Files, QDir::Name), sorted);
+        for (int k = 0; k < expected.size(); ++k) {
+            const QImage page(folder.filePath(expected.at(k)));
+            QCOMPARE(page.size(), QSize(1280, heights.at(k)));
+            QVERIFY(page.pixel(0, heights.at(k) - 1) != 0); // opaque: drawn, not transparent
+        }
+    }
+
+    void notices()
+    {
+        AppFixture f;
+        openTabs(f);
+        f.press(u"pageTab/saveBtn"_s);
+        QVERIFY(visible(f, u"saveAlertWindow"_s));
+        QVERIFY(!QDir(dataRoot(f)).exists()); // nothing before the 30 ms have passed
+        f.platform().clock.advance(30);
+        QVERIFY(!visible(f, u"saveAlertWindow"_s));
+        QVERIFY(visible(f, u"saveFinishWindow"_s));
+        QVERIFY(!visible(f, u"saveErrorWindow"_s));
+        f.platform().clock.advance(999);
+        QVERIFY(visible(f, u"saveFinishWindow"_s));
+        f.platform().clock.advance(1);
+        QVERIFY(!visible(f, u"saveFinishWindow"_s));
+    }
+
+    void names_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("caseName");
+        QTest::addColumn<QString>("clientLine");
+        QTest::newRow("empty") << QString() << u"案件名なし"_s << QString();
+        QTest::newRow("name") << u"サンプル"_s << u"サンプル様"_s << u"サンプル 御中"_s;
+        QTest::newRow("slash") << u"東/西"_s << u"東_西様"_s << u"東/西 御中"_s;
+        QTest::newRow("backslash") << u"a\\b"_s << u"a_b様"_s << u"a\\b 御中"_s;
+    }
+    void names()
+    {
+        QFETCH(QString, client);
+        QFETCH(QString, caseName);
+        QFETCH(QString, clientLine);
+        AppFixture f;
+        zyv::ProposalApp &app = f.app();
+        openTabs(f, true);
+        app.clientName = client;
+        app.kashaName = u"提案会社"_s;
+        app.shitenName = u"東京支店"_s;
+        app.tantoName = u"山田"_s;
+        exportNow(f);
+        QCOMPARE(QDir(dataRoot(f)).entryList(QDir::Dirs | QDir::NoDotAndDotDot), {caseName});
+        const QDir caseDir(dataRoot(f) + u'/' + caseName);
+        QCOMPARE(caseDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot), {caseName + kStamp});
+        const QDir folder(caseDir.filePath(caseName + kStamp));
+        QVERIFY(folder.exists(caseName + u"_01_表紙.png"_s));
+        QCOMPARE(folder.entryList(QDir::Files).size(), 4);
+        for (const QString &panel : {u"sheetHeader/header"_s, u"hyoushi/hyoushi"_s}) {
+            QCOMPARE(app.label(panel + u"ClientTb"_s)->text(), clientLine);
+            QCOMPARE(app.label(panel + u"DateTb"_s)->text(), u"2026年01月07日"_s);
+            QCOMPARE(app.label(panel + u"ShameiTb"_s)->text(), u"提案会社"_s);
+            QCOMPARE(app.label(panel + u"TantoTb"_s)->text(), u"東京支店 担当: 山田"_s);
+        }
+    }
+
+    void lastTextsKept()
+    {
+        AppFixture f;
+        openTabs(f);
+        exportNow(f);
+        zyv::ProposalApp &app = f.app();
+        QCOMPARE(app.label(u"sheetHeader/headerTitleTb"_s)->text(),
+                 u"ソルネファン\u3000ご提案書\u3000【設置プラン図】"_s);
+        QVERIFY(
+            app.label(u"sisanJyoken/jyoken1"_s)->text().startsWith(u"※電力節約率：＜暖房時＞"_s));
+    }
+
+    void sameSecondReplaces()
+    {
+        AppFixture f;
+        openTabs(f);
+        exportNow(f);
+        const QDir folder(dataRoot(f) + u"/案件名なし/案件名なし"_s + kStamp);
+        const QString cover = folder.filePath(u"案件名なし_01_表紙.png"_s);
+        QFile::resize(cover, 10); // a broken page from before
+        f.platform().clock.advance(1000);
+        exportNow(f);
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden).size(), 7);
+        QCOMPARE(QImage(cover).size(), QSize(1280, 752));
+        QVERIFY(visible(f, u"saveFinishWindow"_s));
+    }
+
+    // The notice is drawn on the estimate, quotation and plan pages only, also when
+    // the stage does not show it.
+    void keisaiOnPages()
+    {
+        AppFixture f;
+        openTabs(f);
+        zyv::ProposalApp &app = f.app();
+        const bool shown = visible(f, u"keisai"_s);
+        exportNow(f);
+        QCOMPARE(visible(f, u"keisai"_s), shown);
+        const QRect where = app.node(u"keisai"_s)->sceneBoundingRect().toAlignedRect();
+        QVERIFY(!where.isEmpty());
+        const QDir folder(dataRoot(f) + u"/案件名なし/案件名なし"_s + kStamp);
+        const QImage plan(folder.filePath(u"案件名なし_02_ソルネファン設置プラン図.png"_s));
+        const QImage drawing(folder.filePath(u"案件名なし_07_図面.png"_s));
+        QVERIFY(!uniform(plan, where));
+        QVERIFY(uniform(drawing, where));
+    }
+
+    void screenUnchanged()
+    {
+        AppFixture f;
+        openTabs(f);
+        zyv::ProposalApp &app = f.app();
+        app.TabChangeSetsudenNatsu();
+        QGraphicsObject *photo = app.node(u"containerPhoto"_s);
+        photo->setPos(-240, 300);
+        photo->setScale(1.8);
+        photo->setRotation(90);
+        const QStringList names = {u"containerPhoto"_s,
+                                   u"sq"_s,
+                                   u"memori0m"_s,
+                                   u"memori10m"_s,
+                                   u"photo_mask"_s,
+                                   u"container2"_s,
+                                   u"container3"_s,
+                                   u"pageGraph/powerGraphNatsu"_s,
+                                   u"pageGraph/feeGraphNatsu"_s,
+                                   u"pageGraph/powerGraphFuyu"_s,
+                                   u"pageGraph/feeGraphFuyu"_s,
+                                   u"keisai"_s,
+                                   u"hyoushi"_s,
+                                   u"sheetHeader"_s,
+                                   u"sisanJyoken"_s};
+        const auto state = [&] {
+            QStringList s;
+            for (const QString &name : names) {
+                const QGraphicsObject *o = app.node(name);
+                // A parked item's y does not show.
+                const qreal y = o->x() >= app.inVisibleX ? 0 : o->y();
+                s << u"%1 %2,%3 s%4 r%5 z%6 v%7"_s.arg(name)
+                         .arg(o->x())
+                         .arg(y)
+                         .arg(o->scale())
+                         .arg(o->rotation())
+                         .arg(o->zValue())
+                         .arg(o->isVisible());
+            }
+            return s;
+        };
+        const QStringList before = state();
+        exportNow(f);
+        QCOMPARE(state(), before);
+        QVERIFY(app.isPanelShown(u"setsudenNatsu"_s));
+    }
+
+    void writeFailure()
+    {
+        AppFixture f;
+        openTabs(f);
+        QFile blocker(f.platform().home.path() + u"/ZYVFan"_s); // a file where the folder goes
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        exportNow(f);
+        QVERIFY(!visible(f, u"saveAlertWindow"_s));
+        QVERIFY(!visible(f, u"saveFinishWindow"_s));
+        QVERIFY(visible(f, u"saveErrorWindow"_s));
+        QCOMPARE(f.platform().clock.pendingTimers(), 0);
+        f.press(u"saveErrorWindow/BtnSaveErrorOK"_s);
+        QVERIFY(!visible(f, u"saveErrorWindow"_s));
+    }
+};
+
+QTEST_MAIN(TestExport)
+#include "tst_export.moc"

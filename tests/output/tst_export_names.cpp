@@ -1,0 +1,158 @@
+#include "output/ExportNames.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace zyv;
+
+class TestExportNames : public QObject
+{
+    Q_OBJECT
+private slots:
+    void caseName_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("caseName");
+        QTest::addColumn<QString>("clientLine");
+        QTest::newRow("empty") << QString() << u"案件名なし"_s << QString();
+        QTest::newRow("name") << u"サンプル"_s << u"サンプル様"_s << u"サンプル 御中"_s;
+        QTest::newRow("separators") << u"A/B\\C"_s << u"A_B_C様"_s << u"A/B\\C 御中"_s;
+        QTest::newRow("parent") << u".."_s << u"..様"_s << u".. 御中"_s;
+    }
+    void caseName()
+    {
+        QFETCH(QString, client);
+        QFETCH(QString, caseName);
+        QFETCH(QString, clientLine);
+        QCOMPARE(exportCaseName(client), caseName);
+        QCOMPARE(exportClientLine(client), clientLine);
+        QCOMPARE(exportFileName(client, u"_07_図面.png"_s), caseName + u"_07_図面.png"_s);
+    }
+
+    void stamp_data()
+    {
+        QTest::addColumn<QDateTime>("at");
+        QTest::addColumn<QString>("stamp");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("leading zeros") << QDateTime(QDate(2026, 1, 7), QTime(9, 5, 3))
+                                       << u"2026年01月07日09時05分03秒"_s << u"2026年01月07日"_s;
+        QTest::newRow("two digits") << QDateTime(QDate(2025, 12, 31), QTime(23, 59, 59))
+                                    << u"2025年12月31日23時59分59秒"_s << u"2025年12月31日"_s;
+        QTest::newRow("midnight") << QDateTime(QDate(2026, 3, 10), QTime(0, 0, 0))
+                                  << u"2026年03月10日00時00分00秒"_s << u"2026年03月10日"_s;
+    }
+    void stamp()
+    {
+        QFETCH(QDateTime, at);
+        QFETCH(QString, stamp);
+        QFETCH(QString, date);
+        QCOMPARE(exportTimeStamp(at), stamp);
+        QCOMPARE(exportDateText(at.date()), date);
+    }
+
+    void folder_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("folder");
+        const QString stamp = u"2026年01月07日09時05分03秒"_s;
+        QTest::newRow("empty") << u"/h"_s << QString()
+                               << u"/h/ZYVFan/提案書データ/案件名なし/案件名なし"_s + stamp;
+        QTest::newRow("name, home with slash")
+            << u"/h/"_s << u"サンプル"_s
+            << u"/h/ZYVFan/提案書データ/サンプル様/サンプル様"_s + stamp;
+        QTest::newRow("separator")
+            << u"/h"_s << u"a/b"_s << u"/h/ZYVFan/提案書データ/a_b様/a_b様"_s + stamp;
+    }
+    void folder()
+    {
+        QFETCH(QString, home);
+        QFETCH(QString, client);
+        QFETCH(QString, folder);
+        QCOMPARE(exportFolder(home, client, QDateTime(QDate(2026, 1, 7), QTime(9, 5, 3))), folder);
+    }
+
+    void pages_data()
+    {
+        QTest::addColumn<bool>("high");
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::newRow("low ceiling") << false << QList<int>{1, 2, 3, 4, 5, 6, 7};
+        QTest::newRow("high ceiling") << true << QList<int>{1, 5, 6, 7};
+    }
+    void pages()
+    {
+        QFETCH(bool, high);
+        QFETCH(QList<int>, numbers);
+        QList<int> got;
+        for (const ExportPage &p : exportPages(high))
+            got.append(p.number);
+        QCOMPARE(got, numbers);
+    }
+
+    void pageTable_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("keisai");
+        QTest::newRow("1") << 1 << u"_01_表紙.png"_s << 752 << QString() << false;
+        QTest::newRow("2")
+            << 2 << u"_04_節電試算_冷房時.png"_s << 850
+            << u"ソルネファン\u3000ご提案書 【節電効果(試算)\u3000夏季\u30007月～9月】"_s << true;
+        QTest::newRow("3")
+            << 3 << u"_03_節電試算_暖房時.png"_s << 850
+            << u"ソルネファン\u3000ご提案書\u3000【節電効果(試算)\u3000冬季\u300011月～2月】"_s
+            << true;
+        QTest::newRow("4") << 4 << u"_05_節電試算_通年.png"_s << 850
+                           << u"ソルネファン\u3000ご提案書\u3000【節電効果(試算)\u3000通年】"_s
+                           << true;
+        QTest::newRow("5") << 5 << u"_06_簡易見積書.png"_s << 752
+                           << u"ソルネファン\u3000ご提案書\u3000【簡易見積書】"_s << true;
+        QTest::newRow("6") << 6 << u"_02_ソルネファン設置プラン図.png"_s << 752
+                           << u"ソルネファン\u3000ご提案書\u3000【設置プラン図】"_s << true;
+        QTest::newRow("7") << 7 << u"_07_図面.png"_s << 752 << QString() << false;
+    }
+    void pageTable()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, suffix);
+        QFETCH(int, height);
+        QFETCH(QString, title);
+        QFETCH(bool, keisai);
+        const ExportPage page = exportPages(false).at(number - 1);
+        QCOMPARE(page.number, number);
+        QCOMPARE(page.suffix, suffix);
+        QCOMPARE(page.size, QSize(1280, height));
+        QCOMPARE(page.title, title);
+        QCOMPARE(page.keisaiShown, keisai);
+    }
+
+    void conditions()
+    {
+        const QString s =
+            u"空調設定温度を2℃上げることにより、消費電力を20％節電できるものとする。"_s;
+        const QString w =
+            u"空調設定温度を2℃下げることにより、消費電力を24％節電できるものとする。"_s;
+        const QString hs = u"12hr/ 日×25 日/ 月×3 ヶ月 (7 月～9 月)＝900hr"_s;
+        const QString hw = u"12hr/ 日×25 日/ 月×4 ヶ月 (11 月～2 月)＝1200hr"_s;
+        const ConditionLines summer = exportConditionLines(ExportConditions::Summer);
+        QCOMPARE(summer.jyoken1, u"※電力節約率："_s + s);
+        QCOMPARE(summer.jyoken2, u"※運転時間："_s + hs);
+        const ConditionLines winter = exportConditionLines(ExportConditions::Winter);
+        QCOMPARE(winter.jyoken1, u"※電力節約率："_s + w);
+        QCOMPARE(winter.jyoken2, u"※運転時間："_s + hw);
+        const ConditionLines annual = exportConditionLines(ExportConditions::Annual);
+        QCOMPARE(annual.jyoken1, u"※電力節約率：＜暖房時＞"_s + w + u"\u3000＜冷房時＞"_s + s);
+        QCOMPARE(annual.jyoken2, u"※運転時間： ＜暖房時＞"_s + hw + u"\u3000＜冷房時＞"_s + hs);
+        const QList<ExportPage> pages = exportPages(false);
+        QCOMPARE(pages.at(1).conditions, ExportConditions::Summer);
+        QCOMPARE(pages.at(2).conditions, ExportConditions::Winter);
+        QCOMPARE(pages.at(3).conditions, ExportConditions::Annual);
+        QCOMPARE(pages.at(3).graphs, ExportGraphs::Annual);
+        QCOMPARE(pages.at(4).conditions, ExportConditions::Kept);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExportNames)
+#include "tst_export_names.moc"
