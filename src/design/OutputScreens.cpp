@@ -82,15 +82,37 @@ void buildSaveError(StageBuilder &b)
     Clip *win = b.window(u"saveErrorWindow"_s, QSizeF(640, 300), z::SaveNotices, &card);
     b.text(card, {}, QRectF(40, 36, 560, 44), u"提案書を保存できませんでした"_s,
            {theme::kHeading, true, theme::ink, Qt::AlignCenter});
-    b.text(card, {}, QRectF(40, 92, 560, 96),
-           u"保存先のフォルダを作れないか、空き容量が足りません。\n端末の空き容量を確かめてから、もう一度保存してください。"_s,
-           {theme::kBody, false, theme::inkMuted, Qt::AlignCenter});
+    b.text(
+        card, {}, QRectF(40, 92, 560, 96),
+        u"保存先のフォルダを作れないか、空き容量が足りません。\n端末の空き容量を確かめてから、もう一度保存してください。"_s,
+        {theme::kBody, false, theme::inkMuted, Qt::AlignCenter});
     b.button(card, u"BtnSaveErrorOK"_s, QRectF(205, 206, 230, 64), art::ButtonKind::Primary,
              u"OK"_s);
     win->setVisible(false);
 }
 
 } // namespace
+
+void paintCompactConditions(QPainter *painter, const QRectF &band, const QStringList &lines)
+{
+    painter->save();
+    painter->fillRect(band, theme::surface);
+    painter->setPen(theme::line);
+    painter->drawLine(band.topLeft() + QPointF(24, 0), band.topRight() - QPointF(24, 0));
+    QFont font = theme::font(10);
+    painter->setFont(font);
+    painter->setPen(theme::ink);
+    const qreal lineHeight = (band.height() - 2) / std::max<qsizetype>(lines.size(), 1);
+    qreal y = band.top() + 1;
+    for (const QString &text : lines) {
+        const QRectF box(band.left() + 24, y, band.width() - 48, lineHeight);
+        painter->drawText(
+            box, Qt::AlignLeft | Qt::AlignVCenter,
+            painter->fontMetrics().elidedText(text, Qt::ElideRight, int(box.width())));
+        y += lineHeight;
+    }
+    painter->restore();
+}
 
 void buildOutputScreens(StageBuilder &b)
 {

@@ -17,6 +17,10 @@ void buildOutputScreens(StageBuilder &b); // saved-image list and the export-onl
 void buildWindows(StageBuilder &b);       // message and confirmation windows, save notices
 void buildFreeElements(StageBuilder &b);  // top button, footer, note
 
+// The conditions lines and the notice of an exported page whose content fills
+// the stage (1280 x 752): a compact band along the page's bottom edge.
+void paintCompactConditions(QPainter *painter, const QRectF &band, const QStringList &lines);
+
 // Laid-out wording of the check messages, by clip name.
 QString messageText(const QString &clipName);
 

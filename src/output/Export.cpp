@@ -1,6 +1,8 @@
 // The proposal export: pages rendered from stacks of panels into PNG files.
 #include "app/ProposalApp.h"
+#include "design/Screens.h"
 #include "output/ExportNames.h"
+#include "platform/stage/StageView.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -225,15 +227,27 @@ void ProposalApp::paintExportPage(QPainter *painter, int number, int height, boo
             paintTree(painter, item,
                       layer.place == Origin ? atOrigin(item) : item->sceneTransform());
     }
-    // The conditions block lies along the bottom of every page; the notice that
-    // goes with it is drawn where the stage places it, whether shown there or not.
+    // The conditions block lies below the content: in the band that the taller
+    // estimate pages have below the stage, or, where the content fills the stage,
+    // as a compact band along the bottom edge. The notice goes with it.
     QGraphicsObject *conditions = node(u"sisanJyoken"_s);
-    paintTree(painter, conditions,
-              atOrigin(conditions) *
-                  QTransform::fromTranslate(0, height - conditions->boundingRect().height()));
-    if (keisaiShown) {
-        QGraphicsObject *keisai = node(u"keisai"_s);
-        paintTree(painter, keisai, keisai->sceneTransform());
+    QGraphicsObject *keisai = node(u"keisai"_s);
+    if (height > kStageHeight) {
+        paintTree(painter, conditions,
+                  atOrigin(conditions) * QTransform::fromTranslate(0, kStageHeight));
+        if (keisaiShown)
+            paintTree(painter, keisai, keisai->sceneTransform());
+    } else {
+        QStringList lines = {label(u"sisanJyoken/jyoken1"_s)->text(),
+                             label(u"sisanJyoken/jyoken2"_s)->text()};
+        if (keisaiShown)
+            lines.append(label(u"keisai"_s)->text());
+        lines.removeAll(QString());
+        if (!lines.isEmpty())
+            design::paintCompactConditions(
+                painter,
+                QRectF(0, height - 12.0 * lines.size() - 4, kStageWidth, 12.0 * lines.size() + 4),
+                lines);
     }
 }
 

@@ -41,17 +41,6 @@ bool visible(AppFixture &f, const QString &name)
     return f.app().node(name)->isVisible();
 }
 
-// Whether every pixel of the rectangle has one colour.
-bool uniform(const QImage &image, const QRect &rect)
-{
-    const QRgb first = image.pixel(rect.topLeft());
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            if (image.pixel(x, y) != first)
-                return false;
-    return true;
-}
-
 } // namespace
 
 class TestExport : public QObject
@@ -187,17 +176,22 @@ private slots:
     {
         AppFixture f;
         openTabs(f);
-        zyv::ProposalApp &app = f.app();
         const bool shown = visible(f, u"keisai"_s);
         exportNow(f);
         QCOMPARE(visible(f, u"keisai"_s), shown);
-        const QRect where = app.node(u"keisai"_s)->sceneBoundingRect().toAlignedRect();
-        QVERIFY(!where.isEmpty());
         const QDir folder(dataRoot(f) + u"/案件名なし/案件名なし"_s + kStamp);
         const QImage plan(folder.filePath(u"案件名なし_02_ソルネファン設置プラン図.png"_s));
         const QImage drawing(folder.filePath(u"案件名なし_07_図面.png"_s));
-        QVERIFY(!uniform(plan, where));
-        QVERIFY(uniform(drawing, where));
+        // Pages whose content fills the stage carry the conditions in a white band
+        // along the bottom edge, one line each: two lines, and the notice as a third.
+        auto bandTop = [](const QImage &page) {
+            int y = page.height() - 1;
+            while (y > 0 && page.pixelColor(4, y - 1) == QColor(Qt::white))
+                --y;
+            return y;
+        };
+        QCOMPARE(bandTop(plan), 752 - (3 * 12 + 4));
+        QCOMPARE(bandTop(drawing), 752 - (2 * 12 + 4));
     }
 
     void screenUnchanged()
