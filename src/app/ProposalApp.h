@@ -369,6 +369,9 @@ private:
     QuotationInput quotationInput() const;
 
     // Private helpers of the floor plan.
+    // Replaces the photo layer's content with a holder showing the image at the
+    // given scale; returns the holder.
+    Clip *putPhoto(const QImage &image, qreal imageScale);
     void wirePlanButtons();
     void removePhoto();
     void onLoadImageComplete(quint64 generation, const DecodedPhoto &photo);

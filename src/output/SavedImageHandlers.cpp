@@ -67,14 +67,9 @@ void ProposalApp::onSavedImageDecoded(quint64 generation, const DecodedPhoto &ph
         node(u"photoErrorWindow"_s)->setVisible(true);
         return;
     }
-    Clip *layer = clip(u"containerPhoto"_s);
-    qDeleteAll(layer->childItems());
-    auto *holder = new Clip(u"photoHolder"_s, {}, layer);
-    auto *image = new QGraphicsPixmapItem(QPixmap::fromImage(photo.image), holder);
-    image->setTransformationMode(Qt::SmoothTransformation);
-    image->setAcceptedMouseButtons(Qt::NoButton);
     // A very large file is read smaller; it is still shown at its own size.
-    image->setScale(qreal(photo.naturalSize.width()) / photo.image.width());
+    putPhoto(photo.image, qreal(photo.naturalSize.width()) / photo.image.width());
+    Clip *layer = clip(u"containerPhoto"_s);
     layer->setSize(photo.naturalSize);
     layer->setAnchor({});
     layer->setScale(1);

@@ -50,6 +50,18 @@ void ProposalApp::onComplete(const QUrl &photo)
     });
 }
 
+Clip *ProposalApp::putPhoto(const QImage &image, qreal imageScale)
+{
+    Clip *layer = clip(u"containerPhoto"_s);
+    qDeleteAll(layer->childItems());
+    auto *holder = new Clip(u"photoHolder"_s, {}, layer);
+    auto *picture = new QGraphicsPixmapItem(QPixmap::fromImage(image), holder);
+    picture->setTransformationMode(Qt::SmoothTransformation);
+    picture->setAcceptedMouseButtons(Qt::NoButton);
+    picture->setScale(imageScale);
+    return holder;
+}
+
 void ProposalApp::onLoadImageComplete(quint64 generation, const DecodedPhoto &photo)
 {
     if (generation != m_photoGeneration)
@@ -60,13 +72,7 @@ void ProposalApp::onLoadImageComplete(quint64 generation, const DecodedPhoto &ph
         return;
     }
     Clip *layer = clip(u"containerPhoto"_s);
-    qDeleteAll(layer->childItems());
-    auto *holder = new Clip(u"photoHolder"_s, {}, layer);
-    auto *image = new QGraphicsPixmapItem(QPixmap::fromImage(photo.image), holder);
-    image->setTransformationMode(Qt::SmoothTransformation);
-    image->setAcceptedMouseButtons(Qt::NoButton);
-    image->setScale(display->decodedScale);
-    holder->setPos(display->holderOffset);
+    putPhoto(photo.image, display->decodedScale)->setPos(display->holderOffset);
     // The layer's own box is the photo's, so presses on the photo reach it.
     layer->setSize(display->size);
     layer->setAnchor(-display->holderOffset);

@@ -17,17 +17,6 @@ const QStringList kTabs = {u"BtnHaichizu"_s, u"BtnSetsudenNatsu"_s, u"BtnSetsude
 const QStringList kGraphs = {u"powerGraphNatsu"_s, u"feeGraphNatsu"_s, u"powerGraphFuyu"_s,
                              u"feeGraphFuyu"_s};
 
-// The bar opened over the placement screen, past the cover, as a proposal leaves it.
-void openTabs(AppFixture &f, bool highCeiling = false)
-{
-    zyv::ProposalApp &app = f.app();
-    f.tap(u"page00Hyousi"_s);
-    app.hidePanel(u"page01Top"_s);
-    app.showPanel(u"page13Haichi"_s);
-    app.CeilHgihMode = highCeiling;
-    app.openResultTabs();
-}
-
 QStringList activeTabs(AppFixture &f)
 {
     QStringList active;
@@ -65,7 +54,7 @@ private slots:
     {
         QFETCH(bool, high);
         AppFixture f;
-        openTabs(f);
+        f.openResultTabs();
         f.press(u"pageTab/BtnMitsumori"_s);
         // Reopening starts on the layout tab again.
         f.app().CeilHgihMode = high;
@@ -107,7 +96,7 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(QList<QPointF>, places);
         AppFixture f;
-        openTabs(f);
+        f.openResultTabs();
         // From another view first, so that every panel has to move.
         f.press(tab == u"BtnSetsudenTsunen"_s ? u"pageTab/BtnSetsudenFuyu"_s
                                               : u"pageTab/BtnSetsudenTsunen"_s);
@@ -127,7 +116,7 @@ private slots:
     void highCeilingTabsAreInert()
     {
         AppFixture f;
-        openTabs(f, true);
+        f.openResultTabs(true);
         zyv::ProposalApp &app = f.app();
         const QStringList layoutView = f.shownAmong(kPanels);
         for (const QString &tab :
@@ -147,7 +136,7 @@ private slots:
     void quotationTabRecomputes()
     {
         AppFixture f;
-        openTabs(f);
+        f.openResultTabs();
         zyv::ProposalApp &app = f.app();
         app.dropDown(u"ctnMitsumori/CbBuzaiNum04"_s)->setCurrentIndex(2);
         QCOMPARE(text(f, u"ctnMitsumori/tbGoukei"_s), u"0"_s);

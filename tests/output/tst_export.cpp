@@ -13,17 +13,6 @@ namespace {
 
 const QString kStamp = u"2026年01月07日09時05分03秒"_s;
 
-// The result tabs opened over the placement screen, as a proposal reaches them.
-void openTabs(AppFixture &f, bool highCeiling = false)
-{
-    zyv::ProposalApp &app = f.app();
-    f.tap(u"page00Hyousi"_s);
-    app.hidePanel(u"page01Top"_s);
-    app.showPanel(u"page13Haichi"_s);
-    app.CeilHgihMode = highCeiling;
-    app.openResultTabs();
-}
-
 // Presses the save button and lets both timers run.
 void exportNow(AppFixture &f)
 {
@@ -72,7 +61,7 @@ private slots:
         QFETCH(QStringList, suffixes);
         QFETCH(QList<int>, heights);
         AppFixture f;
-        openTabs(f, high);
+        f.openResultTabs(high);
         exportNow(f);
         const QDir folder(dataRoot(f) + u"/案件名なし/案件名なし"_s + kStamp);
         QVERIFY(folder.exists());
@@ -92,7 +81,7 @@ private slots:
     void notices()
     {
         AppFixture f;
-        openTabs(f);
+        f.openResultTabs();
         f.press(u"pageTab/saveBtn"_s);
         QVERIFY(visible(f, u"saveAlertWindow"_s));
         QVERIFY(!QDir(dataRoot(f)).exists()); // nothing before the 30 ms have passed
@@ -123,7 +112,7 @@ private slots:
         QFETCH(QString, clientLine);
         AppFixture f;
         zyv::ProposalApp &app = f.app();
-        openTabs(f, true);
+        f.openResultTabs(true);
         app.clientName = client;
         app.kashaName = u"提案会社"_s;
         app.shitenName = u"東京支店"_s;
@@ -146,7 +135,7 @@ private slots:
     void lastTextsKept()
     {
         AppFixture f;
-        openTabs(f);
+        f.openResultTabs();
         exportNow(f);
         zyv::ProposalApp &app = f.app();
         QCOMPARE(app.label(u"sheetHeader/headerTitleTb"_s)->text(),
@@ -158,7 +147,7 @@ private slots:
     void sameSecondReplaces()
     {
         AppFixture f;
-        openTabs(f);
+        f.openResultTabs();
         exportNow(f);
         const QDir folder(dataRoot(f) + u"/案件名なし/案件名なし"_s + kStamp);
         const QString cover = folder.filePath(u"案件名なし_01_表紙.png"_s);
@@ -175,7 +164,7 @@ private slots:
     void keisaiOnPages()
     {
         AppFixture f;
-        openTabs(f);
+        f.openResultTabs();
         const bool shown = visible(f, u"keisai"_s);
         exportNow(f);
         QCOMPARE(visible(f, u"keisai"_s), shown);
@@ -197,7 +186,7 @@ private slots:
     void screenUnchanged()
     {
         AppFixture f;
-        openTabs(f);
+        f.openResultTabs();
         zyv::ProposalApp &app = f.app();
         app.TabChangeSetsudenNatsu();
         QGraphicsObject *photo = app.node(u"containerPhoto"_s);
@@ -244,7 +233,7 @@ private slots:
     void writeFailure()
     {
         AppFixture f;
-        openTabs(f);
+        f.openResultTabs();
         QFile blocker(f.platform().home.path() + u"/ZYVFan"_s); // a file where the folder goes
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();

@@ -21,13 +21,6 @@ QString formRow(const QString &prefix, int row)
     return u"setsudenInput/"_s + zyv::ProposalApp::rowName(prefix, row);
 }
 
-void openTabs(AppFixture &f)
-{
-    f.tap(u"page00Hyousi"_s);
-    f.app().hidePanel(u"page01Top"_s);
-    f.app().openResultTabs();
-}
-
 // Sets the fan rows as the count transfer does, then runs the chain with one pick.
 void setFans(AppFixture &f, const QList<std::pair<int, int>> &rows)
 {
@@ -117,7 +110,7 @@ private slots:
         QFETCH(QStringList, row1);
         QFETCH(QStringList, totals);
         AppFixture f;
-        openTabs(f);
+        f.openResultTabs();
         zyv::ProposalApp &app = f.app();
         setFans(f, fans);
         for (int k = 1; k <= 10; ++k)
@@ -136,7 +129,7 @@ private slots:
     void rowsWithoutAFan()
     {
         AppFixture f;
-        openTabs(f);
+        f.openResultTabs();
         // Row 2 "-" with a count left in its drop-down: it still adds nothing.
         setFans(f, {{3, 2}, {0, 7}, {15, 1}});
         f.press(u"pageTab/BtnMitsumori"_s);
@@ -151,7 +144,7 @@ private slots:
     void inverterChange()
     {
         AppFixture f;
-        openTabs(f);
+        f.openResultTabs();
         f.press(u"pageTab/BtnMitsumori"_s);
         // Count 0: the price follows, no amount.
         f.pick(kSheet + u"CbInverterName02"_s, 4);
@@ -172,7 +165,7 @@ private slots:
     void fullResetReturnsTheChoices()
     {
         AppFixture f;
-        openTabs(f);
+        f.openResultTabs();
         zyv::ProposalApp &app = f.app();
         f.press(u"pageTab/BtnMitsumori"_s);
         f.pick(kSheet + u"CbInverterName01"_s, 6);

@@ -46,6 +46,15 @@ void AppFixture::type(const QString &path, const QString &text)
     m_driver.type(m_app->input(path), text);
 }
 
+void AppFixture::openResultTabs(bool highCeiling)
+{
+    tap(QStringLiteral("page00Hyousi"));
+    m_app->hidePanel(QStringLiteral("page01Top"));
+    m_app->showPanel(QStringLiteral("page13Haichi"));
+    m_app->CeilHgihMode = highCeiling;
+    m_app->openResultTabs();
+}
+
 QStringList AppFixture::shownAmong(const QStringList &names) const
 {
     QStringList shown;

@@ -28,6 +28,10 @@ public:
     void pick(const QString &path, int row);
     void type(const QString &path, const QString &text);
 
+    // Opens the result tabs over the placement screen, past the cover, as a
+    // proposal reaches them.
+    void openResultTabs(bool highCeiling = false);
+
     // Those of the named panels that stand at x = 0 and are visible, in the given order.
     QStringList shownAmong(const QStringList &names) const;
 
