@@ -215,6 +215,8 @@ public:
     void save();
     void saveComplete();
     void returnSaveErrorWindow();
+    // From the save button's press until every page is written or the failure is known.
+    bool isExporting() const { return m_exporting; }
 
     // ---- Saved images ----
     void goToPage14LoadImage();
@@ -230,6 +232,15 @@ public:
     void completeHandler(const QString &body);
     void updateOK();
     void updateCancel();
+
+    // Whether the proposal in progress is kept on disk for the next start.
+    bool keepsWorkInProgress() const { return false; }
+
+signals:
+    // An export has ended, written or failed.
+    void exportFinished();
+
+public:
 
     // ---- State: navigation and registration ----
     qint32 inVisibleX = 2000;
@@ -408,6 +419,7 @@ private:
     QPointF m_iconGrabOffset;
 
     // Private helpers of the export.
+    bool m_exporting = false;
     // arrangement is an ExportGraphs value.
     void arrangeExportGraphs(int arrangement);
     void paintExportPage(QPainter *painter, int number, int height, bool keisaiShown);

@@ -81,6 +81,7 @@ bool writePng(const QString &path, const QImage &canvas)
 void ProposalApp::onSaveBtnDown()
 {
     node(u"saveAlertWindow"_s)->setVisible(true);
+    m_exporting = true;
     // Later, so that the notice reaches the screen before the export holds it.
     m_platform.clock->singleShot(30, this, [this] { save(); });
 }
@@ -135,6 +136,8 @@ void ProposalApp::save()
         arrangeExportGraphs(int(ExportGraphs::Summer));
     else if (isPanelShown(u"setsudenFuyu"_s))
         arrangeExportGraphs(int(ExportGraphs::Winter));
+    m_exporting = false;
+    emit exportFinished();
 }
 
 void ProposalApp::saveComplete()
