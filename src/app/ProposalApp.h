@@ -12,11 +12,14 @@
 #include "platform/stage/TextInput.h"
 #include "platform/stage/TextLabel.h"
 
+#include <QDateTime>
 #include <QGraphicsScene>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QRegularExpression>
 #include <limits>
+#include <memory>
 
 namespace zyv {
 
@@ -24,6 +27,9 @@ struct QuotationInput;
 struct SeasonalResult;
 class WallSprite;
 struct DecodedPhoto;
+struct ExportPage;
+struct ExportRun;
+struct ExportFailure;
 
 class ProposalApp : public QObject
 {
@@ -217,6 +223,10 @@ public:
     void returnSaveErrorWindow();
     // From the save button's press until every page is written or the failure is known.
     bool isExporting() const { return m_exporting; }
+    // The steps of one page, also run by the export's benchmark: set the page's texts
+    // and arrangement (page index of count pages in this export), then draw it.
+    void prepareExportPage(const ExportPage &page, int index, int count);
+    QImage renderExportPage(const ExportPage &page);
 
     // ---- Saved images ----
     void goToPage14LoadImage();
@@ -241,7 +251,6 @@ signals:
     void exportFinished();
 
 public:
-
     // ---- State: navigation and registration ----
     qint32 inVisibleX = 2000;
     bool imageLoadMode = false;
@@ -420,6 +429,13 @@ private:
 
     // Private helpers of the export.
     bool m_exporting = false;
+    std::shared_ptr<ExportRun> m_exportRun;
+    void setExportTexts(const QDateTime &now);
+    void startWriting(const std::shared_ptr<ExportRun> &run);
+    void writeNextFile(const std::shared_ptr<ExportRun> &run);
+    void finishExport(const ExportFailure *failure);
+    // Runs work on the platform's workers, or at once without them.
+    void offThread(std::function<void()> work, std::function<void()> done);
     // arrangement is an ExportGraphs value.
     void arrangeExportGraphs(int arrangement);
     void paintExportPage(QPainter *painter, int number, int height, bool keisaiShown);

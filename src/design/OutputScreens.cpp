@@ -75,18 +75,19 @@ void buildPageParts(StageBuilder &b)
     b.text(conditions, u"jyoken2"_s, QRectF(24, 54, 1232, 42), {}, line);
 }
 
-// Shown instead of the saved notice when a page could not be written.
+// Shown instead of the saved notice when a file could not be written: the cause
+// that the system reported, with what to do about it.
 void buildSaveError(StageBuilder &b)
 {
     Clip *card = nullptr;
-    Clip *win = b.window(u"saveErrorWindow"_s, QSizeF(640, 300), z::SaveNotices, &card);
-    b.text(card, {}, QRectF(40, 36, 560, 44), u"提案書を保存できませんでした"_s,
+    Clip *win = b.window(u"saveErrorWindow"_s, QSizeF(660, 364), z::SaveNotices, &card);
+    b.text(card, {}, QRectF(40, 32, 580, 48), u"提案書を保存できませんでした"_s,
            {theme::kHeading, true, theme::ink, Qt::AlignCenter});
-    b.text(
-        card, {}, QRectF(40, 92, 560, 96),
-        u"保存先のフォルダを作れないか、空き容量が足りません。\n端末の空き容量を確かめてから、もう一度保存してください。"_s,
-        {theme::kBody, false, theme::inkMuted, Qt::AlignCenter});
-    b.button(card, u"BtnSaveErrorOK"_s, QRectF(205, 206, 230, 64), art::ButtonKind::Primary,
+    b.text(card, u"tbSaveErrorCause"_s, QRectF(40, 92, 580, 150),
+           saveFailureText({ExportFault::Other, {}}),
+           {theme::kBody - 2, false, theme::inkMuted, Qt::AlignCenter})
+        ->setShrinkToFit(theme::kSmall);
+    b.button(card, u"BtnSaveErrorOK"_s, QRectF(215, 264, 230, 64), art::ButtonKind::Primary,
              u"OK"_s);
     win->setVisible(false);
 }

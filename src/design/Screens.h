@@ -3,6 +3,7 @@
 #pragma once
 
 #include "design/StageBuilder.h"
+#include "output/ExportNames.h"
 
 namespace zyv::design {
 
@@ -20,6 +21,11 @@ void buildFreeElements(StageBuilder &b);  // top button, footer, note
 // The conditions lines and the notice of an exported page whose content fills
 // the stage (1280 x 752): a compact band along the page's bottom edge.
 void paintCompactConditions(QPainter *painter, const QRectF &band, const QStringList &lines);
+
+// The saved notice: "<name>様の提案書を保存しました", or without a name.
+QString saveFinishText(const QString &clientName);
+// The failure window's text: the reported cause and what to do about it.
+QString saveFailureText(const ExportFailure &failure);
 
 // Laid-out wording of the check messages, by clip name.
 QString messageText(const QString &clipName);

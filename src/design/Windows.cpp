@@ -103,15 +103,6 @@ void buildErrorWindow(StageBuilder &b)
     b.button(card, u"BtnErrorOK"_s, QRectF(392, 246, 230, 64), ButtonKind::Primary, u"OK"_s);
 }
 
-void buildNotice(StageBuilder &b, const QString &name, const QString &title, const QString &body,
-                 art::Icon icon)
-{
-    Clip *card = nullptr;
-    Clip *win = b.window(name, QSizeF(600, 230), z::SaveNotices, &card);
-    card->setPainter(windowCard(title, body, std::move(icon)));
-    win->setVisible(false);
-}
-
 void iconSaving(QPainter *p, const QRectF &r)
 {
     p->save();
@@ -140,7 +131,57 @@ void iconDone(QPainter *p, const QRectF &r)
     p->restore();
 }
 
+// The saving notice with its progress, and the saved notice: one short line that
+// says what was saved for whom. Their texts shrink rather than being cut off.
+void buildSaveNotices(StageBuilder &b)
+{
+    Clip *card = nullptr;
+    Clip *saving = b.window(u"saveAlertWindow"_s, QSizeF(640, 214), z::SaveNotices, &card);
+    card->setPainter(windowCard(u"提案書を保存しています"_s, {}, iconSaving));
+    b.text(card, u"tbSaveWait"_s, QRectF(112, 100, 488, 36), u"しばらくお待ちください。"_s,
+           {theme::kBody, false, theme::inkMuted, Qt::AlignLeft | Qt::AlignVCenter})
+        ->setShrinkToFit(theme::kSmall);
+    b.text(card, u"tbSaveProgress"_s, QRectF(112, 140, 488, 40), {},
+           {theme::kBody, true, theme::navy, Qt::AlignLeft | Qt::AlignVCenter})
+        ->setShrinkToFit(theme::kSmall);
+    saving->setVisible(false);
+
+    Clip *saved = b.window(u"saveFinishWindow"_s, QSizeF(680, 132), z::SaveNotices, &card);
+    card->setPainter(windowCard({}, {}, iconDone));
+    b.text(card, u"tbSaveFinish"_s, QRectF(112, 20, 528, 92), saveFinishText({}),
+           {theme::kHeading, true, theme::ink, Qt::AlignLeft | Qt::AlignVCenter})
+        ->setShrinkToFit(theme::kSmall + 2);
+    saved->setVisible(false);
+}
+
 } // namespace
+
+QString saveFinishText(const QString &clientName)
+{
+    return clientName.isEmpty() ? u"提案書を保存しました"_s
+                                : clientName + u"様の提案書を保存しました"_s;
+}
+
+QString saveFailureText(const ExportFailure &failure)
+{
+    switch (failure.fault) {
+    case ExportFault::NameTooLong:
+        return u"お客様名が長すぎて、ファイル名にできませんでした。\n"
+               "お客様名を短くしてから、もう一度保存してください。"_s;
+    case ExportFault::NoPermission:
+        return u"保存先のフォルダに書き込む許可がありません。\n"
+               "端末の設定でこのアプリにファイルの保存を許可してから、もう一度保存してください。"_s;
+    case ExportFault::NoSpace:
+        return u"端末の空き容量が足りません。\n"
+               "不要なファイルを削除して空き容量を作ってから、もう一度保存してください。"_s;
+    case ExportFault::Other:
+        break;
+    }
+    const QString cause = failure.detail.isEmpty()
+                              ? u"保存中にエラーが起きました。"_s
+                              : u"保存中にエラーが起きました（"_s + failure.detail + u"）。"_s;
+    return cause + u"\n端末の状態を確かめてから、もう一度保存してください。"_s;
+}
 
 void buildWindows(StageBuilder &b)
 {
@@ -165,10 +206,7 @@ void buildWindows(StageBuilder &b)
         u"このアプリの新しいバージョンが公開されています。\nダウンロードページを開きますか？"_s,
         questionIcon(theme::mint), u"BtnUpdateCancel"_s, u"あとで"_s, u"BtnUpdateOk"_s,
         u"ページを開く"_s, ButtonKind::Primary);
-    buildNotice(b, u"saveAlertWindow"_s, u"提案書を保存しています"_s, u"しばらくお待ちください。"_s,
-                iconSaving);
-    buildNotice(b, u"saveFinishWindow"_s, u"提案書を保存しました"_s,
-                u"ホームフォルダの「ZYVFan/提案書データ」に保存しました。"_s, iconDone);
+    buildSaveNotices(b);
 }
 
 } // namespace zyv::design

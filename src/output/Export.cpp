@@ -1,21 +1,117 @@
-// The proposal export: pages rendered from stacks of panels into PNG files.
+// The proposal export: pages rendered from stacks of panels, written as PNG files
+// and as one PDF. The scene is drawn on the user-interface thread in one pass; the
+// files are encoded and written off it, so that the screen stays alive meanwhile.
 #include "app/ProposalApp.h"
 #include "design/Screens.h"
 #include "output/ExportNames.h"
 #include "platform/stage/StageView.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QGraphicsPixmapItem>
 #include <QImage>
+#include <QImageWriter>
+#include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSaveFile>
 #include <QStyleOptionGraphicsItem>
+
+#include <cerrno>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace zyv {
 
+// One export: every file's name and bytes, captured on the user-interface thread
+// before anything is written, so that nothing arriving meanwhile changes them.
+struct ExportRun
+{
+    QString clientName;
+    QStringList paths;               // in the order of writing: the pages, then the PDF
+    std::vector<QByteArray> bytes;   // each filled by its own encoding job
+    std::vector<bool> encoded;       // user-interface thread only
+    std::vector<ExportFailure> fail; // an encoding job's failure, if any
+    int written = 0;
+    bool writing = false;
+    bool over = false;
+};
+
 namespace {
+
+// zlib level 4 of the PNG writer (quality 50): about the bytes of the default level
+// in about half the time.
+constexpr int kPngQuality = 50;
+
+// Turns the item caches off below the given items while it lives, and puts them
+// back: a cached item is drawn from a pixmap, and the PDF must keep its vectors.
+class CachesOff
+{
+public:
+    explicit CachesOff(const QList<QGraphicsItem *> &roots)
+    {
+        for (QGraphicsItem *root : roots)
+            switchOff(root);
+    }
+    ~CachesOff()
+    {
+        for (const auto &[item, mode] : m_saved)
+            item->setCacheMode(mode);
+    }
+    CachesOff(const CachesOff &) = delete;
+    CachesOff &operator=(const CachesOff &) = delete;
+
+private:
+    void switchOff(QGraphicsItem *item)
+    {
+        if (item->cacheMode() != QGraphicsItem::NoCache) {
+            m_saved.push_back({item, item->cacheMode()});
+            item->setCacheMode(QGraphicsItem::NoCache);
+        }
+        for (QGraphicsItem *child : item->childItems())
+            switchOff(child);
+    }
+    std::vector<std::pair<QGraphicsItem *, QGraphicsItem::CacheMode>> m_saved;
+};
+
+bool drawsVectors(const QPainter *painter)
+{
+    const QPaintEngine *engine = painter->paintEngine();
+    return engine && engine->type() == QPaintEngine::Pdf;
+}
+
+// A photo in a document: only the part on the page, at the resolution it is shown
+// with there (never more than its own), instead of the whole decoded image.
+void paintPhotoAsShown(QPainter *painter, const QGraphicsPixmapItem *item)
+{
+    const QPixmap &pixmap = item->pixmap();
+    if (pixmap.isNull())
+        return;
+    const QTransform toPage = painter->worldTransform();
+    const QRectF image(item->offset(), pixmap.deviceIndependentSize());
+    const QRect page = painter->device()
+                           ? QRect(0, 0, painter->device()->width(), painter->device()->height())
+                           : QRect();
+    const QRectF shown = (toPage.inverted().mapRect(QRectF(page)) & image).toAlignedRect();
+    if (shown.isEmpty())
+        return;
+    const qreal pageScale = std::sqrt(std::abs(toPage.determinant()));
+    const qreal scale = std::min<qreal>(pageScale, 1.0);
+    const QSize size = (shown.size() * scale).toSize().expandedTo(QSize(1, 1));
+    const QImage part = pixmap.toImage()
+                            .copy(shown.translated(-item->offset()).toRect())
+                            .convertToFormat(QImage::Format_RGB32)
+                            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter->drawImage(shown, part);
+}
 
 // Paints an item and its shown descendants with the painter's device as the page,
 // leaving the scene untouched: nothing else on the stage is drawn.
@@ -42,10 +138,15 @@ void paintTree(QPainter *painter, QGraphicsItem *item, const QTransform &toPage)
         painter->save();
         if (item->flags() & QGraphicsItem::ItemClipsToShape)
             painter->setClipPath(item->shape(), Qt::IntersectClip);
-        QStyleOptionGraphicsItem option;
-        option.exposedRect = item->boundingRect();
-        option.rect = option.exposedRect.toAlignedRect();
-        item->paint(painter, &option, nullptr);
+        const auto *photo = qgraphicsitem_cast<const QGraphicsPixmapItem *>(item);
+        if (photo && drawsVectors(painter)) {
+            paintPhotoAsShown(painter, photo);
+        } else {
+            QStyleOptionGraphicsItem option;
+            option.exposedRect = item->boundingRect();
+            option.rect = option.exposedRect.toAlignedRect();
+            item->paint(painter, &option, nullptr);
+        }
         painter->restore();
     }
     paintChildren(false);
@@ -59,40 +160,73 @@ QTransform atOrigin(const QGraphicsItem *item)
     return item->sceneTransform() * QTransform::fromTranslate(-at.x(), -at.y());
 }
 
-// Writes beside the target and renames over it, so that a failed write leaves no
-// broken page behind.
-bool writePng(const QString &path, const QImage &canvas)
+void setPageRenderHints(QPainter *painter)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                            QPainter::TextAntialiasing);
+}
+
+QByteArray encodePng(const QImage &canvas)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    writer.setQuality(kPngQuality);
+    if (!writer.write(canvas))
+        return {};
+    return bytes;
+}
+
+ExportFailure failureOf(const std::error_code &error)
+{
+    return exportFailure(error.value(), QFileDevice::UnspecifiedError,
+                         QString::fromLocal8Bit(error.message()));
+}
+
+// Writes beside the target and renames over it, creating the folders above, so
+// that a failed write leaves no broken file behind. Runs off the user-interface
+// thread; errno is read right after the call that failed.
+std::optional<ExportFailure> writeFile(const QString &path, const QByteArray &bytes)
+{
+    std::error_code error;
+    std::filesystem::create_directories(
+        std::filesystem::path(QFile::encodeName(QFileInfo(path).absolutePath()).toStdString()),
+        error);
+    if (error)
+        return failureOf(error);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!canvas.save(&file, "PNG")) {
-        file.cancelWriting();
-        file.commit();
-        return false;
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int number = errno;
+        return exportFailure(number, file.error(), file.errorString());
     }
-    return file.commit();
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        const int number = errno;
+        const ExportFailure failure = exportFailure(number, file.error(), file.errorString());
+        file.cancelWriting();
+        return failure;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 void ProposalApp::onSaveBtnDown()
 {
+    label(u"saveAlertWindow/tbSaveProgress"_s)->setText({});
     node(u"saveAlertWindow"_s)->setVisible(true);
     m_exporting = true;
-    // Later, so that the notice reaches the screen before the export holds it.
+    // Later, so that the notice reaches the screen before the pages are drawn.
     m_platform.clock->singleShot(30, this, [this] { save(); });
 }
 
-void ProposalApp::save()
+void ProposalApp::setExportTexts(const QDateTime &now)
 {
-    const QDateTime now = m_platform.clock->now();
     const QString client = exportClientLine(clientName);
     label(u"sheetHeader/headerClientTb"_s)->setText(client);
     label(u"hyoushi/hyoushiClientTb"_s)->setText(client);
-    const QString folder = exportFolder(m_platform.home->path(), clientName, now);
     const QString date = exportDateText(now.date());
     const QString tanto = exportTantoLine(shitenName, tantoName);
     for (const QString &panel : {u"sheetHeader/header"_s, u"hyoushi/hyoushi"_s}) {
@@ -100,44 +234,171 @@ void ProposalApp::save()
         label(panel + u"ShameiTb"_s)->setText(kashaName);
         label(panel + u"TantoTb"_s)->setText(tanto);
     }
+}
 
-    bool written = true;
-    for (const ExportPage &page : exportPages(CeilHgihMode)) {
-        if (!page.title.isEmpty())
-            label(u"sheetHeader/headerTitleTb"_s)->setText(page.title);
-        if (page.conditions != ExportConditions::Kept) {
-            const ConditionLines lines = exportConditionLines(page.conditions);
-            label(u"sisanJyoken/jyoken1"_s)->setText(lines.jyoken1);
-            label(u"sisanJyoken/jyoken2"_s)->setText(lines.jyoken2);
-        }
-        arrangeExportGraphs(int(page.graphs));
-        QImage canvas(page.size, QImage::Format_RGB32);
-        canvas.fill(Qt::white);
-        {
-            QPainter painter(&canvas);
-            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                                   QPainter::TextAntialiasing);
-            paintExportPage(&painter, page.number, page.size.height(), page.keisaiShown);
-        }
-        if (!writePng(folder + u'/' + exportFileName(clientName, page.suffix), canvas)) {
-            written = false;
-            break;
-        }
+void ProposalApp::prepareExportPage(const ExportPage &page, int index, int count)
+{
+    Q_UNUSED(index);
+    Q_UNUSED(count);
+    if (!page.title.isEmpty())
+        label(u"sheetHeader/headerTitleTb"_s)->setText(page.title);
+    if (page.conditions != ExportConditions::Kept) {
+        const ConditionLines lines = exportConditionLines(page.conditions);
+        label(u"sisanJyoken/jyoken1"_s)->setText(lines.jyoken1);
+        label(u"sisanJyoken/jyoken2"_s)->setText(lines.jyoken2);
     }
+    arrangeExportGraphs(int(page.graphs));
+}
 
-    node(u"saveAlertWindow"_s)->setVisible(false);
-    if (written) {
-        node(u"saveFinishWindow"_s)->setVisible(true);
-        m_platform.clock->singleShot(1000, this, [this] { saveComplete(); });
-    } else {
-        node(u"saveErrorWindow"_s)->setVisible(true);
+QImage ProposalApp::renderExportPage(const ExportPage &page)
+{
+    QImage canvas(page.size, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    setPageRenderHints(&painter);
+    paintExportPage(&painter, page.number, page.size.height(), page.keisaiShown);
+    return canvas;
+}
+
+void ProposalApp::save()
+{
+    m_exporting = true;
+    const QDateTime now = m_platform.clock->now();
+    setExportTexts(now);
+    const QString folder = exportFolder(m_platform.home->path(), clientName, now);
+    const QList<ExportPage> pages = exportPages(CeilHgihMode);
+
+    auto run = std::make_shared<ExportRun>();
+    run->clientName = clientName;
+    QList<QImage> canvases;
+    QByteArray pdf;
+    QBuffer pdfBuffer(&pdf);
+    pdfBuffer.open(QIODevice::WriteOnly);
+    {
+        // One pass over the pages, drawn as raster pages and into the document at once;
+        // the screen is put back before anything reaches it.
+        QList<QGraphicsItem *> roots;
+        for (QGraphicsItem *item : m_scene.items())
+            if (!item->parentItem())
+                roots.append(item);
+        const CachesOff cachesOff(roots);
+        QPdfWriter writer(&pdfBuffer);
+        writer.setResolution(72);
+        writer.setTitle(exportPdfTitle(clientName));
+        writer.setCreator(exportPdfCreator());
+        writer.setPageMargins(QMarginsF());
+        writer.setPageSize(QPageSize(QSizeF(pages.first().size), QPageSize::Point));
+        QPainter document;
+        for (int k = 0; k < pages.size(); ++k) {
+            const ExportPage &page = pages.at(k);
+            prepareExportPage(page, k, int(pages.size()));
+            canvases.append(renderExportPage(page));
+            if (k == 0) {
+                document.begin(&writer);
+            } else {
+                writer.setPageSize(QPageSize(QSizeF(page.size), QPageSize::Point));
+                writer.newPage();
+            }
+            setPageRenderHints(&document);
+            paintExportPage(&document, page.number, page.size.height(), page.keisaiShown);
+            run->paths.append(folder + u'/' + exportFileName(clientName, page.suffix));
+        }
+        document.end();
     }
+    run->paths.append(folder + u'/' + exportPdfName(clientName));
     if (isPanelShown(u"setsudenNatsu"_s))
         arrangeExportGraphs(int(ExportGraphs::Summer));
     else if (isPanelShown(u"setsudenFuyu"_s))
         arrangeExportGraphs(int(ExportGraphs::Winter));
+
+    const int files = int(run->paths.size());
+    run->bytes.resize(files);
+    run->encoded.assign(files, false);
+    run->fail.resize(files);
+    m_exportRun = run;
+    label(u"saveAlertWindow/tbSaveProgress"_s)->setText(exportProgressText(0, files));
+
+    const auto encodedAt = [this, run](int k) {
+        run->encoded[k] = true;
+        writeNextFile(run);
+    };
+    for (int k = 0; k < canvases.size(); ++k) {
+        QByteArray *out = &run->bytes[k];
+        ExportFailure *fail = &run->fail[k];
+        offThread(
+            [out, fail, canvas = canvases.at(k)] {
+                *out = encodePng(canvas);
+                if (out->isEmpty())
+                    *fail = {ExportFault::Other, u"PNG"_s};
+            },
+            [encodedAt, k] { encodedAt(k); });
+    }
+    canvases.clear();
+    run->bytes[files - 1] = pdf;
+    pdf.clear();
+    encodedAt(files - 1);
+}
+
+// Writes the files one after another, in their order, as soon as each is encoded.
+void ProposalApp::writeNextFile(const std::shared_ptr<ExportRun> &run)
+{
+    if (run->over || run->writing || run->written >= int(run->paths.size()) ||
+        !run->encoded[run->written])
+        return;
+    const int k = run->written;
+    if (run->bytes[k].isEmpty()) {
+        run->over = true;
+        finishExport(&run->fail[k]);
+        return;
+    }
+    run->writing = true;
+    auto result = std::make_shared<std::optional<ExportFailure>>();
+    offThread([result, path = run->paths.at(k),
+               bytes = std::exchange(run->bytes[k], {})] { *result = writeFile(path, bytes); },
+              [this, run, result] {
+                  run->writing = false;
+                  if (*result) {
+                      run->over = true;
+                      finishExport(&**result);
+                      return;
+                  }
+                  ++run->written;
+                  label(u"saveAlertWindow/tbSaveProgress"_s)
+                      ->setText(exportProgressText(run->written, int(run->paths.size())));
+                  if (run->written == int(run->paths.size())) {
+                      run->over = true;
+                      finishExport(nullptr);
+                      return;
+                  }
+                  writeNextFile(run);
+              });
+}
+
+void ProposalApp::finishExport(const ExportFailure *failure)
+{
+    node(u"saveAlertWindow"_s)->setVisible(false);
+    if (!failure) {
+        label(u"saveFinishWindow/tbSaveFinish"_s)
+            ->setText(design::saveFinishText(m_exportRun->clientName));
+        node(u"saveFinishWindow"_s)->setVisible(true);
+        m_platform.clock->singleShot(1000, this, [this] { saveComplete(); });
+    } else {
+        label(u"saveErrorWindow/tbSaveErrorCause"_s)->setText(design::saveFailureText(*failure));
+        node(u"saveErrorWindow"_s)->setVisible(true);
+    }
+    m_exportRun.reset();
     m_exporting = false;
     emit exportFinished();
+}
+
+void ProposalApp::offThread(std::function<void()> work, std::function<void()> done)
+{
+    if (m_platform.workers) {
+        m_platform.workers->run(this, std::move(work), std::move(done));
+        return;
+    }
+    work();
+    done();
 }
 
 void ProposalApp::saveComplete()

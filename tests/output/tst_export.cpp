@@ -68,7 +68,7 @@ private slots:
         QStringList expected;
         for (const QString &suffix : suffixes)
             expected << u"案件名なし"_s + suffix;
-        QStringList sorted = expected;
+        QStringList sorted = expected + QStringList{u"案件名なし_提案書.pdf"_s};
         sorted.sort();
         QCOMPARE(folder.entryList(QDir::Files, QDir::Name), sorted);
         for (int k = 0; k < expected.size(); ++k) {
@@ -123,7 +123,8 @@ private slots:
         QCOMPARE(caseDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot), {caseName + kStamp});
         const QDir folder(caseDir.filePath(caseName + kStamp));
         QVERIFY(folder.exists(caseName + u"_01_表紙.png"_s));
-        QCOMPARE(folder.entryList(QDir::Files).size(), 4);
+        QVERIFY(folder.exists(caseName + u"_提案書.pdf"_s));
+        QCOMPARE(folder.entryList(QDir::Files).size(), 4 + 1);
         for (const QString &panel : {u"sheetHeader/header"_s, u"hyoushi/hyoushi"_s}) {
             QCOMPARE(app.label(panel + u"ClientTb"_s)->text(), clientLine);
             QCOMPARE(app.label(panel + u"DateTb"_s)->text(), u"2026年01月07日"_s);
@@ -154,7 +155,7 @@ private slots:
         QFile::resize(cover, 10); // a broken page from before
         f.platform().clock.advance(1000);
         exportNow(f);
-        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden).size(), 7);
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden).size(), 7 + 1);
         QCOMPARE(QImage(cover).size(), QSize(1280, 752));
         QVERIFY(visible(f, u"saveFinishWindow"_s));
     }
