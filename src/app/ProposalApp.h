@@ -29,6 +29,7 @@ class WallSprite;
 struct DecodedPhoto;
 struct ExportPage;
 struct ExportRun;
+struct PageDrawing;
 struct ExportFailure;
 
 class ProposalApp : public QObject
@@ -431,6 +432,7 @@ private:
     bool m_exporting = false;
     std::shared_ptr<ExportRun> m_exportRun;
     void setExportTexts(const QDateTime &now);
+    PageDrawing recordExportPage(const ExportPage &page);
     void startWriting(const std::shared_ptr<ExportRun> &run);
     void writeNextFile(const std::shared_ptr<ExportRun> &run);
     void finishExport(const ExportFailure *failure);

@@ -16,7 +16,9 @@
 #include <QPageSize>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QSaveFile>
 #include <QStyleOptionGraphicsItem>
 
@@ -30,6 +32,28 @@
 using namespace Qt::StringLiterals;
 
 namespace zyv {
+
+// A photo as a page shows it: drawn beneath the page's vectors, from the decoded
+// image, with the transform, opacity and clip it had when the page was recorded.
+struct PagePhoto
+{
+    QImage image;
+    QRectF target; // in the item's coordinates
+    QTransform toPage;
+    qreal opacity = 1;
+    QPainterPath clip; // in page coordinates; empty: none
+    bool clipped = false;
+};
+
+// One page, recorded on the user-interface thread and drawn later on any thread:
+// the photo beneath (the photo layer is the bottom layer of every page that holds
+// one), everything else as recorded vectors.
+struct PageDrawing
+{
+    QSize size;
+    QPicture vectors;
+    QList<PagePhoto> photos;
+};
 
 // One export: every file's name and bytes, captured on the user-interface thread
 // before anything is written, so that nothing arriving meanwhile changes them.
@@ -82,35 +106,39 @@ private:
     std::vector<std::pair<QGraphicsItem *, QGraphicsItem::CacheMode>> m_saved;
 };
 
-bool drawsVectors(const QPainter *painter)
+// Every panel that a page draws.
+constexpr const char16_t *kExportLayers[] = {
+    u"hyoushi",     u"setsudenInput", u"setsudenNatsu",  u"setsudenFuyu", u"setsudenTsunen",
+    u"pageGraph",   u"ctnMitsumori",  u"containerPhoto", u"photo_mask",   u"container2",
+    u"container3",  u"memori0m",      u"memori10m",      u"sq",           u"sheetHeader",
+    u"sisanJyoken", u"keisai",
+};
+
+// A recording's own copy: one recording is never played on two threads at once.
+PageDrawing ownCopy(const PageDrawing &drawing)
 {
-    const QPaintEngine *engine = painter->paintEngine();
-    return engine && engine->type() == QPaintEngine::Pdf;
+    PageDrawing copy = drawing;
+    copy.vectors.detach();
+    return copy;
 }
 
-// A photo in a document: only the part on the page, at the resolution it is shown
-// with there (never more than its own), instead of the whole decoded image.
-void paintPhotoAsShown(QPainter *painter, const QGraphicsPixmapItem *item)
+// While a page is recorded, its photos go here instead of into the recording.
+thread_local QList<PagePhoto> *t_photos = nullptr;
+
+void recordPhoto(QPainter *painter, const QGraphicsPixmapItem *item)
 {
     const QPixmap &pixmap = item->pixmap();
-    if (pixmap.isNull())
+    if (pixmap.isNull() || !t_photos)
         return;
-    const QTransform toPage = painter->worldTransform();
-    const QRectF image(item->offset(), pixmap.deviceIndependentSize());
-    const QRect page = painter->device()
-                           ? QRect(0, 0, painter->device()->width(), painter->device()->height())
-                           : QRect();
-    const QRectF shown = (toPage.inverted().mapRect(QRectF(page)) & image).toAlignedRect();
-    if (shown.isEmpty())
-        return;
-    const qreal pageScale = std::sqrt(std::abs(toPage.determinant()));
-    const qreal scale = std::min<qreal>(pageScale, 1.0);
-    const QSize size = (shown.size() * scale).toSize().expandedTo(QSize(1, 1));
-    const QImage part = pixmap.toImage()
-                            .copy(shown.translated(-item->offset()).toRect())
-                            .convertToFormat(QImage::Format_RGB32)
-                            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    painter->drawImage(shown, part);
+    PagePhoto photo;
+    photo.image = pixmap.toImage();
+    photo.target = QRectF(item->offset(), pixmap.deviceIndependentSize());
+    photo.toPage = painter->worldTransform();
+    photo.opacity = painter->opacity();
+    photo.clipped = painter->hasClipping();
+    if (photo.clipped)
+        photo.clip = painter->worldTransform().map(painter->clipPath());
+    t_photos->append(photo);
 }
 
 // Paints an item and its shown descendants with the painter's device as the page,
@@ -139,8 +167,8 @@ void paintTree(QPainter *painter, QGraphicsItem *item, const QTransform &toPage)
         if (item->flags() & QGraphicsItem::ItemClipsToShape)
             painter->setClipPath(item->shape(), Qt::IntersectClip);
         const auto *photo = qgraphicsitem_cast<const QGraphicsPixmapItem *>(item);
-        if (photo && drawsVectors(painter)) {
-            paintPhotoAsShown(painter, photo);
+        if (photo && t_photos) {
+            recordPhoto(painter, photo);
         } else {
             QStyleOptionGraphicsItem option;
             option.exposedRect = item->boundingRect();
@@ -166,6 +194,52 @@ void setPageRenderHints(QPainter *painter)
                             QPainter::TextAntialiasing);
 }
 
+void beginPhoto(QPainter *painter, const PagePhoto &photo)
+{
+    painter->setWorldTransform(photo.toPage);
+    painter->setOpacity(photo.opacity);
+    if (photo.clipped)
+        painter->setClipPath(photo.toPage.inverted().map(photo.clip));
+}
+
+// A photo in a document: only the part on the page, at the resolution it is shown
+// with there (never more than its own), instead of the whole decoded image.
+void drawPhotoAsShown(QPainter *painter, const PagePhoto &photo, QSize page)
+{
+    const QRectF shown =
+        QRectF((photo.toPage.inverted().mapRect(QRectF(QPointF(), page)) & photo.target)
+                   .toAlignedRect()) &
+        photo.target;
+    if (shown.isEmpty())
+        return;
+    const qreal pageScale = std::sqrt(std::abs(photo.toPage.determinant()));
+    const QSizeF pixels = shown.size() * std::min<qreal>(pageScale, 1.0);
+    const QImage part = photo.image.copy(shown.translated(-photo.target.topLeft()).toAlignedRect())
+                            .convertToFormat(QImage::Format_RGB32)
+                            .scaled(pixels.toSize().expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
+                                    Qt::SmoothTransformation);
+    painter->save();
+    beginPhoto(painter, photo);
+    painter->drawImage(shown, part);
+    painter->restore();
+}
+
+QImage rasterPage(const PageDrawing &page)
+{
+    QImage canvas(page.size, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    setPageRenderHints(&painter);
+    for (const PagePhoto &photo : page.photos) {
+        painter.save();
+        beginPhoto(&painter, photo);
+        painter.drawImage(photo.target, photo.image);
+        painter.restore();
+    }
+    painter.drawPicture(0, 0, page.vectors);
+    return canvas;
+}
+
 QByteArray encodePng(const QImage &canvas)
 {
     QByteArray bytes;
@@ -174,6 +248,39 @@ QByteArray encodePng(const QImage &canvas)
     QImageWriter writer(&buffer, "PNG");
     writer.setQuality(kPngQuality);
     if (!writer.write(canvas))
+        return {};
+    return bytes;
+}
+
+// The whole proposal as one document: each page with its PNG page's size in points,
+// text as text, artwork as vectors.
+QByteArray documentOf(const QList<PageDrawing> &pages, const QString &title)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(72);
+    writer.setTitle(title);
+    writer.setCreator(exportPdfCreator());
+    writer.setPageMargins(QMarginsF());
+    writer.setPageSize(QPageSize(QSizeF(pages.first().size), QPageSize::Point));
+    QPainter painter;
+    for (int k = 0; k < pages.size(); ++k) {
+        const PageDrawing &page = pages.at(k);
+        if (k == 0) {
+            if (!painter.begin(&writer))
+                return {};
+        } else {
+            writer.setPageSize(QPageSize(QSizeF(page.size), QPageSize::Point));
+            writer.newPage();
+        }
+        setPageRenderHints(&painter);
+        for (const PagePhoto &photo : page.photos)
+            drawPhotoAsShown(&painter, photo, page.size);
+        painter.drawPicture(0, 0, page.vectors);
+    }
+    if (!painter.end())
         return {};
     return bytes;
 }
@@ -260,6 +367,19 @@ QImage ProposalApp::renderExportPage(const ExportPage &page)
     return canvas;
 }
 
+PageDrawing ProposalApp::recordExportPage(const ExportPage &page)
+{
+    PageDrawing drawing;
+    drawing.size = page.size;
+    QPainter painter(&drawing.vectors);
+    setPageRenderHints(&painter);
+    t_photos = &drawing.photos;
+    paintExportPage(&painter, page.number, page.size.height(), page.keisaiShown);
+    t_photos = nullptr;
+    painter.end();
+    return drawing;
+}
+
 void ProposalApp::save()
 {
     m_exporting = true;
@@ -268,42 +388,21 @@ void ProposalApp::save()
     const QString folder = exportFolder(m_platform.home->path(), clientName, now);
     const QList<ExportPage> pages = exportPages(CeilHgihMode);
 
+    // One pass over the pages, recorded as drawings that any thread can draw; the
+    // screen is put back before it is painted again.
     auto run = std::make_shared<ExportRun>();
     run->clientName = clientName;
-    QList<QImage> canvases;
-    QByteArray pdf;
-    QBuffer pdfBuffer(&pdf);
-    pdfBuffer.open(QIODevice::WriteOnly);
+    QList<PageDrawing> drawings;
     {
-        // One pass over the pages, drawn as raster pages and into the document at once;
-        // the screen is put back before anything reaches it.
         QList<QGraphicsItem *> roots;
-        for (QGraphicsItem *item : m_scene.items())
-            if (!item->parentItem())
-                roots.append(item);
+        for (const char16_t *name : kExportLayers)
+            roots.append(node(QString::fromUtf16(name)));
         const CachesOff cachesOff(roots);
-        QPdfWriter writer(&pdfBuffer);
-        writer.setResolution(72);
-        writer.setTitle(exportPdfTitle(clientName));
-        writer.setCreator(exportPdfCreator());
-        writer.setPageMargins(QMarginsF());
-        writer.setPageSize(QPageSize(QSizeF(pages.first().size), QPageSize::Point));
-        QPainter document;
         for (int k = 0; k < pages.size(); ++k) {
-            const ExportPage &page = pages.at(k);
-            prepareExportPage(page, k, int(pages.size()));
-            canvases.append(renderExportPage(page));
-            if (k == 0) {
-                document.begin(&writer);
-            } else {
-                writer.setPageSize(QPageSize(QSizeF(page.size), QPageSize::Point));
-                writer.newPage();
-            }
-            setPageRenderHints(&document);
-            paintExportPage(&document, page.number, page.size.height(), page.keisaiShown);
-            run->paths.append(folder + u'/' + exportFileName(clientName, page.suffix));
+            prepareExportPage(pages.at(k), k, int(pages.size()));
+            drawings.append(recordExportPage(pages.at(k)));
+            run->paths.append(folder + u'/' + exportFileName(clientName, pages.at(k).suffix));
         }
-        document.end();
     }
     run->paths.append(folder + u'/' + exportPdfName(clientName));
     if (isPanelShown(u"setsudenNatsu"_s))
@@ -318,25 +417,25 @@ void ProposalApp::save()
     m_exportRun = run;
     label(u"saveAlertWindow/tbSaveProgress"_s)->setText(exportProgressText(0, files));
 
-    const auto encodedAt = [this, run](int k) {
-        run->encoded[k] = true;
-        writeNextFile(run);
-    };
-    for (int k = 0; k < canvases.size(); ++k) {
+    // The document first: it is the longest job.
+    const auto encode = [this, run](int k, std::function<QByteArray()> make) {
         QByteArray *out = &run->bytes[k];
-        ExportFailure *fail = &run->fail[k];
-        offThread(
-            [out, fail, canvas = canvases.at(k)] {
-                *out = encodePng(canvas);
-                if (out->isEmpty())
-                    *fail = {ExportFault::Other, u"PNG"_s};
-            },
-            [encodedAt, k] { encodedAt(k); });
-    }
-    canvases.clear();
-    run->bytes[files - 1] = pdf;
-    pdf.clear();
-    encodedAt(files - 1);
+        offThread([out, make = std::move(make)] { *out = make(); },
+                  [this, run, k] {
+                      run->encoded[k] = true;
+                      if (run->bytes[k].isEmpty())
+                          run->fail[k] = {ExportFault::Other, u"encoding"_s};
+                      writeNextFile(run);
+                  });
+    };
+    QList<PageDrawing> forDocument;
+    for (const PageDrawing &drawing : drawings)
+        forDocument.append(ownCopy(drawing));
+    encode(files - 1, [drawings = std::move(forDocument), title = exportPdfTitle(clientName)] {
+        return documentOf(drawings, title);
+    });
+    for (int k = 0; k < drawings.size(); ++k)
+        encode(k, [drawing = ownCopy(drawings.at(k))] { return encodePng(rasterPage(drawing)); });
 }
 
 // Writes the files one after another, in their order, as soon as each is encoded.
