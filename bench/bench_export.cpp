@@ -167,6 +167,8 @@ Run appExport(ProposalApp &app, const QString &home)
     run.longestGapMs = longestGap;
     run.pngBytes = bytesOf(home + u"/ZYVFan"_s, u"*.png"_s);
     run.pdfBytes = bytesOf(home + u"/ZYVFan"_s, u"*.pdf"_s);
+    if (qEnvironmentVariableIsSet("BENCH_EXPORT_KEEP"))
+        QDir().rename(home + u"/ZYVFan"_s, qEnvironmentVariable("BENCH_EXPORT_KEEP"));
     return run;
 }
 
