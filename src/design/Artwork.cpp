@@ -83,13 +83,13 @@ Clip::Painter button(ButtonKind kind, Icon icon)
             break;
         case ButtonKind::Top:
             face = down ? theme::skyLight : theme::surface;
-            border = theme::line;
+            border = theme::lineStrong;
             text = theme::navy;
             break;
         }
         if (!enabled) {
             face = kind == ButtonKind::Ghost ? face : theme::disabledField;
-            border = theme::disabled;
+            border = theme::lineStrong;
             text = theme::disabled;
         }
         if (kind == ButtonKind::Primary || kind == ButtonKind::Danger) {
@@ -125,7 +125,7 @@ Clip::Painter card(const QString &title, const QString &subtitle, Icon icon)
         const QRectF r = c.boundingRect().adjusted(6, 4, -6, -10);
         if (!down)
             softShadow(p, r, 22);
-        p->setPen(QPen(down ? theme::sky : theme::line, down ? 3 : 1.5));
+        p->setPen(QPen(down ? theme::sky : theme::lineStrong, down ? 3 : 1.5));
         p->setBrush(down ? theme::skyLight : theme::surface);
         p->drawRoundedRect(r, 22, 22);
 
@@ -268,6 +268,11 @@ Clip::Painter cover()
         p->setPen(Qt::white);
         p->setFont(theme::font(theme::kBody, true));
         p->drawText(cta, Qt::AlignCenter, QStringLiteral("画面をタップしてはじめる"));
+
+        // A light band under the footer line, which is dark text on every screen.
+        p->fillRect(
+            QRectF(r.left(), layout::kFooterY - 6, r.width(), r.bottom() - layout::kFooterY + 6),
+            theme::canvas);
     };
 }
 

@@ -24,7 +24,7 @@ void buildFreeElements(StageBuilder &b)
         auto *label = new TextLabel(name, QSizeF(width, 24));
         label->setPos(x, layout::kFooterY);
         label->setZValue(z::Notes);
-        label->setFont(theme::font(theme::kSmall));
+        label->setFont(theme::font(theme::kFootnote));
         label->setColor(theme::inkMuted);
         label->setText(text);
         b.scene()->addItem(label);
