@@ -203,8 +203,9 @@ Clip::Painter messageCard(const QString &title, const QString &body, Icon icon)
         p->drawText(QRectF(112, 40, r.width() - 150, 52), Qt::AlignLeft | Qt::AlignVCenter, title);
         p->setPen(theme::ink);
         p->setFont(theme::font(theme::kBody - 2));
+        // The body keeps its own line breaks.
         p->drawText(QRectF(112, 104, r.width() - 150, r.height() - 210),
-                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, body);
+                    Qt::AlignLeft | Qt::AlignTop, body);
     };
 }
 

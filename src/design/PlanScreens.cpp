@@ -318,10 +318,11 @@ void buildPhotoErrorWindow(StageBuilder &b)
 {
     Clip *card = nullptr;
     Clip *win = b.window(u"photoErrorWindow"_s, QSizeF(660, 340), z::Windows, &card);
-    card->setPainter(art::plan::messageCard(
-        u"画像を読み込めませんでした"_s,
-        u"ファイルが壊れているか、対応していない形式です\n（JPEG・PNG・GIF に対応しています）。\n撮り直すか、別の画像を選んでください。"_s,
-        [](QPainter *p, const QRectF &r) { art::iconAlert(p, r, theme::amber); }));
+    const WindowText &text = windowText(u"photoErrorWindow"_s);
+    card->setPainter(
+        art::plan::messageCard(text.title, text.body, [](QPainter *p, const QRectF &r) {
+            art::iconAlert(p, r, theme::amber);
+        }));
     b.button(card, u"BtnPhotoErrorOK"_s, QRectF(392, 246, 230, 64), ButtonKind::Primary, u"OK"_s);
     win->setVisible(false);
 }

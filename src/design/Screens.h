@@ -23,5 +23,22 @@ void paintCompactConditions(QPainter *painter, const QRectF &band, const QString
 
 // Laid-out wording of the check messages, by clip name.
 QString messageText(const QString &clipName);
+QString messageTitle(const QString &clipName);
+
+// The wording of a window or of one message clip of errorMsgWindow: a title on
+// one line and a body broken by hand between phrases, never by the renderer,
+// with the boxes they are drawn in at the window type sizes.
+struct WindowText
+{
+    QString name; // the window, or the message clip
+    QString title;
+    QString body;
+    QSizeF titleBox;
+    QSizeF bodyBox;
+    int titleSize;
+    int bodySize;
+};
+const QList<WindowText> &windowTexts();
+const WindowText &windowText(const QString &name);
 
 } // namespace zyv::design

@@ -1,10 +1,13 @@
 // The screens can be read at arm's length: every colour pair of the theme meets
 // WCAG 2.1 AA, and the texts on the stage are large enough.
 #include "AppFixture.h"
+#include "design/Screens.h"
 #include "design/Theme.h"
 #include "platform/stage/TextLabel.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QSet>
 #include <QTest>
 
 using namespace zyvtest;
@@ -55,6 +58,50 @@ private slots:
         QVERIFY2(
             ratio >= minimum,
             qPrintable(QStringLiteral("%1 : 1, needs %2 : 1").arg(ratio, 0, 'f', 2).arg(minimum)));
+    }
+
+    // Every window's wording is broken by hand: each line fits its box, so the
+    // renderer never breaks a line inside a word.
+    void windowTextsKeepTheirLineBreaks_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const zyv::design::WindowText &t : zyv::design::windowTexts())
+            QTest::newRow(qPrintable(t.name)) << t.name;
+    }
+    void windowTextsKeepTheirLineBreaks()
+    {
+        QFETCH(QString, name);
+        const zyv::design::WindowText &t = zyv::design::windowText(name);
+        QVERIFY(!t.title.isEmpty());
+        QVERIFY(!t.body.isEmpty());
+        const QFontMetricsF title(theme::font(t.titleSize, true));
+        QVERIFY2(title.horizontalAdvance(t.title) <= t.titleBox.width(), qPrintable(t.title));
+        const QFontMetricsF body(theme::font(t.bodySize));
+        const QStringList lines = t.body.split(QLatin1Char('\n'));
+        for (const QString &line : lines)
+            QVERIFY2(body.horizontalAdvance(line) <= t.bodyBox.width(),
+                     qPrintable(
+                         QStringLiteral("%1: %2 px").arg(line).arg(body.horizontalAdvance(line))));
+        QVERIFY2(lines.size() * body.lineSpacing() <= t.bodyBox.height() + 1,
+                 qPrintable(QStringLiteral("%1 lines").arg(lines.size())));
+        // A line never starts with a closing mark or a small kana.
+        for (const QString &line : lines)
+            QVERIFY2(!QStringLiteral("、。）」ゃゅょっャュョッー").contains(line.front()),
+                     qPrintable(line));
+    }
+
+    void eachCheckMessageHasATitleOfItsOwn()
+    {
+        QSet<QString> titles;
+        const QStringList clips = {"message2",  "message51", "message52", "message61", "message62",
+                                   "message63", "message11", "message12", "message13", "message14"};
+        for (const QString &clip : clips) {
+            const QString title = zyv::design::messageTitle(clip);
+            QVERIFY2(!title.isEmpty(), qPrintable(clip));
+            titles.insert(title);
+        }
+        QCOMPARE(titles.size(), clips.size());
+        QVERIFY(!titles.contains(QStringLiteral("入力内容をご確認ください")));
     }
 
     // Texts the program writes: 16 px at least, footnotes 12 px at least.
