@@ -71,6 +71,9 @@ const QList<WindowText> &windowTexts()
         card(
             u"photoErrorWindow"_s, u"画像を読み込めませんでした"_s,
             u"ファイルが壊れているか、対応していない形式です\n（JPEG・PNG・GIF に対応しています）。\n撮り直すか、別の画像を選んでください。"_s),
+        {u"leftOutWindow"_s, u"見積に入らない機器があります"_s,
+         u"見積の入力表に入るのは、空調機4種類とファン6種類までです。\n次の機器は、省エネ試算と見積書に含まれません。"_s,
+         QSizeF(610, 52), QSizeF(610, 82), theme::kHeading, kBodySize},
         notice(u"saveAlertWindow"_s, u"提案書を保存しています"_s, u"しばらくお待ちください。"_s),
         notice(u"saveFinishWindow"_s, u"提案書を保存しました"_s,
                u"ホームフォルダの「ZYVFan/提案書データ」に\n保存しました。"_s),
@@ -177,6 +180,20 @@ void buildErrorWindow(StageBuilder &b)
     b.button(card, u"BtnErrorOK"_s, QRectF(392, 246, 230, 64), ButtonKind::Primary, u"OK"_s);
 }
 
+// The placed kinds that the estimate form has no row for; tbLeftOutKinds lists them.
+void buildLeftOutWindow(StageBuilder &b)
+{
+    Clip *card = nullptr;
+    b.window(u"leftOutWindow"_s, QSizeF(760, 420), z::Windows, &card);
+    card->setPainter(windowCard(windowText(u"leftOutWindow"_s), alertIcon(theme::amber)));
+    TextStyle list;
+    list.pixelSize = theme::kBody;
+    list.bold = true;
+    list.alignment = Qt::AlignLeft | Qt::AlignTop;
+    b.text(card, u"tbLeftOutKinds"_s, QRectF(112, 186, 610, 120), {}, list);
+    b.button(card, u"BtnLeftOutOK"_s, QRectF(472, 326, 250, 64), ButtonKind::Primary, u"OK"_s);
+}
+
 void buildNotice(StageBuilder &b, const QString &name, art::Icon icon)
 {
     Clip *card = nullptr;
@@ -215,6 +232,11 @@ void iconDone(QPainter *p, const QRectF &r)
 
 } // namespace
 
+QString leftOutEntry(bool fan, const QString &name, int count)
+{
+    return (fan ? u"・ファン　%1　%2台"_s : u"・空調機　%1　%2台"_s).arg(name).arg(count);
+}
+
 void buildWindows(StageBuilder &b)
 {
     twoButtonWindow(b, u"page02AlertWindow"_s, z::Windows, questionIcon(theme::sky),
@@ -227,6 +249,7 @@ void buildWindows(StageBuilder &b)
                     u"BtnDeleteZumenCancel"_s, u"作業を続ける"_s, u"deleteZumenFileBtn"_s,
                     u"終えてトップへ"_s, ButtonKind::Primary);
     buildErrorWindow(b);
+    buildLeftOutWindow(b);
     twoButtonWindow(b, u"updateAlertWindow"_s, z::UpdateWindow, questionIcon(theme::mint),
                     u"BtnUpdateCancel"_s, u"あとで"_s, u"BtnUpdateOk"_s, u"ページを開く"_s,
                     ButtonKind::Primary);
