@@ -36,6 +36,13 @@ void buildFreeElements(StageBuilder &b)
         ->setVisible(false);
 }
 
+void dressStageView(StageView &view)
+{
+    view.setBackgroundBrush(theme::letterbox);
+    view.setPortraitHint(u"横向きでご利用ください"_s, theme::font(theme::kHeading, true),
+                         theme::surface);
+}
+
 void buildStage(StageBuilder &b)
 {
     Clip *backdrop = b.topLevel(u"stageBackdrop"_s, {0, 0}, QSizeF(kStageWidth, kStageHeight),

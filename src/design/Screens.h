@@ -4,6 +4,10 @@
 
 #include "design/StageBuilder.h"
 
+namespace zyv {
+class StageView;
+}
+
 namespace zyv::design {
 
 // Builds the whole stage in stacking order.
@@ -16,6 +20,9 @@ void buildResultScreens(
 void buildOutputScreens(StageBuilder &b); // saved-image list and the export-only panels
 void buildWindows(StageBuilder &b);       // message and confirmation windows, save notices
 void buildFreeElements(StageBuilder &b);  // top button, footer, note
+
+// The window's letterbox: its colour and, in a portrait window, the hint to turn the device.
+void dressStageView(StageView &view);
 
 // The conditions lines and the notice of an exported page whose content fills
 // the stage (1280 x 752): a compact band along the page's bottom edge.

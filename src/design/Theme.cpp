@@ -89,6 +89,7 @@ QList<ColourPair> colourPairs()
          kTextContrast},
         {QStringLiteral("footer on the screens"), inkMuted, canvas, kTextContrast},
         {QStringLiteral("footer on the cover's band"), inkMuted, canvas, kTextContrast},
+        {QStringLiteral("portrait hint on the letterbox"), surface, letterbox, kTextContrast},
         {QStringLiteral("cover subtitle"), withAlpha(white, 190), navy, kTextContrast},
         {QStringLiteral("cover call to action"), white, ctaFace, kTextContrast},
         {QStringLiteral("large saving figures on a card"), mint, surface, kLargeTextContrast},

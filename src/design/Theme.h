@@ -30,6 +30,7 @@ inline const QColor disabled{0x5F, 0x6B, 0x7A};    // text of disabled controls
 inline const QColor disabledField{0xEC, 0xEF, 0xF3};
 inline const QColor plotBackground{0xF7, 0xF9, 0xFC};
 inline const QColor scrim{0x0B, 0x17, 0x24, 0x99}; // behind windows
+inline const QColor letterbox{0x10, 0x18, 0x24};   // around the stage in the window
 
 // Type scale, in pixels.
 inline constexpr int kDisplay = 52;
