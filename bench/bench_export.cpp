@@ -2,6 +2,7 @@
 // walls, fans and air-conditioners, estimate and quotation) against a naive export
 // of the same pages, each drawn on the user-interface thread and saved with the
 // default PNG level one after another. Interleaved repetitions, min and median.
+#include "BenchStats.h"
 #include "Doubles.h"
 #include "app/ProposalApp.h"
 #include "design/Theme.h"
@@ -172,17 +173,6 @@ Run appExport(ProposalApp &app, const QString &home)
     return run;
 }
 
-double minOf(QList<double> v)
-{
-    return *std::min_element(v.begin(), v.end());
-}
-
-double medianOf(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v.at(v.size() / 2) : (v.at(v.size() / 2 - 1) + v.at(v.size() / 2)) / 2;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -210,30 +200,24 @@ int main(int argc, char *argv[])
     // One of each first, to warm the caches of fonts and artwork.
     naiveExport(app, naiveFolder);
     appExport(app, home);
-    QList<double> naive, ours, ratios, gaps;
+    QList<double> naive, ours, gaps;
     Run lastNaive, lastOurs;
     for (int round = 0; round < kRounds; ++round) {
         lastNaive = naiveExport(app, naiveFolder);
         lastOurs = appExport(app, home);
         naive.append(lastNaive.ms);
         ours.append(lastOurs.ms);
-        ratios.append(lastOurs.ms / lastNaive.ms);
         gaps.append(lastOurs.longestGapMs);
     }
     std::printf("bench-export: %d pages and one PDF, %d interleaved rounds, %d threads\n",
                 int(exportPages(app.CeilHgihMode).size()), kRounds, QThread::idealThreadCount());
-    std::printf("naive export (GUI thread, default PNG level): min %.1f ms, median %.1f ms\n",
-                minOf(naive), medianOf(naive));
-    std::printf("application export (pages and PDF):          min %.1f ms, median %.1f ms\n",
-                minOf(ours), medianOf(ours));
-    std::printf("time ratio application / naive: min-to-min %.3f, median %.3f (goal <= 0.35)\n",
-                minOf(ours) / minOf(naive), medianOf(ratios));
-    std::printf("PNG bytes: naive %lld, application %lld, ratio %.3f (goal <= 1.10)\n",
-                qlonglong(lastNaive.pngBytes), qlonglong(lastOurs.pngBytes),
-                double(lastOurs.pngBytes) / double(lastNaive.pngBytes));
-    std::printf("PDF bytes: %lld\n", qlonglong(lastOurs.pdfBytes));
-    std::printf("longest GUI-thread gap during the export: max %.1f ms, median %.1f ms "
-                "(goal <= 100 ms)\n",
-                *std::max_element(gaps.begin(), gaps.end()), medianOf(gaps));
+    zyvbench::printFigure(u"export, press to last file (pages and PDF) vs naive PNG pages"_s, ours,
+                          naive, "ms", u"ratio <= 0.35"_s);
+    zyvbench::printFigure(u"PNG pages' bytes vs default PNG level"_s, {lastOurs.pngBytes / 1024.0},
+                          {lastNaive.pngBytes / 1024.0}, "KB", u"ratio <= 1.10"_s);
+    // The naive export holds the user-interface thread for the whole of its run.
+    zyvbench::printFigure(u"longest user-interface thread gap (0 ms timer) vs naive"_s, gaps, naive,
+                          "ms", u"ours <= 100 ms"_s);
+    std::printf("PDF of the proposal: %.0f KB\n", lastOurs.pdfBytes / 1024.0);
     return 0;
 }

@@ -76,18 +76,18 @@ void buildPageParts(StageBuilder &b)
 }
 
 // Shown instead of the saved notice when a file could not be written: the cause
-// that the system reported, with what to do about it.
+// that the system reported, with what to do about it (tbSaveErrorCause).
 void buildSaveError(StageBuilder &b)
 {
     Clip *card = nullptr;
-    Clip *win = b.window(u"saveErrorWindow"_s, QSizeF(660, 364), z::SaveNotices, &card);
-    b.text(card, {}, QRectF(40, 32, 580, 48), u"提案書を保存できませんでした"_s,
-           {theme::kHeading, true, theme::ink, Qt::AlignCenter});
-    b.text(card, u"tbSaveErrorCause"_s, QRectF(40, 92, 580, 150),
-           saveFailureText({ExportFault::Other, {}}),
-           {theme::kBody - 2, false, theme::inkMuted, Qt::AlignCenter})
+    Clip *win = b.window(u"saveErrorWindow"_s, QSizeF(640, 370), z::SaveNotices, &card);
+    const WindowText &text = windowText(u"saveErrorWindow"_s);
+    b.text(card, {}, QRectF(QPointF(40, 36), text.titleBox), text.title,
+           {text.titleSize, true, theme::ink, Qt::AlignCenter});
+    b.text(card, u"tbSaveErrorCause"_s, QRectF(QPointF(40, 92), text.bodyBox), text.body,
+           {text.bodySize, false, theme::inkMuted, Qt::AlignCenter})
         ->setShrinkToFit(theme::kSmall);
-    b.button(card, u"BtnSaveErrorOK"_s, QRectF(215, 264, 230, 64), art::ButtonKind::Primary,
+    b.button(card, u"BtnSaveErrorOK"_s, QRectF(205, 282, 230, 64), art::ButtonKind::Primary,
              u"OK"_s);
     win->setVisible(false);
 }

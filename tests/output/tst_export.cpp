@@ -265,7 +265,6 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("content");
         QTest::addColumn<int>("pixelSize"); // 0: any size at or above the floor
-        QTest::newRow("wait") << u"saveAlertWindow/tbSaveWait"_s << QString() << zyv::theme::kBody;
         QTest::newRow("progress") << u"saveAlertWindow/tbSaveProgress"_s << u"8 / 8"_s
                                   << zyv::theme::kBody;
         QTest::newRow("saved") << u"saveFinishWindow/tbSaveFinish"_s

@@ -55,7 +55,7 @@ private slots:
         const ExportFailure failure = exportFailure(osError, fileError, u"Input/output error"_s);
         QCOMPARE(int(failure.fault), fault);
         QCOMPARE(failure.detail, u"Input/output error"_s);
-        const QString text = design::saveFailureText(failure);
+        const QString text = design::saveFailureText(failure).remove(u'\n');
         QVERIFY2(text.contains(advice), qPrintable(text));
         QVERIFY2(text.contains(u"もう一度保存してください"_s), qPrintable(text));
     }

@@ -18,6 +18,7 @@ public:
     QFont font() const { return m_font; }
     void setColor(const QColor &color);
     void setAlignment(Qt::Alignment alignment);
+    Qt::Alignment alignment() const { return m_alignment; }
     // A label that shrinks its font, down to a floor, until its wrapped text fits the
     // box, so that a long text is never cut off.
     void setShrinkToFit(int minPixelSize);
@@ -28,6 +29,9 @@ public:
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+
+signals:
+    void textChanged(const QString &text);
 
 private:
     QString m_text;
