@@ -24,7 +24,7 @@ void buildFreeElements(StageBuilder &b)
         auto *label = new TextLabel(name, QSizeF(width, 24));
         label->setPos(x, layout::kFooterY);
         label->setZValue(z::Notes);
-        label->setFont(theme::font(theme::kSmall));
+        label->setFont(theme::font(theme::kFootnote));
         label->setColor(theme::inkMuted);
         label->setText(text);
         b.scene()->addItem(label);
@@ -40,6 +40,13 @@ QString keisaiText(unsigned tanka)
 {
     return u"※節電効果の数値は電気料金 %1 円/kWh で計算した試算値です。機器の大きさと風の到達範囲は目安です。"_s
         .arg(tanka);
+}
+
+void dressStageView(StageView &view)
+{
+    view.setBackgroundBrush(theme::letterbox);
+    view.setPortraitHint(u"横向きでご利用ください"_s, theme::font(theme::kHeading, true),
+                         theme::surface);
 }
 
 void buildStage(StageBuilder &b)

@@ -59,8 +59,12 @@ void ProposalApp::preparePrintPages()
         pacCounts.append(int(containerPac[kind]->childItems().size()));
     for (int layer : kFanLayerOrder)
         fanCounts.append(int(containerZyv[layer]->childItems().size()));
+    QList<int> leftOutFans, leftOutPacs;
+    for (const LeftOutKind &left : leftOutKinds(pacCounts, fanCounts))
+        (left.fan ? leftOutFans : leftOutPacs).append(left.kind);
     clip(u"planLegend"_s)
-        ->setPainter(design::planLegendPainter(planLegendEntries(pacCounts, fanCounts, catalogue)));
+        ->setPainter(design::planLegendPainter(
+            planLegendEntries(pacCounts, fanCounts, catalogue, leftOutFans, leftOutPacs)));
 }
 
 void ProposalApp::preparePrintPage(const ExportPage &page, int index, int count)

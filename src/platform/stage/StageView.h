@@ -2,6 +2,7 @@
 // letterboxed, with touch and two-finger gestures switched on.
 #pragma once
 
+#include <QFont>
 #include <QGraphicsView>
 
 namespace zyv {
@@ -19,13 +20,22 @@ public:
     static qreal fitScale(QSize viewport);
     qreal stageScale() const { return m_scale; }
 
+    // A line shown in the letterbox above the stage while the window is taller
+    // than wide, asking the user to turn the device.
+    void setPortraitHint(const QString &text, const QFont &font, const QColor &color);
+    // Where the hint is drawn, in viewport pixels; empty when none is shown.
+    QRect portraitHintRect() const;
+
 signals:
     // Emitted once, when the view is first shown (start-up runs then).
     void firstShown();
+    // Emitted once, when the first frame has been painted.
+    void firstFramePainted();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     // Covers whatever lies outside the stage (parked panels, export-only
     // panels) with the letterbox colour.
     void drawForeground(QPainter *painter, const QRectF &rect) override;
@@ -35,7 +45,11 @@ private:
     void fitStage();
 
     qreal m_scale = 1;
+    QString m_hint;
+    QFont m_hintFont;
+    QColor m_hintColor;
     bool m_shown = false;
+    bool m_painted = false;
 };
 
 } // namespace zyv
