@@ -106,7 +106,7 @@ void buildSaveError(StageBuilder &b)
 
 QRectF compactConditionsBand(const QSizeF &page, int lines)
 {
-    const qreal height = kCompactConditionsPitch * lines + 4;
+    const qreal height = kCompactConditionsPitch * lines + 3;
     return QRectF(0, page.height() - kCompactConditionsMargin - height, page.width(), height);
 }
 

@@ -29,7 +29,7 @@ void dressStageView(StageView &view);
 // the stage (1280 x 752): a compact band along the page's bottom edge, clear of it.
 inline constexpr int kConditionsPixelSize = 12;
 inline constexpr qreal kCompactConditionsPitch = 14;
-inline constexpr qreal kCompactConditionsMargin = 4;
+inline constexpr qreal kCompactConditionsMargin = 3;
 QRectF compactConditionsBand(const QSizeF &page, int lines);
 void paintCompactConditions(QPainter *painter, const QRectF &band, const QStringList &lines);
 

@@ -106,8 +106,8 @@ void DropDown::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
         // The value where the field would show it, so that a printed row keeps its column.
         painter->setFont(fontOf(m_style, px));
         painter->setPen(enabled ? m_style.text : m_style.disabledText);
-        const QRectF textBox = r.adjusted(m_style.textPadding, 0, -m_style.textPadding, 0);
-        painter->drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter,
+        const QRectF textBox = boundingRect();
+        painter->drawText(textBox, m_printAlignment | Qt::AlignVCenter,
                           painter->fontMetrics().elidedText(currentLabel(), Qt::ElideRight,
                                                             int(textBox.width())));
         return;

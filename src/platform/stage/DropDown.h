@@ -58,6 +58,9 @@ public:
     // On a printed page the control reads as its value: no field, border or arrow.
     void setPrintMode(bool on);
     bool printMode() const { return m_printMode; }
+    // Where the printed value stands in the field: left by default, in line with
+    // the labels above it.
+    void setPrintAlignment(Qt::Alignment horizontal) { m_printAlignment = horizontal; }
 
     QSizeF size() const { return m_size; }
     QRectF boundingRect() const override;
@@ -88,6 +91,7 @@ private:
     int m_fieldPixelSize = -1;
     bool m_down = false;
     bool m_printMode = false;
+    Qt::Alignment m_printAlignment = Qt::AlignLeft;
     DropDownStyle m_style;
     QPointer<DropDownList> m_list;
 };
