@@ -1,6 +1,6 @@
 // Developer tool: exports a staged proposal (room rectangle, walls, fans and
 // air-conditioners, estimate and quotation) offscreen, for review of the pages.
-// Usage: render-pages [output folder] [high]
+// Usage: render-pages [output folder] [high | every-kind]
 #include "app/ProposalApp.h"
 #include "design/Theme.h"
 #include "platform/Platform.h"
@@ -40,6 +40,8 @@ int main(int argc, char *argv[])
     const QString folder =
         QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"pages"_s).absolutePath();
     const bool high = argc > 2 && qstrcmp(argv[2], "high") == 0;
+    // One icon of each of the thirteen kinds besides: the legend at its fullest.
+    const bool everyKind = argc > 2 && qstrcmp(argv[2], "every-kind") == 0;
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "could not create %s\n", qPrintable(folder));
         return 1;
@@ -86,6 +88,28 @@ int main(int argc, char *argv[])
         (app.*p.add)();
         p.list->last()->setPos(p.at);
         p.list->last()->setRotation(p.rotation);
+    }
+    if (everyKind) {
+        void (ProposalApp::*const fans[])() = {&ProposalApp::addAir01, &ProposalApp::addAir02,
+                                               &ProposalApp::addAir03, &ProposalApp::addAir05,
+                                               &ProposalApp::addAir07, &ProposalApp::addAir08};
+        void (ProposalApp::*const pacs[])() = {
+            &ProposalApp::addPacIcon02, &ProposalApp::addPacIcon03, &ProposalApp::addPacIcon05};
+        qreal x = 120;
+        for (auto add : fans) {
+            (app.*add)();
+            x += 60;
+        }
+        for (auto add : pacs)
+            (app.*add)();
+        for (int kind = 1; kind <= 8; ++kind)
+            for (Clip *icon : app.myAirArr[kind])
+                if (icon->x() == app.addPosX)
+                    icon->setPos(x += 50, 600);
+        for (int kind = 1; kind <= 5; ++kind)
+            for (Clip *icon : app.myPacArr[kind])
+                if (icon->x() == app.addPosX)
+                    icon->setPos(x += 50, 420);
     }
     for (int kind = 1; kind <= 8; ++kind)
         for (Clip *fan : app.myAirArr[kind])

@@ -10,6 +10,7 @@
 #include "platform/stage/StageView.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -138,10 +139,10 @@ void paintCompactConditions(QPainter *painter, const QRectF &band, const QString
 Clip::Painter planLegendPainter(const QList<PlanLegendEntry> &entries)
 {
     return [entries](QPainter *p, const Clip &) {
-        const qreal pitch = 30, noteH = 22, headH = 30, pad = 12;
-        qreal bodyH = 0;
-        for (const PlanLegendEntry &e : entries)
-            bodyH += pitch + (e.leftOut ? noteH : 0);
+        const bool anyLeftOut =
+            std::any_of(entries.begin(), entries.end(), [](const auto &e) { return e.leftOut; });
+        const qreal pitch = 30, headH = 30, pad = 12;
+        const qreal bodyH = pitch * (entries.size() + (anyLeftOut ? 1 : 0));
         const qreal bandsH = art::icons::airflowLegendRows() * pitch;
         const QRectF room = kPlanLegendArea;
         // Tighter rows when many kinds stand on the plan, so that the card keeps to its room.
@@ -154,6 +155,7 @@ Clip::Painter planLegendPainter(const QList<PlanLegendEntry> &entries)
         p->setBrush(theme::surface);
         p->drawRoundedRect(card, 12, 12);
         const qreal left = card.left() + 16, width = card.width() - 32;
+        const qreal h = pitch * squeeze;
         qreal y = card.top() + pad * squeeze;
         const auto heading = [&](const QString &text) {
             p->setFont(theme::font(theme::kCaption, true));
@@ -163,42 +165,38 @@ Clip::Painter planLegendPainter(const QList<PlanLegendEntry> &entries)
             y += headH * squeeze;
         };
         heading(u"凡例　設置機器"_s);
+        const QString mark = u"　※"_s;
         for (const PlanLegendEntry &e : entries) {
-            const qreal h = pitch * squeeze;
             const QRectF icon(left, y + (h - 22) / 2, 22, 22);
             if (e.fan) {
                 art::drawFan(p, icon, theme::navy);
+            } else if (e.kind <= 3) {
+                art::plan::iconCassette(p, icon, e.kind == 1 ? 4 : e.kind == 2 ? 2 : 1);
+            } else if (e.kind == 4) {
+                art::plan::iconCeilingSuspended(p, icon);
             } else {
-                switch (e.kind) {
-                case 1:
-                case 2:
-                    art::plan::iconCassette(p, icon, e.kind == 1 ? 4 : 2);
-                    break;
-                case 3:
-                    art::plan::iconCassette(p, icon, 1);
-                    break;
-                case 4:
-                    art::plan::iconCeilingSuspended(p, icon);
-                    break;
-                default:
-                    art::plan::iconFloorStanding(p, icon);
-                    break;
-                }
+                art::plan::iconFloorStanding(p, icon);
             }
             const QRectF text(left + 32, y, width - 32, h);
             p->setFont(theme::font(theme::kSmall));
             p->setPen(theme::ink);
             p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, e.name);
+            if (e.leftOut) {
+                const qreal after = p->fontMetrics().horizontalAdvance(e.name);
+                p->setPen(theme::danger);
+                p->drawText(text.adjusted(after, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, mark);
+                p->setPen(theme::ink);
+            }
             p->setFont(theme::font(theme::kSmall, true));
             p->drawText(text, Qt::AlignRight | Qt::AlignVCenter, u"%1 台"_s.arg(e.count));
             y += h;
-            if (e.leftOut) {
-                p->setFont(theme::font(theme::kSmall));
-                p->setPen(theme::danger);
-                p->drawText(QRectF(left + 32, y, width - 32, noteH * squeeze),
-                            Qt::AlignLeft | Qt::AlignTop, u"※試算と見積には含まれていません"_s);
-                y += noteH * squeeze;
-            }
+        }
+        if (anyLeftOut) {
+            p->setFont(theme::font(theme::kFootnote));
+            p->setPen(theme::danger);
+            p->drawText(QRectF(left, y, width, h), Qt::AlignLeft | Qt::AlignVCenter,
+                        u"※ 試算と見積には含まれていません"_s);
+            y += h;
         }
         y += 8 * squeeze;
         p->setPen(QPen(theme::line, 1));

@@ -456,6 +456,44 @@ private slots:
         QVERIFY(!plain(shown, QRect(app.addPosX - 6, app.addPosY - 3, 12, 6)));
     }
 
+    // A fifth air-conditioner kind has no row on the form: the legend says so.
+    void planLegendMarksKindsLeftOut_data()
+    {
+        QTest::addColumn<int>("pacKinds");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("four kinds") << 4 << false;
+        QTest::newRow("five kinds") << 5 << true;
+    }
+    void planLegendMarksKindsLeftOut()
+    {
+        QFETCH(int, pacKinds);
+        QFETCH(bool, marked);
+        AppFixture f;
+        f.openResultTabs();
+        zyv::ProposalApp &app = f.app();
+        void (zyv::ProposalApp::*const adds[])() = {
+            &zyv::ProposalApp::addPacIcon01, &zyv::ProposalApp::addPacIcon02,
+            &zyv::ProposalApp::addPacIcon03, &zyv::ProposalApp::addPacIcon04,
+            &zyv::ProposalApp::addPacIcon05};
+        for (int kind = 1; kind <= pacKinds; ++kind) {
+            (app.*adds[kind - 1])();
+            app.myPacArr[kind].last()->setPos(100 + 60 * kind, 300);
+        }
+        app.addAir01();
+        app.myAirArr[1].last()->setPos(200, 500);
+        app.openResultTabs();
+        exportNow(f);
+        const QImage shown = page(f, kPlanPage);
+        const QRect column = zyv::design::kPlanLegendArea.toAlignedRect();
+        int red = 0;
+        for (int y = column.top(); y <= column.bottom(); ++y)
+            for (int x = column.left(); x <= column.right(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                red += c.red() > 150 && c.green() < 110 && c.blue() < 110;
+            }
+        QCOMPARE(red > 20, marked);
+    }
+
     void keisaiStatesPriceAndEstimate()
     {
         AppFixture f;
