@@ -111,12 +111,14 @@ Run naiveExport(ProposalApp &app, const QString &folder)
     timer.start();
     QDir().mkpath(folder);
     const QList<ExportPage> pages = exportPages(app.CeilHgihMode);
+    app.beginExportPages();
     for (int k = 0; k < pages.size(); ++k) {
         const ExportPage &page = pages.at(k);
         app.prepareExportPage(page, k, int(pages.size()));
         if (!app.renderExportPage(page).save(folder + u'/' + page.suffix, "PNG"))
             std::fprintf(stderr, "naive export: could not write %s\n", qPrintable(page.suffix));
     }
+    app.endExportPages();
     Run run;
     run.ms = timer.nsecsElapsed() / 1e6;
     run.pngBytes = bytesOf(folder, u"*.png"_s);

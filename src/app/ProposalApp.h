@@ -31,6 +31,7 @@ struct ExportPage;
 struct ExportRun;
 struct PageDrawing;
 struct ExportFailure;
+struct ExportSetPoints;
 
 class ProposalApp : public QObject
 {
@@ -228,10 +229,13 @@ public:
     void returnSaveErrorWindow();
     // From the save button's press until every page is written or the failure is known.
     bool isExporting() const { return m_exporting; }
-    // The steps of one page, also run by the export's benchmark: set the page's texts
-    // and arrangement (page index of count pages in this export), then draw it.
+    // The steps of the export's one pass over the stage, also run by its benchmark:
+    // ready the panels for print; for each page (index from 0, of count pages) set its
+    // texts and arrangement, then draw it; then put the screen back.
+    void beginExportPages();
     void prepareExportPage(const ExportPage &page, int index, int count);
     QImage renderExportPage(const ExportPage &page);
+    void endExportPages();
 
     // ---- Saved images ----
     void goToPage14LoadImage();
@@ -451,6 +455,13 @@ private:
     // arrangement is an ExportGraphs value.
     void arrangeExportGraphs(int arrangement);
     void paintExportPage(QPainter *painter, int number, int height, bool keisaiShown);
+    // Pages read as printed: before the pages are rendered the controls turn into
+    // their values and the form's buttons go; afterwards the screen is put back.
+    void preparePrintPages();
+    void preparePrintPage(const ExportPage &page, int index, int count);
+    void restoreScreenAfterPrint();
+    ExportSetPoints exportSetPoints() const;
+    QList<QGraphicsObject *> m_printHidden;
 
     // Private helpers of the saved images.
     void onSavedImageDecoded(quint64 generation, const DecodedPhoto &photo);

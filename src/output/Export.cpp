@@ -343,14 +343,27 @@ void ProposalApp::setExportTexts(const QDateTime &now)
     }
 }
 
+void ProposalApp::beginExportPages()
+{
+    preparePrintPages();
+}
+
+void ProposalApp::endExportPages()
+{
+    restoreScreenAfterPrint();
+    if (isPanelShown(u"setsudenNatsu"_s))
+        arrangeExportGraphs(int(ExportGraphs::Summer));
+    else if (isPanelShown(u"setsudenFuyu"_s))
+        arrangeExportGraphs(int(ExportGraphs::Winter));
+}
+
 void ProposalApp::prepareExportPage(const ExportPage &page, int index, int count)
 {
-    Q_UNUSED(index);
-    Q_UNUSED(count);
     if (!page.title.isEmpty())
         label(u"sheetHeader/headerTitleTb"_s)->setText(page.title);
+    preparePrintPage(page, index + 1, count);
     if (page.conditions != ExportConditions::Kept) {
-        const ConditionLines lines = exportConditionLines(page.conditions);
+        const ConditionLines lines = exportConditionLines(page.conditions, exportSetPoints());
         label(u"sisanJyoken/jyoken1"_s)->setText(lines.jyoken1);
         label(u"sisanJyoken/jyoken2"_s)->setText(lines.jyoken2);
     }
@@ -398,17 +411,15 @@ void ProposalApp::save()
         for (const char16_t *name : kExportLayers)
             roots.append(node(QString::fromUtf16(name)));
         const CachesOff cachesOff(roots);
+        beginExportPages();
         for (int k = 0; k < pages.size(); ++k) {
             prepareExportPage(pages.at(k), k, int(pages.size()));
             drawings.append(recordExportPage(pages.at(k)));
             run->paths.append(folder + u'/' + exportFileName(clientName, pages.at(k).suffix));
         }
+        endExportPages();
     }
     run->paths.append(folder + u'/' + exportPdfName(clientName));
-    if (isPanelShown(u"setsudenNatsu"_s))
-        arrangeExportGraphs(int(ExportGraphs::Summer));
-    else if (isPanelShown(u"setsudenFuyu"_s))
-        arrangeExportGraphs(int(ExportGraphs::Winter));
 
     const int files = int(run->paths.size());
     run->bytes.resize(files);
@@ -567,14 +578,9 @@ void ProposalApp::paintExportPage(QPainter *painter, int number, int height, boo
         layers = {{u"ctnMitsumori", Origin}, header};
         break;
     case 6:
-        layers = {{u"containerPhoto", OnScreen},
-                  {u"photo_mask", Origin},
-                  {u"container2", Origin},
-                  {u"container3", Origin},
-                  {u"memori0m", OnScreen},
-                  {u"memori10m", OnScreen},
-                  {u"sq", OnScreen},
-                  header};
+        layers = {{u"containerPhoto", OnScreen}, {u"photo_mask", Origin}, {u"planLegend", Origin},
+                  {u"container2", Origin},       {u"container3", Origin}, {u"memori0m", OnScreen},
+                  {u"memori10m", OnScreen},      {u"sq", OnScreen},       header};
         break;
     default:
         layers = {{u"containerPhoto", OnScreen},
@@ -609,7 +615,7 @@ void ProposalApp::paintExportPage(QPainter *painter, int number, int height, boo
         if (!lines.isEmpty())
             design::paintCompactConditions(
                 painter,
-                QRectF(0, height - 12.0 * lines.size() - 4, kStageWidth, 12.0 * lines.size() + 4),
+                design::compactConditionsBand(QSizeF(kStageWidth, height), int(lines.size())),
                 lines);
     }
 }
