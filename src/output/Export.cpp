@@ -224,6 +224,18 @@ void drawPhotoAsShown(QPainter *painter, const PagePhoto &photo, QSize page)
     painter->restore();
 }
 
+// Plays a recording at the page's own scale: a recording is played scaled from the
+// resolution it was made at to the device's, and a PDF at 72 dpi is not a screen.
+void playVectors(QPainter *painter, const QPicture &vectors)
+{
+    painter->save();
+    const QPaintDevice *device = painter->device();
+    painter->scale(qreal(vectors.logicalDpiX()) / device->logicalDpiX(),
+                   qreal(vectors.logicalDpiY()) / device->logicalDpiY());
+    painter->drawPicture(0, 0, vectors);
+    painter->restore();
+}
+
 QImage rasterPage(const PageDrawing &page)
 {
     QImage canvas(page.size, QImage::Format_RGB32);
@@ -236,7 +248,7 @@ QImage rasterPage(const PageDrawing &page)
         painter.drawImage(photo.target, photo.image);
         painter.restore();
     }
-    painter.drawPicture(0, 0, page.vectors);
+    playVectors(&painter, page.vectors);
     return canvas;
 }
 
@@ -278,7 +290,7 @@ QByteArray documentOf(const QList<PageDrawing> &pages, const QString &title)
         setPageRenderHints(&painter);
         for (const PagePhoto &photo : page.photos)
             drawPhotoAsShown(&painter, photo, page.size);
-        painter.drawPicture(0, 0, page.vectors);
+        playVectors(&painter, page.vectors);
     }
     if (!painter.end())
         return {};

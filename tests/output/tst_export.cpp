@@ -219,6 +219,27 @@ private slots:
         QVERIFY(words.contains(u"ソルネファン"_s));
         QCOMPARE(words.count(u'\f'), heights.size()); // one form feed per page
 
+        // Each document page looks as its PNG page: same layers, same places.
+        const QDir folder(exportPath(f, u"テスト商事様"_s));
+        const QString shot = QDir(f.platform().home.path()).filePath(u"shot"_s);
+        for (int k = 1; k <= heights.size(); ++k) {
+            pdfTool(u"pdftoppm"_s, {u"-r"_s, u"72"_s, u"-f"_s, QString::number(k), u"-l"_s,
+                                    QString::number(k), u"-singlefile"_s, u"-png"_s, pdf, shot});
+            const QImage drawn(shot + u".png"_s);
+            const QString suffix = zyv::exportPages(high).at(k - 1).suffix;
+            const QImage png(folder.filePath(u"テスト商事様"_s + suffix));
+            QCOMPARE(drawn.size(), png.size());
+            qint64 off = 0;
+            for (int y = 0; y < png.height(); y += 2)
+                for (int x = 0; x < png.width(); x += 2)
+                    off += qAbs(qGray(drawn.pixel(x, y)) - qGray(png.pixel(x, y))) > 96;
+            // Antialiasing and hinting differ; a page drawn elsewhere or at another
+            // scale differs everywhere.
+            QVERIFY2(off * 4 < png.width() * png.height() / 50,
+                     qPrintable(u"page %1: %2 of %3 samples differ"_s.arg(k).arg(off).arg(
+                         png.width() * png.height() / 4)));
+        }
+
         const QStringList fonts =
             pdfTool(u"pdffonts"_s, {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
         QVERIFY(!fonts.isEmpty());
