@@ -4,6 +4,7 @@
 #include "app/ProposalApp.h"
 #include "design/Screens.h"
 #include "output/ExportNames.h"
+#include "output/PdfText.h"
 #include "platform/stage/StageView.h"
 
 #include <QBuffer>
@@ -294,7 +295,7 @@ QByteArray documentOf(const QList<PageDrawing> &pages, const QString &title)
     }
     if (!painter.end())
         return {};
-    return bytes;
+    return withJapaneseTextMaps(bytes);
 }
 
 ExportFailure failureOf(const std::error_code &error)

@@ -217,6 +217,9 @@ private slots:
         const QString words = pdfTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
         QVERIFY2(words.contains(u"テスト商事 御中"_s), qPrintable(words));
         QVERIFY(words.contains(u"ソルネファン"_s));
+        // Searchable as typed: ideographs, not the radicals that share their glyphs.
+        QVERIFY2(words.contains(u"【簡易見積書】"_s), qPrintable(words));
+        QVERIFY(words.contains(u"2026年01月07日"_s));
         QCOMPARE(words.count(u'\f'), heights.size()); // one form feed per page
 
         // Each document page looks as its PNG page: same layers, same places.
