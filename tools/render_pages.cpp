@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QEventLoop>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -121,7 +122,14 @@ int main(int argc, char *argv[])
     app.MitsumoriCalc();
     app.MitsumoriView();
 
+    // The files are written off the user-interface thread: wait for the last.
+    QEventLoop written;
+    QObject::connect(&app, &ProposalApp::exportFinished, &written, &QEventLoop::quit);
     app.save();
+    if (app.isExporting())
+        written.exec();
+    if (!app.node(u"saveFinishWindow"_s)->isVisible())
+        std::fprintf(stderr, "the export failed\n");
     QDirIterator it(folder + u"/ZYVFan"_s, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         std::printf("%s\n", qPrintable(it.next()));

@@ -2,7 +2,9 @@
 // offscreen, for review. Usage: render-screens [output folder]
 #include "Shots.h"
 #include "app/ProposalApp.h"
+#include "design/Screens.h"
 #include "design/Theme.h"
+#include "output/ExportNames.h"
 #include "platform/Platform.h"
 #include "platform/stage/StageView.h"
 
@@ -66,10 +68,21 @@ int main(int argc, char *argv[])
     r.shot(u"11-mail-prompt"_s, {u"pageTab"_s, u"ctnMitsumori"_s, u"page15deleteZumenFile"_s});
     r.shot(u"12-update"_s, {u"page01Top"_s, u"updateAlertWindow"_s});
     app.node(u"saveAlertWindow"_s)->setVisible(true);
+    app.label(u"saveAlertWindow/tbSaveProgress"_s)->setText(exportProgressText(3, 8));
     r.shot(u"12-saving"_s, {u"pageTab"_s, u"ctnMitsumori"_s});
     app.node(u"saveAlertWindow"_s)->setVisible(false);
     app.node(u"saveFinishWindow"_s)->setVisible(true);
+    app.label(u"saveFinishWindow/tbSaveFinish"_s)
+        ->setText(design::saveFinishText(u"株式会社サンプル"_s));
     r.shot(u"12-saved"_s, {u"pageTab"_s, u"ctnMitsumori"_s});
     app.node(u"saveFinishWindow"_s)->setVisible(false);
+    app.node(u"saveErrorWindow"_s)->setVisible(true);
+    app.label(u"saveErrorWindow/tbSaveErrorCause"_s)
+        ->setText(design::saveFailureText({ExportFault::NameTooLong, {}}));
+    r.shot(u"12-save-error-name"_s, {u"pageTab"_s, u"ctnMitsumori"_s});
+    app.label(u"saveErrorWindow/tbSaveErrorCause"_s)
+        ->setText(design::saveFailureText({ExportFault::Other, u"Input/output error"_s}));
+    r.shot(u"12-save-error-other"_s, {u"pageTab"_s, u"ctnMitsumori"_s});
+    app.node(u"saveErrorWindow"_s)->setVisible(false);
     return 0;
 }
