@@ -448,7 +448,9 @@ void ProposalApp::save()
                   [this, run, k] {
                       run->encoded[k] = true;
                       if (run->bytes[k].isEmpty())
-                          run->fail[k] = {ExportFault::Other, u"encoding"_s};
+                          run->fail[k] = {ExportFault::Other,
+                                          QFileInfo(run->paths.at(k)).fileName() +
+                                              u" を作れませんでした"_s};
                       writeNextFile(run);
                   });
     };
@@ -495,7 +497,7 @@ void ProposalApp::writeNextFile(const std::shared_ptr<ExportRun> &run)
     const int k = run->written;
     if (run->bytes[k].isEmpty()) {
         run->over = true;
-        finishExport(&run->fail[k]);
+        finishExport(run, &run->fail[k]);
         return;
     }
     run->writing = true;
@@ -506,7 +508,7 @@ void ProposalApp::writeNextFile(const std::shared_ptr<ExportRun> &run)
                   run->writing = false;
                   if (*result) {
                       run->over = true;
-                      finishExport(&**result);
+                      finishExport(run, &**result);
                       return;
                   }
                   ++run->written;
@@ -514,19 +516,21 @@ void ProposalApp::writeNextFile(const std::shared_ptr<ExportRun> &run)
                       ->setText(exportProgressText(run->written, int(run->paths.size())));
                   if (run->written == int(run->paths.size())) {
                       run->over = true;
-                      finishExport(nullptr);
+                      finishExport(run, nullptr);
                       return;
                   }
                   writeNextFile(run);
               });
 }
 
-void ProposalApp::finishExport(const ExportFailure *failure)
+void ProposalApp::finishExport(const std::shared_ptr<ExportRun> &run, const ExportFailure *failure)
 {
+    // An export started while this one was still writing has taken over the notices.
+    if (m_exportRun != run)
+        return;
     node(u"saveAlertWindow"_s)->setVisible(false);
     if (!failure) {
-        label(u"saveFinishWindow/tbSaveFinish"_s)
-            ->setText(design::saveFinishText(m_exportRun->clientName));
+        label(u"saveFinishWindow/tbSaveFinish"_s)->setText(design::saveFinishText(run->clientName));
         node(u"saveFinishWindow"_s)->setVisible(true);
         m_platform.clock->singleShot(1000, this, [this] { saveComplete(); });
     } else {

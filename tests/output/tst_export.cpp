@@ -328,6 +328,25 @@ private slots:
         }
     }
 
+    // A second export started while the first still writes ends the saving once.
+    void overlappingExports()
+    {
+        AppFixture f;
+        f.openResultTabs();
+        zyv::ProposalApp &app = f.app();
+        f.platform().workers.hold = true;
+        QSignalSpy finished(&app, &zyv::ProposalApp::exportFinished);
+        exportNow(f);
+        QVERIFY(f.platform().workers.runNext());
+        app.save();
+        f.platform().workers.runAll();
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(!app.isExporting());
+        QVERIFY(visible(f, u"saveFinishWindow"_s));
+        QVERIFY(!visible(f, u"saveAlertWindow"_s));
+        QCOMPARE(QDir(exportPath(f)).entryList(QDir::Files | QDir::Hidden).size(), 8);
+    }
+
     // The notices show their whole text: the saving notice, the one-line saved notice
     // and every failure text, also with a long name or a long system text.
     void noticesFit_data()
