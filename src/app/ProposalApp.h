@@ -161,6 +161,8 @@ public:
     void lineBack();
     void wallLineBack();
     void wallLineReTry();
+    // Room-size mode: the drawn rectangle's four corners as the closed outline.
+    void traceAreaSq();
 
     // Wizard.
     void A3GotoPage05Shukushaku();
@@ -402,6 +404,10 @@ private:
     void setBarShown(bool shown);
     void setBarUnit(const ScaleBarUnit &unit);
     void moveWallLayers(qreal x);
+    // Marker and wall drawing of corner index of the trace.
+    void showCorner(qsizetype index);
+    // The trace-the-rectangle button goes with the room-size mode.
+    void showTraceRectButton();
     void cameraStartWithScale(double scaleNum);
 
     // A photo decoding is shown only if no capture or room size came after it.

@@ -54,7 +54,7 @@ Clip *tab(StageBuilder &b, QGraphicsItem *parent, const QString &name, const QRe
 
 void buildTabBar(StageBuilder &b)
 {
-    Clip *bar = b.topLevel(u"pageTab"_s, {0, 0}, QSizeF(kStageWidth, layout::kHeaderHeight),
+    Clip *bar = b.topLevel(u"pageTab"_s, {0, 0}, QSizeF(kStageWidth, layout::kTabBarHeight),
                            z::TabBar, art::result::tabBar());
     bar->setTakesInput(true);
     b.returnButton(bar);
