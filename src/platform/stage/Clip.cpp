@@ -73,7 +73,8 @@ void Clip::paintCached(QPainter *painter)
     // Beyond this an image costs more memory than the drawing saves time.
     constexpr qreal kMaxPixels = 512.0 * 512.0;
     const QTransform world = painter->worldTransform();
-    const QRectF box = boundingRect();
+    // Outlines are stroked on the box's edge: half a pen of up to one unit lies outside it.
+    const QRectF box = boundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
     const QRectF shown = world.mapRect(box);
     const QRect pixels = shown.toAlignedRect();
     if (!world.isAffine() || pixels.isEmpty() ||
