@@ -17,6 +17,21 @@ inline const QRectF kSideColumn{940, 88, 326, 628};
 // Footer line at the bottom of the stage.
 inline constexpr qreal kFooterY = 724;
 
+// The photo picker's list (in its card's coordinates) and its tiles, laid
+// out in rows from the list's top left; each tile shows its thumbnail in the
+// thumbnail box and the file's name and time below it.
+inline const QRectF kPickerList{32, 112, 1136, 564};
+inline constexpr int kPickerColumns = 4;
+inline constexpr qreal kPickerGap = 16;
+inline const QSizeF kPickerTile{272, 246};
+inline const QRectF kPickerThumb{8, 8, 256, 172};
+inline QRectF pickerTileRect(int index)
+{
+    return {(index % kPickerColumns) * (kPickerTile.width() + kPickerGap),
+            (index / kPickerColumns) * (kPickerTile.height() + kPickerGap), kPickerTile.width(),
+            kPickerTile.height()};
+}
+
 // The top button, always on the stage.
 inline const QRectF kTopButton{1148, 16, 116, 56};
 // The return button of every screen.
