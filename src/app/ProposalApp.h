@@ -385,6 +385,8 @@ private:
     void refreshAnnual();
     void setActiveTab(const QString &tab);
     void placeGraphs(const QString &season, quint32 x, quint32 powerY, quint32 feeY);
+    // The payback period from the quotation's total and the annual saving.
+    void refreshPayback();
     void parkGraphs(const QString &season);
     void arrangeResultPanels(const QStringList &shown);
     void resetQuotationChoices();

@@ -57,7 +57,7 @@ Clip::Painter tile(Icon icon, int captionPixelSize)
         p->setRenderHint(QPainter::Antialiasing);
         const QRectF r = c.boundingRect().adjusted(1.5, 1.5, -1.5, -1.5);
         const bool down = c.isDown();
-        p->setPen(QPen(down ? theme::sky : theme::line, down ? 2.5 : 1.5));
+        p->setPen(QPen(down ? theme::sky : theme::lineStrong, down ? 2.5 : 1.5));
         p->setBrush(down ? theme::skyLight : theme::surface);
         p->drawRoundedRect(r, 12, 12);
         p->setFont(theme::font(captionPixelSize, true));
@@ -206,8 +206,9 @@ Clip::Painter messageCard(const QString &title, const QString &body, Icon icon)
         p->drawText(QRectF(112, 40, r.width() - 150, 52), Qt::AlignLeft | Qt::AlignVCenter, title);
         p->setPen(theme::ink);
         p->setFont(theme::font(theme::kBody - 2));
+        // The body keeps its own line breaks.
         p->drawText(QRectF(112, 104, r.width() - 150, r.height() - 210),
-                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, body);
+                    Qt::AlignLeft | Qt::AlignTop, body);
     };
 }
 
@@ -305,7 +306,7 @@ Clip::Painter scrollThumb()
 }
 
 Clip::Painter dropZone(const QString &caption, Icon icon, const QColor &color,
-                       Qt::Alignment captionAlignment)
+                       Qt::Alignment captionAlignment, const QColor &textColor)
 {
     return [=](QPainter *p, const Clip &c) {
         p->setRenderHint(QPainter::Antialiasing);
@@ -321,7 +322,7 @@ Clip::Painter dropZone(const QString &caption, Icon icon, const QColor &color,
             icon(p, QRectF(r.left() + 16, r.center().y() - side / 2, side, side));
             textLeft += side + 12;
         }
-        p->setPen(color.darker(115));
+        p->setPen(textColor.isValid() ? textColor : color.darker(115));
         p->setFont(theme::font(theme::kCaption, true));
         p->drawText(QRectF(textLeft, r.top(), r.right() - textLeft - 14, r.height()),
                     captionAlignment | Qt::AlignVCenter | Qt::TextWordWrap, caption);

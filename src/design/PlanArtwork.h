@@ -29,9 +29,11 @@ Clip::Painter cornerPoint();
 Clip::Painter messageCard(const QString &title, const QString &body, Icon icon);
 // Round drag handle, centred on the clip's anchor.
 Clip::Painter rulerHandle();
-// Dashed area with a pictogram and a caption, tinted in a colour.
+// Dashed area with a pictogram and a caption, tinted in a colour; the caption
+// is a shade darker than the colour unless a text colour is given.
 Clip::Painter dropZone(const QString &caption, Icon icon, const QColor &color,
-                       Qt::Alignment captionAlignment = Qt::AlignLeft);
+                       Qt::Alignment captionAlignment = Qt::AlignLeft,
+                       const QColor &textColor = {});
 
 // A tile of the photo picker: a frame for the thumbnail, the file's name (the
 // clip's caption) and its time below.

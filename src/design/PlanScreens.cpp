@@ -218,7 +218,7 @@ void buildPlacement(StageBuilder &b)
     // New icons appear at (980, 140) of the stage: keep that spot free and say so.
     b.child(side, {}, QRectF(10, 8, 306, 96),
             art::plan::dropZone(u"追加した機器は\nここに置かれます"_s, {}, theme::lineStrong,
-                                Qt::AlignRight));
+                                Qt::AlignRight, theme::inkMuted));
     b.text(side, {}, QRectF(14, 110, 200, 24), u"循環ファン"_s,
            {theme::kCaption, true, theme::ink, kLeft});
     // Fan kinds 7 and 8 are the models VN-08 and VN-07.
@@ -324,7 +324,15 @@ void buildRuler(StageBuilder &b)
         return m;
     };
     mark(u"memori0m"_s, 60);
-    b.text(mark(u"memori10m"_s, 170), u"memoriTxt"_s, QRectF(-40, -26, 80, 24), u"10ｍ"_s,
+    Clip *end = mark(u"memori10m"_s, 170);
+    // A plate keeps the label readable over any photo.
+    b.child(end, {}, QRectF(-28, -26, 56, 24), [](QPainter *p, const Clip &c) {
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(Qt::NoPen);
+        p->setBrush(theme::surface);
+        p->drawRoundedRect(c.boundingRect(), 6, 6);
+    });
+    b.text(end, u"memoriTxt"_s, QRectF(-40, -26, 80, 24), u"10ｍ"_s,
            {theme::kCaption, true, theme::navy, Qt::AlignCenter});
     for (const auto &[name, x] : {std::pair{u"LBall"_s, 60.0}, std::pair{u"RBall"_s, 170.0}}) {
         // Below the plan area, down to the stage's edge; with its margin the
@@ -343,10 +351,11 @@ void buildPhotoErrorWindow(StageBuilder &b)
 {
     Clip *card = nullptr;
     Clip *win = b.window(u"photoErrorWindow"_s, QSizeF(660, 340), z::Windows, &card);
-    card->setPainter(art::plan::messageCard(
-        u"画像を読み込めませんでした"_s,
-        u"ファイルが壊れているか、対応していない形式です\n（JPEG・PNG・GIF に対応しています）。\n撮り直すか、別の画像を選んでください。"_s,
-        [](QPainter *p, const QRectF &r) { art::iconAlert(p, r, theme::amber); }));
+    const WindowText &text = windowText(u"photoErrorWindow"_s);
+    card->setPainter(
+        art::plan::messageCard(text.title, text.body, [](QPainter *p, const QRectF &r) {
+            art::iconAlert(p, r, theme::amber);
+        }));
     b.button(card, u"BtnPhotoErrorOK"_s, QRectF(392, 246, 230, 64), ButtonKind::Primary, u"OK"_s);
     win->setVisible(false);
 }
