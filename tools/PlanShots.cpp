@@ -232,6 +232,8 @@ void planShots(Renderer &r, ProposalApp &app)
     app.addCorner({868, 175});
     app.addCorner({872, 622});
     r.shot(u"08-room-rectangle"_s, {u"page12WallLine"_s, u"pageDraw"_s, u"pageGrid"_s});
+    app.traceAreaSq();
+    r.shot(u"08-room-rectangle-traced"_s, {u"page12WallLine"_s, u"pageDraw"_s, u"pageGrid"_s});
 
     app.returnTop();
 }

@@ -227,6 +227,15 @@ private slots:
         QVERIFY(!app.node("photoPickerWindow/photoPickerScrollBar")->isVisible());
         runSteps(f, {"press photoPickerWindow/photoPickerCancelBtn"});
         QVERIFY(!app.isPhotoPickerOpen());
+
+        // The return to the top closes a picker left open.
+        bool chosen = false;
+        app.photoPickerOpen([&chosen](const QUrl &) { chosen = true; });
+        app.returnTop();
+        QVERIFY(!app.isPhotoPickerOpen());
+        app.photoPickerChoose(0);
+        QTest::qWait(20);
+        QVERIFY(!chosen);
     }
 
     // Read at the thumbnail's size, upright, never enlarged.
