@@ -108,6 +108,11 @@ void ProposalApp::save()
         if (!page.title.isEmpty())
             label(u"sheetHeader/headerTitleTb"_s)->setText(page.title);
         preparePrintPage(page, int(&page - pages.data()) + 1, int(pages.size()));
+        if (page.conditions != ExportConditions::Kept) {
+            const ConditionLines lines = exportConditionLines(page.conditions, exportSetPoints());
+            label(u"sisanJyoken/jyoken1"_s)->setText(lines.jyoken1);
+            label(u"sisanJyoken/jyoken2"_s)->setText(lines.jyoken2);
+        }
         arrangeExportGraphs(int(page.graphs));
         QImage canvas(page.size, QImage::Format_RGB32);
         canvas.fill(Qt::white);
@@ -206,16 +211,9 @@ void ProposalApp::paintExportPage(QPainter *painter, int number, int height, boo
         layers = {{u"ctnMitsumori", Origin}, header};
         break;
     case 6:
-        layers = {{u"containerPhoto", OnScreen},
-                  {u"photo_mask", Origin},
-                  // Below the icons, so that it never covers one.
-                  {u"planLegend", Origin},
-                  {u"container2", Origin},
-                  {u"container3", Origin},
-                  {u"memori0m", OnScreen},
-                  {u"memori10m", OnScreen},
-                  {u"sq", OnScreen},
-                  header};
+        layers = {{u"containerPhoto", OnScreen}, {u"photo_mask", Origin}, {u"planLegend", Origin},
+                  {u"container2", Origin},       {u"container3", Origin}, {u"memori0m", OnScreen},
+                  {u"memori10m", OnScreen},      {u"sq", OnScreen},       header};
         break;
     default:
         layers = {{u"containerPhoto", OnScreen},

@@ -70,12 +70,6 @@ void ProposalApp::preparePrintPages()
 void ProposalApp::preparePrintPage(const ExportPage &page, int index, int count)
 {
     label(u"sheetHeader/headerPageTb"_s)->setText(exportPageNumberText(page, index, count));
-    // The conditions of this export, from the set-points chosen now.
-    if (page.conditions != ExportConditions::Kept) {
-        const ConditionLines lines = exportConditionLines(page.conditions, exportSetPoints());
-        label(u"sisanJyoken/jyoken1"_s)->setText(lines.jyoken1);
-        label(u"sisanJyoken/jyoken2"_s)->setText(lines.jyoken2);
-    }
 }
 
 void ProposalApp::restoreScreenAfterPrint()
