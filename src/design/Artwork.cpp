@@ -168,10 +168,10 @@ Clip::Painter headerBand(const QString &title, const QString &instruction, qreal
         p->fillRect(QRectF(0, 0, band.width(), 5), theme::navy);
         p->setPen(theme::navy);
         p->setFont(theme::font(theme::kTitle, true));
-        p->drawText(QRectF(titleX, 12, 900, 44), Qt::AlignLeft | Qt::AlignVCenter, title);
+        p->drawText(QRectF(titleX, 8, 900, 42), Qt::AlignLeft | Qt::AlignVCenter, title);
         p->setPen(theme::inkMuted);
         p->setFont(theme::font(theme::kCaption));
-        p->drawText(QRectF(titleX, 54, 960, 26), Qt::AlignLeft | Qt::AlignVCenter, instruction);
+        p->drawText(QRectF(titleX, 50, 960, 26), Qt::AlignLeft | Qt::AlignVCenter, instruction);
     };
 }
 

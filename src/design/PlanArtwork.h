@@ -42,6 +42,8 @@ void iconTrash(QPainter *p, const QRectF &box, const QColor &color);
 void iconUndo(QPainter *p, const QRectF &box, const QColor &color);
 void iconRetry(QPainter *p, const QRectF &box, const QColor &color);
 void iconRoomSize(QPainter *p, const QRectF &box);
+// A rectangle with its four corners marked: the room rectangle as the walls.
+void iconTraceRect(QPainter *p, const QRectF &box, const QColor &color);
 void iconRuler10m(QPainter *p, const QRectF &box);
 void iconTraceCorners(QPainter *p, const QRectF &box);
 void iconMoveZoom(QPainter *p, const QRectF &box);

@@ -54,7 +54,7 @@ Clip *tab(StageBuilder &b, QGraphicsItem *parent, const QString &name, const QRe
 
 void buildTabBar(StageBuilder &b)
 {
-    Clip *bar = b.topLevel(u"pageTab"_s, {0, 0}, QSizeF(kStageWidth, layout::kHeaderHeight),
+    Clip *bar = b.topLevel(u"pageTab"_s, {0, 0}, QSizeF(kStageWidth, layout::kTabBarHeight),
                            z::TabBar, art::result::tabBar());
     bar->setTakesInput(true);
     b.returnButton(bar);
@@ -193,9 +193,12 @@ void buildAnnualPanel(StageBuilder &b)
 
     Clip *year =
         b.child(panel, {}, QRectF(10, 626, 1260, 94), art::roundedCard(theme::surface, 16));
-    b.text(year, {}, QRectF(30, 8, 180, 40), u"通年"_s, style(theme::kHeading, true, theme::navy));
-    b.text(year, {}, QRectF(30, 48, 200, 26), u"年間の節電効果"_s,
+    b.text(year, {}, QRectF(30, 8, 64, 40), u"通年"_s, style(theme::kHeading, true, theme::navy));
+    b.text(year, {}, QRectF(96, 14, 200, 30), u"年間の節電効果"_s,
            style(theme::kCaption, false, theme::inkMuted));
+    // Written by the estimate and the quotation; "—" until something is saved.
+    b.text(year, u"tsunenPaybackTxt"_s, QRectF(30, 50, 330, 36), u"投資回収の目安　—"_s,
+           style(theme::kBody, true, theme::ink));
     struct Figure
     {
         QString name, caption, unit;
