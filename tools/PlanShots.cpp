@@ -154,8 +154,8 @@ void planShots(Tour &t)
     t.tap(u"page06RoomSizeSet/returnBtn"_s);
     t.expectShown(u"page04Zumen"_s);
 
-    // Another drawing of unknown scale: camera, position, the free ruler over
-    // the drawing's 12 m dimension line.
+    // Another drawing of unknown scale: camera, position, the free ruler's end
+    // handle dragged out along the drawing's dimension line.
     t.platform().camera.useFile(photoPath);
     t.tap(u"page04Zumen/zumenOtherBtn"_s);
     t.expectShown(u"page07CameraStart"_s);
