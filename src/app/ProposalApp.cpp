@@ -25,7 +25,12 @@ ProposalApp::ProposalApp(const Platform &platform, QObject *parent)
     design::buildStage(builder);
 }
 
-ProposalApp::~ProposalApp() = default;
+ProposalApp::~ProposalApp()
+{
+    // The camera may outlive the stage its fallback shows the picker on.
+    if (m_platform.camera)
+        m_platform.camera->setFallback({});
+}
 
 QGraphicsObject *ProposalApp::node(const QString &path) const
 {
@@ -82,6 +87,7 @@ const QStringList &ProposalApp::screenPanels()
                                        u"page15deleteZumenFile"_s,
                                        u"returnTopAlertWindow"_s,
                                        u"errorMsgWindow"_s,
+                                       u"leftOutWindow"_s,
                                        u"updateAlertWindow"_s};
     return panels;
 }
@@ -133,6 +139,7 @@ void ProposalApp::startFormatsAndConstants()
 {
     tf = 20;
     tanka = zyv::tanka;
+    label(u"keisai"_s)->setText(design::keisaiText(tanka));
     pattern = amountPattern();
     tf2 = 19;
     addPosX = 980;
@@ -380,6 +387,7 @@ void ProposalApp::startNavigation()
     CeilHgihMode = false;
     onPress(u"page04Zumen/returnBtn"_s, &ProposalApp::returnFromPage04);
     wirePlanButtons();
+    wirePhotoPicker();
     roomSizeMeterMode = true;
     photoMaskAlpha = 0.5;
     node(u"LBall"_s)->setVisible(false);

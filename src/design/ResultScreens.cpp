@@ -35,7 +35,7 @@ QString numbered(const QString &prefix, int n)
 
 // ---- Tab bar ---------------------------------------------------------------
 
-const qreal kTabWidth = 162, kTabGap = 4, kTabHeight = 76;
+const qreal kTabWidth = 162, kTabGap = 4, kTabHeight = 70;
 
 Clip *tab(StageBuilder &b, QGraphicsItem *parent, const QString &name, const QRectF &rect,
           const QString &caption)
@@ -58,10 +58,10 @@ void buildTabBar(StageBuilder &b)
                            z::TabBar, art::result::tabBar());
     bar->setTakesInput(true);
     b.returnButton(bar);
-    Clip *layoutTab = tab(b, bar, u"BtnHaichizu"_s, QRectF(164, 10, 112, kTabHeight), u"配置図"_s);
+    Clip *layoutTab = tab(b, bar, u"BtnHaichizu"_s, QRectF(164, 8, 112, kTabHeight), u"配置図"_s);
     layoutTab->find(u"activeColor"_s)->setVisible(true);
 
-    const QRectF group(280, 10, 3 * kTabWidth + 2 * kTabGap, kTabHeight);
+    const QRectF group(280, 8, 3 * kTabWidth + 2 * kTabGap, kTabHeight);
     Clip *set = b.child(bar, u"setsudenTabSet"_s, group);
     const QStringList captions = {u"節電試算（夏）"_s, u"節電試算（冬）"_s, u"節電試算（通年）"_s};
     const QStringList names = {u"BtnSetsudenNatsu"_s, u"BtnSetsudenFuyu"_s, u"BtnSetsudenTsunen"_s};
@@ -75,7 +75,7 @@ void buildTabBar(StageBuilder &b)
     inv->setTakesInput(true);
     inv->setVisible(false);
 
-    tab(b, bar, u"BtnMitsumori"_s, QRectF(group.right() + kTabGap, 10, 122, kTabHeight),
+    tab(b, bar, u"BtnMitsumori"_s, QRectF(group.right() + kTabGap, 8, 122, kTabHeight),
         u"簡易見積"_s);
     b.button(bar, u"saveBtn"_s, QRectF(912, 16, 112, 56), ButtonKind::Secondary, u"保存"_s);
     b.button(bar, u"sendMailBtn"_s, QRectF(1032, 16, 108, 56), ButtonKind::Secondary, u"メール"_s);
@@ -91,7 +91,7 @@ void buildForm(StageBuilder &b)
     Clip *card = b.child(form, {}, QRectF(12, 96, 696, 604), art::roundedCard(theme::surface, 18));
     const TextStyle section = style(theme::kBody, true, theme::navy);
     const TextStyle heading = style(theme::kSmall, true, theme::inkMuted);
-    const TextStyle rowNo = style(theme::kCaption, true, theme::lineStrong, kCentre);
+    const TextStyle rowNo = style(theme::kCaption, true, theme::inkMuted, kCentre);
 
     b.text(card, {}, QRectF(24, 14, 300, 34), u"空調機"_s, section);
     b.text(card, {}, QRectF(60, 50, 260, 24), u"機種タイプ"_s, heading);
@@ -159,12 +159,12 @@ void buildSeasonPanel(StageBuilder &b, const Season &season)
            style(theme::kCaption, false, theme::inkMuted));
     const TextStyle caption =
         style(theme::kSmall, false, theme::inkMuted, Qt::AlignLeft | Qt::AlignBottom);
-    b.text(panel, {}, QRectF(900, 90, 120, 40), u"現在の\n設定温度"_s, caption);
-    b.dropDown(panel, u"CbTempBf"_s, QRectF(900, 132, 110, 48));
-    b.text(panel, {}, QRectF(1010, 132, 24, 48), u"→"_s,
+    b.text(panel, {}, QRectF(900, 89, 130, 48), u"現在の\n設定温度"_s, caption);
+    b.dropDown(panel, u"CbTempBf"_s, QRectF(900, 138, 110, 46));
+    b.text(panel, {}, QRectF(1010, 138, 24, 46), u"→"_s,
            style(theme::kBody, true, theme::inkMuted, kCentre));
-    b.text(panel, {}, QRectF(1034, 90, 120, 40), u"ファン併用時の\n設定温度"_s, caption);
-    b.dropDown(panel, u"CbTempAf"_s, QRectF(1034, 132, 110, 48));
+    b.text(panel, {}, QRectF(1034, 89, 130, 48), u"ファン併用時の\n設定温度"_s, caption);
+    b.dropDown(panel, u"CbTempAf"_s, QRectF(1034, 138, 110, 46));
     b.text(panel, {}, QRectF(1158, 92, 110, 22), u"節電率"_s,
            style(theme::kSmall, true, theme::inkMuted));
     percent(b, panel, u"txtBoxSetsudenRitsu"_s, QPointF(1276, 112));
@@ -193,9 +193,12 @@ void buildAnnualPanel(StageBuilder &b)
 
     Clip *year =
         b.child(panel, {}, QRectF(10, 626, 1260, 94), art::roundedCard(theme::surface, 16));
-    b.text(year, {}, QRectF(30, 8, 180, 40), u"通年"_s, style(theme::kHeading, true, theme::navy));
-    b.text(year, {}, QRectF(30, 48, 200, 26), u"年間の節電効果"_s,
+    b.text(year, {}, QRectF(30, 8, 64, 40), u"通年"_s, style(theme::kHeading, true, theme::navy));
+    b.text(year, {}, QRectF(96, 14, 200, 30), u"年間の節電効果"_s,
            style(theme::kCaption, false, theme::inkMuted));
+    // Written by the estimate and the quotation; "—" until something is saved.
+    b.text(year, u"tsunenPaybackTxt"_s, QRectF(30, 50, 330, 36), u"投資回収の目安　—"_s,
+           style(theme::kBody, true, theme::ink));
     struct Figure
     {
         QString name, caption, unit;
@@ -365,7 +368,10 @@ void buildQuotation(StageBuilder &b)
     y = tableFrame(b, panel, 648, 608, 10, fit);
     const DropDownStyle small = dropDownStyle(theme::kControlSmall);
     const auto dropDown = [&](const QString &name, const Column &c, qreal top) {
-        b.dropDown(panel, name, QRectF(c.x, top + 2, c.width, kPitch - 4))->setStyle(small);
+        DropDown *d = b.dropDown(panel, name, QRectF(c.x, top + 2, c.width, kPitch - 4));
+        d->setStyle(small);
+        // Printed, a count stands under its heading like the other figures.
+        d->setPrintAlignment(c.alignment & Qt::AlignHorizontal_Mask);
     };
     const QList<PriceRow> &fittings = Catalogue::standard().BuzaiDataArray;
     int fitting = 0;

@@ -3,6 +3,11 @@
 #pragma once
 
 #include "design/StageBuilder.h"
+#include "output/PlanLegend.h"
+
+namespace zyv {
+class StageView;
+}
 
 namespace zyv::design {
 
@@ -17,11 +22,46 @@ void buildOutputScreens(StageBuilder &b); // saved-image list and the export-onl
 void buildWindows(StageBuilder &b);       // message and confirmation windows, save notices
 void buildFreeElements(StageBuilder &b);  // top button, footer, note
 
+// The window's letterbox: its colour and, in a portrait window, the hint to turn the device.
+void dressStageView(StageView &view);
+
 // The conditions lines and the notice of an exported page whose content fills
-// the stage (1280 x 752): a compact band along the page's bottom edge.
+// the stage (1280 x 752): a compact band along the page's bottom edge, clear of it.
+inline constexpr int kConditionsPixelSize = 12;
+inline constexpr qreal kCompactConditionsPitch = 14;
+inline constexpr qreal kCompactConditionsMargin = 3;
+QRectF compactConditionsBand(const QSizeF &page, int lines);
 void paintCompactConditions(QPainter *painter, const QRectF &band, const QStringList &lines);
+
+// The plan page's legend card, in the right-hand column below where new icons stand.
+inline const QRectF kPlanLegendArea{944, 196, 318, 500};
+Clip::Painter planLegendPainter(const QList<PlanLegendEntry> &entries);
+
+// The notice under the estimate, quotation and plan: the electricity price the
+// figures are computed with, and that they are estimates.
+QString keisaiText(unsigned tanka);
+
+// One line of leftOutWindow's list: a kind left out of the estimate and its icons.
+QString leftOutEntry(bool fan, const QString &name, int count);
 
 // Laid-out wording of the check messages, by clip name.
 QString messageText(const QString &clipName);
+QString messageTitle(const QString &clipName);
+
+// The wording of a window or of one message clip of errorMsgWindow: a title on
+// one line and a body broken by hand between phrases, never by the renderer,
+// with the boxes they are drawn in at the window type sizes.
+struct WindowText
+{
+    QString name; // the window, or the message clip
+    QString title;
+    QString body;
+    QSizeF titleBox;
+    QSizeF bodyBox;
+    int titleSize;
+    int bodySize;
+};
+const QList<WindowText> &windowTexts();
+const WindowText &windowText(const QString &name);
 
 } // namespace zyv::design

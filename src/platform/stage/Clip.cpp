@@ -103,7 +103,10 @@ void Clip::paintCached(QPainter *painter)
     const QTransform world = painter->worldTransform();
     const QRectF box = boundingRect();
     const QRectF shown = world.mapRect(box);
-    const QRect pixels = shown.toAlignedRect();
+    // Strokes may reach a little past the box (a pen on its edge): the picture
+    // is drawn with room around it, and only what was drawn is kept.
+    const int room = qCeil(std::max(4.0, 0.25 * std::max(shown.width(), shown.height())));
+    const QRect pixels = shown.toAlignedRect().adjusted(-room, -room, room, room);
     if (!world.isAffine() || pixels.isEmpty() ||
         qreal(pixels.width()) * pixels.height() > kMaxPixels) {
         m_painter(painter, *this);

@@ -55,6 +55,13 @@ public:
     // rows at start and its field only when it is filled).
     void setFieldPixelSize(int pixelSize);
 
+    // On a printed page the control reads as its value: no field, border or arrow.
+    void setPrintMode(bool on);
+    bool printMode() const { return m_printMode; }
+    // Where the printed value stands in the field: left by default, in line with
+    // the labels above it.
+    void setPrintAlignment(Qt::Alignment horizontal) { m_printAlignment = horizontal; }
+
     QSizeF size() const { return m_size; }
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
@@ -67,7 +74,7 @@ public:
     void pickByUser(int index);
 
 signals:
-    // A row picked by the user, also when it is the row already selected.
+    // A row picked by the user other than the one shown.
     void changed(int index);
     // A tap on the closed field, delivered before the list opens.
     void tapped();
@@ -83,6 +90,8 @@ private:
     int m_index = -1;
     int m_fieldPixelSize = -1;
     bool m_down = false;
+    bool m_printMode = false;
+    Qt::Alignment m_printAlignment = Qt::AlignLeft;
     DropDownStyle m_style;
     QPointer<DropDownList> m_list;
 };
