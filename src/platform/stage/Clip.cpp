@@ -101,8 +101,7 @@ void Clip::paintCached(QPainter *painter)
     // Beyond this an image costs more memory than the drawing saves time.
     constexpr qreal kMaxPixels = 512.0 * 512.0;
     const QTransform world = painter->worldTransform();
-    // Outlines are stroked on the box's edge: half a pen of up to one unit lies outside it.
-    const QRectF box = boundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
+    const QRectF box = boundingRect();
     const QRectF shown = world.mapRect(box);
     // Strokes may reach a little past the box (a pen on its edge): the picture
     // is drawn with room around it, and only what was drawn is kept.
