@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 using namespace zyvtest;
@@ -248,6 +249,44 @@ private slots:
         QVERIFY(!fonts.isEmpty());
         for (const QString &font : fonts)
             QVERIFY2(font.contains(u" yes "_s), qPrintable(font)); // embedded
+    }
+
+    // The document holds the photo as the plan page shows it: the part on the page, at
+    // the size it has there, not the camera's picture.
+    void pdfPhotoAsShown()
+    {
+        if (QStandardPaths::findExecutable(u"pdfimages"_s).isEmpty())
+            QSKIP("poppler-utils are not installed (./dev.sh installs them)");
+        AppFixture f;
+        f.openResultTabs(true);
+        zyv::ProposalApp &app = f.app();
+        const QString photo = QDir(f.platform().home.path()).filePath(u"plan.png"_s);
+        QVERIFY(planDrawing(QSize(2400, 1700)).save(photo));
+        app.onComplete(QUrl::fromLocalFile(photo));
+        QVERIFY(QTest::qWaitFor([&app] { return app.photoHolder() != nullptr; }, 10000));
+        QGraphicsObject *layer = app.node(u"containerPhoto"_s);
+        layer->setScale(layer->scale() * 0.5);
+        const auto *picture = app.photoHolder()->childItems().value(0);
+        QVERIFY(picture);
+        const QRectF shown = picture->sceneBoundingRect() & QRectF(0, 0, 1280, 752);
+        QVERIFY(!shown.isEmpty());
+        exportNow(f);
+        QVERIFY(visible(f, u"saveFinishWindow"_s));
+        const QString list =
+            pdfTool(u"pdfimages"_s, {u"-list"_s, exportPath(f) + u"/案件名なし_提案書.pdf"_s});
+        // page num type width height ...: the plan and the drawing page, one image each.
+        const QStringList rows = list.split(u'\n', Qt::SkipEmptyParts).mid(2);
+        QCOMPARE(rows.size(), 2);
+        for (const QString &row : rows) {
+            const QStringList cells = row.simplified().split(u' ');
+            QCOMPARE(cells.at(2), u"image"_s);
+            const int width = cells.at(3).toInt(), height = cells.at(4).toInt();
+            QVERIFY2(qAbs(width - shown.width()) <= 2 && qAbs(height - shown.height()) <= 2,
+                     qPrintable(u"%1 x %2, shown %3 x %4"_s.arg(width)
+                                    .arg(height)
+                                    .arg(shown.width())
+                                    .arg(shown.height())));
+        }
     }
 
     // A file that cannot be written ends the export with the failure window; the files
