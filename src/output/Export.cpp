@@ -9,12 +9,10 @@
 #include "platform/stage/StageView.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsPixmapItem>
 #include <QImage>
-#include <QImageWriter>
 #include <QPageSize>
 #include <QPaintEngine>
 #include <QPainter>
@@ -115,9 +113,9 @@ constexpr int kPngFilters = 2;
 // Every panel that a page draws.
 constexpr const char16_t *kExportLayers[] = {
     u"hyoushi",     u"setsudenInput", u"setsudenNatsu",  u"setsudenFuyu", u"setsudenTsunen",
-    u"pageGraph",   u"ctnMitsumori",  u"containerPhoto", u"photo_mask",   u"container2",
-    u"container3",  u"memori0m",      u"memori10m",      u"sq",           u"sheetHeader",
-    u"sisanJyoken", u"keisai",
+    u"pageGraph",   u"ctnMitsumori",  u"containerPhoto", u"photo_mask",   u"planLegend",
+    u"container2",  u"container3",    u"memori0m",       u"memori10m",    u"sq",
+    u"sheetHeader", u"sisanJyoken",   u"keisai",
 };
 
 // A recording's own copy: one recording is never played on two threads at once.
@@ -269,6 +267,8 @@ QImage rasterPage(const PageDrawing &page)
 // text as text, artwork as vectors.
 QByteArray documentOf(const QList<PageDrawing> &pages, const QString &title)
 {
+    if (pages.isEmpty())
+        return {};
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
