@@ -289,6 +289,30 @@ private slots:
         }
     }
 
+    // Item caches never reach the document: without a photo it holds no image, and
+    // the caches are back when the export is done.
+    void cachesStayOffTheDocument()
+    {
+        if (QStandardPaths::findExecutable(u"pdfimages"_s).isEmpty())
+            QSKIP("poppler-utils are not installed (./dev.sh installs them)");
+        AppFixture f;
+        f.openResultTabs();
+        zyv::ProposalApp &app = f.app();
+        QList<QGraphicsItem *> cached;
+        for (const QString &panel : {u"hyoushi"_s, u"ctnMitsumori"_s, u"sheetHeader"_s})
+            for (QGraphicsItem *item : app.node(panel)->childItems()) {
+                item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+                cached.append(item);
+            }
+        exportNow(f);
+        QVERIFY(visible(f, u"saveFinishWindow"_s));
+        const QString list =
+            pdfTool(u"pdfimages"_s, {u"-list"_s, exportPath(f) + u"/案件名なし_提案書.pdf"_s});
+        QCOMPARE(list.split(u'\n', Qt::SkipEmptyParts).size(), 2); // the heading only
+        for (QGraphicsItem *item : cached)
+            QCOMPARE(item->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
+    }
+
     // A file that cannot be written ends the export with the failure window; the files
     // written before it stay whole.
     void pdfFailureKeepsPages()
