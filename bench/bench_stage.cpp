@@ -10,6 +10,16 @@
 
 using namespace zyv;
 
+namespace {
+// Nothing kept by a real run is offered to the measured start.
+Platform services(QtPlatform &platform)
+{
+    Platform p = platform.services();
+    p.data = nullptr;
+    return p;
+}
+} // namespace
+
 class BenchStage : public QObject
 {
     Q_OBJECT
@@ -19,7 +29,7 @@ private slots:
         QtPlatform platform;
         QBENCHMARK
         {
-            ProposalApp app(platform.services());
+            ProposalApp app(services(platform));
             app.startUp();
         }
     }
@@ -27,7 +37,7 @@ private slots:
     void renderStage()
     {
         QtPlatform platform;
-        ProposalApp app(platform.services());
+        ProposalApp app(services(platform));
         app.startUp();
         app.page00HyousiCLICK();
         QImage image(kStageWidth, kStageHeight, QImage::Format_RGB32);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -31,7 +32,12 @@ int main(int argc, char *argv[])
     }
 
     QtPlatform platform;
-    ProposalApp app(platform.services());
+    // The shots keep nothing, and show nothing a real run has kept.
+    QTemporaryDir dataFolder;
+    QtDataFolder data(dataFolder.path());
+    Platform services = platform.services();
+    services.data = &data;
+    ProposalApp app(services);
     app.startUp();
     Renderer r(app, folder);
 

@@ -4,6 +4,8 @@
 
 #include "design/StageBuilder.h"
 
+#include <QDateTime>
+
 namespace zyv::design {
 
 // Builds the whole stage in stacking order.
@@ -23,5 +25,10 @@ void paintCompactConditions(QPainter *painter, const QRectF &band, const QString
 
 // Laid-out wording of the check messages, by clip name.
 QString messageText(const QString &clipName);
+
+// The lines of the window that offers the kept proposal: its customer and
+// when it was last changed.
+QString resumeClientText(const QString &clientName);
+QString resumeTimeText(const QDateTime &changed);
 
 } // namespace zyv::design

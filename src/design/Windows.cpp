@@ -33,6 +33,16 @@ QString messageText(const QString &clipName)
     return texts.value(clipName);
 }
 
+QString resumeClientText(const QString &clientName)
+{
+    return u"お客様名：%1"_s.arg(clientName.isEmpty() ? u"（未入力）"_s : clientName);
+}
+
+QString resumeTimeText(const QDateTime &changed)
+{
+    return u"最終更新：%1"_s.arg(changed.toString(u"yyyy年M月d日 H:mm"_s));
+}
+
 namespace {
 
 using art::ButtonKind;
@@ -103,6 +113,36 @@ void buildErrorWindow(StageBuilder &b)
     b.button(card, u"BtnErrorOK"_s, QRectF(392, 246, 230, 64), ButtonKind::Primary, u"OK"_s);
 }
 
+// Offers the proposal kept from the last run, over the cover.
+void buildResumeWindow(StageBuilder &b)
+{
+    Clip *card = nullptr;
+    b.window(u"resumeWindow"_s, QSizeF(660, 360), z::Windows, &card);
+    card->setPainter(windowCard(u"前回の作業の続きがあります"_s,
+                                u"作成途中の提案書が残っています。続きから始めますか？"_s,
+                                questionIcon(theme::sky)));
+    const TextStyle line{theme::kBody, true, theme::ink};
+    b.text(card, u"tbResumeClient"_s, QRectF(112, 150, 510, 34), resumeClientText({}), line);
+    b.text(card, u"tbResumeTime"_s, QRectF(112, 188, 510, 30), {},
+           TextStyle{theme::kBody - 2, false, theme::inkMuted});
+    b.button(card, u"resumeCancelBtn"_s, QRectF(112, 266, 240, 64), ButtonKind::Secondary,
+             u"新しく始める"_s);
+    b.button(card, u"resumeOkBtn"_s, QRectF(372, 266, 250, 64), ButtonKind::Primary,
+             u"前回の続きから"_s);
+}
+
+// Says that the kept proposal could not be read back.
+void buildResumeErrorWindow(StageBuilder &b)
+{
+    Clip *card = nullptr;
+    b.window(u"resumeErrorWindow"_s, QSizeF(660, 340), z::Windows, &card);
+    card->setPainter(windowCard(
+        u"前回の作業を復元できませんでした"_s,
+        u"作成途中のデータが読み込めなかったため、新しく始めます。\n読み込めなかったデータは消さずに別の名前で残してあります。"_s,
+        alertIcon(theme::amber)));
+    b.button(card, u"BtnResumeErrorOK"_s, QRectF(392, 246, 230, 64), ButtonKind::Primary, u"OK"_s);
+}
+
 void buildNotice(StageBuilder &b, const QString &name, const QString &title, const QString &body,
                  art::Icon icon)
 {
@@ -160,6 +200,8 @@ void buildWindows(StageBuilder &b)
         questionIcon(theme::sky), u"BtnDeleteZumenCancel"_s, u"作業を続ける"_s,
         u"deleteZumenFileBtn"_s, u"終えてトップへ"_s, ButtonKind::Primary);
     buildErrorWindow(b);
+    buildResumeWindow(b);
+    buildResumeErrorWindow(b);
     twoButtonWindow(
         b, u"updateAlertWindow"_s, z::UpdateWindow, u"新しいバージョンがあります"_s,
         u"このアプリの新しいバージョンが公開されています。\nダウンロードページを開きますか？"_s,

@@ -28,6 +28,8 @@ void ProposalApp::setActiveTab(const QString &tab)
         t->find(u"activeColor"_s)->setVisible(t->objectName() == tab);
         t->update();
     }
+    m_proposal.screen.activeTab = tab;
+    proposalChanged();
 }
 
 void ProposalApp::arrangeResultPanels(const QStringList &shown)

@@ -23,6 +23,7 @@ void ProposalApp::removePhoto()
     layer->setAnchor({});
     // A photo still decoding belongs to what was just removed.
     ++m_photoGeneration;
+    keepPhoto(true);
 }
 
 void ProposalApp::cameraStart()
@@ -38,6 +39,7 @@ void ProposalApp::cameraStart()
                                    [this](const QUrl &photo) { onComplete(photo); });
     photoHaichiListenerInit();
     node(u"containerPhoto"_s)->setVisible(true);
+    keepPhoto();
 }
 
 void ProposalApp::onComplete(const QUrl &photo)
@@ -76,6 +78,7 @@ void ProposalApp::onLoadImageComplete(quint64 generation, const DecodedPhoto &ph
     // The layer's own box is the photo's, so presses on the photo reach it.
     layer->setSize(display->size);
     layer->setAnchor(-display->holderOffset);
+    keepPhoto(true);
 }
 
 void ProposalApp::returnPhotoErrorWindow()
@@ -97,6 +100,7 @@ void ProposalApp::photoHaichiListenerInit()
         connect(layer, &Clip::zoomed, this, &ProposalApp::onZoom, Qt::UniqueConnection);
     layer->setTakesInput(true);
     m_photoUnlocked = true;
+    keepPhoto();
 }
 
 void ProposalApp::imgLock()
@@ -110,6 +114,7 @@ void ProposalApp::imgLock()
     layer->setTakesInput(false);
     m_photoDragging = false;
     m_photoUnlocked = false;
+    keepPhoto();
 }
 
 void ProposalApp::startDragImg(QPointF scenePos)
@@ -127,6 +132,7 @@ void ProposalApp::dragImgMove(QPointF scenePos)
 void ProposalApp::stopDragImg()
 {
     m_photoDragging = false;
+    keepPhoto();
 }
 
 void ProposalApp::onZoom(double factor)
@@ -135,6 +141,7 @@ void ProposalApp::onZoom(double factor)
     QGraphicsObject *layer = node(u"containerPhoto"_s);
     const PhotoZoom zoom = photoZoom(layer->scale(), factor, syukusyakuMode, barWidth());
     layer->setScale(zoom.scale);
+    keepPhoto();
     if (!zoom.barFollows)
         return;
     setBarWidth(zoom.barWidth);

@@ -13,29 +13,33 @@ void ProposalApp::addCorner(QPointF scenePos)
         return;
     m_wallTrace.setDrawMode(true);
     const WallTrace::TapResult result = m_wallTrace.addCorner(scenePos);
-    const QPointF corner = m_wallTrace.corners().constLast();
-
     QGraphicsObject *markers = node(u"container1"_s);
-    auto *marker = new Clip(u"cornerPoint"_s, m_wallTrace.markerSize(), markers);
+    markers->setVisible(true);
+    addCornerItems(m_wallTrace.count() - 1);
+    i = int(cornerArr.size());
+    if (m_wallTrace.count() >= 2 && result == WallTrace::TapResult::Closed) {
+        markers->setVisible(false);
+        drawModeFalse();
+    }
+    keepWalls();
+}
+
+void ProposalApp::addCornerItems(qsizetype index)
+{
+    const QPointF corner = m_wallTrace.corners().at(index);
+    auto *marker = new Clip(u"cornerPoint"_s, m_wallTrace.markerSize(), node(u"container1"_s));
     marker->setPainter(art::plan::cornerPoint());
     marker->setAnchor(
         QPointF(m_wallTrace.markerSize().width() / 2, m_wallTrace.markerSize().height() / 2));
     marker->setPos(corner);
     cornerArr.append(marker);
-    markers->setVisible(true);
 
+    // The first corner has a wall too, with no line.
     auto *wall = new WallSprite(node(u"container2"_s));
     spriteArr.append(wall);
     wall->setLineStyle(nThickness, nColor);
-    i = int(cornerArr.size());
-
-    if (m_wallTrace.count() < 2)
-        return;
-    if (result == WallTrace::TapResult::Closed) {
-        markers->setVisible(false);
-        drawModeFalse();
-    }
-    wall->lineTo(m_wallTrace.corners().at(m_wallTrace.count() - 2), corner);
+    if (index >= 1)
+        wall->lineTo(m_wallTrace.corners().at(index - 1), corner);
 }
 
 void ProposalApp::drawModeTrue()
@@ -43,12 +47,14 @@ void ProposalApp::drawModeTrue()
     imgLock();
     drawMode = true;
     m_wallTrace.setDrawMode(true);
+    keepWalls();
 }
 
 void ProposalApp::drawModeFalse()
 {
     drawMode = false;
     m_wallTrace.setDrawMode(false);
+    keepWalls();
 }
 
 void ProposalApp::lineDelete()
@@ -62,6 +68,7 @@ void ProposalApp::lineDelete()
     hitCornerArray.clear();
     m_wallTrace.lineDelete();
     i = 0;
+    keepWalls();
 }
 
 void ProposalApp::lineBack()
@@ -73,6 +80,7 @@ void ProposalApp::lineBack()
         delete spriteArr.takeLast();
     m_wallTrace.lineBack();
     i = int(cornerArr.size());
+    keepWalls();
 }
 
 void ProposalApp::wallLineBack()

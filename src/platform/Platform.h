@@ -4,6 +4,7 @@
 
 #include "platform/Camera.h"
 #include "platform/Clock.h"
+#include "platform/DataFolder.h"
 #include "platform/HomeFolder.h"
 #include "platform/UpdateFetch.h"
 #include "platform/UrlOpener.h"
@@ -19,6 +20,8 @@ struct Platform
     HomeFolder *home = nullptr;
     Camera *camera = nullptr;
     UpdateFetch *update = nullptr;
+    // Where the proposal in progress is kept; none keeps nothing.
+    DataFolder *data = nullptr;
 };
 
 // The real services of the machine, owned together.
@@ -34,6 +37,7 @@ private:
     QtHomeFolder m_home;
     QtCamera m_camera;
     QtUpdateFetch m_update;
+    QtDataFolder m_data;
 };
 
 } // namespace zyv

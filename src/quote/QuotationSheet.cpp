@@ -85,6 +85,7 @@ void ProposalApp::MitsumoriCalc()
     label(kSheet + u"tbBuzaiSyoukei"_s)->setText(formatAmount(buzaiSyoukei));
     label(kSheet + u"tbGoukei"_s)->setText(formatAmount(goukei));
     ChgShowTxt();
+    keepQuotation();
 }
 
 void ProposalApp::ChgShowTxt()
@@ -105,6 +106,7 @@ void ProposalApp::resetQuotationChoices()
     }
     for (int row = 1; row <= quotationBuzaiRows; ++row)
         dropDown(kSheet + rowName(u"CbBuzaiNum"_s, row))->setCurrentIndex(0);
+    keepQuotation();
 }
 
 } // namespace zyv

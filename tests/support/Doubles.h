@@ -87,6 +87,16 @@ private:
     QTemporaryDir m_dir;
 };
 
+// A data folder of its own, empty at first and removed with the double.
+class TempDataFolder : public zyv::DataFolder
+{
+public:
+    QString path() const override { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
 // A camera whose next capture gives a fixture photo (by default a plan
 // drawing of 1200 x 850), gives a given file, or is cancelled.
 class FakeCamera : public zyv::Camera
@@ -134,7 +144,8 @@ struct FakePlatform
     TempHomeFolder home;
     FakeCamera camera;
     FakeUpdateFetch update;
-    zyv::Platform services() { return {&clock, &urls, &home, &camera, &update}; }
+    TempDataFolder data;
+    zyv::Platform services() { return {&clock, &urls, &home, &camera, &update, &data}; }
 };
 
 } // namespace zyvtest
