@@ -22,10 +22,13 @@ public:
 signals:
     // Emitted once, when the view is first shown (start-up runs then).
     void firstShown();
+    // Emitted once, when the first frame has been painted.
+    void firstFramePainted();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     // Covers whatever lies outside the stage (parked panels, export-only
     // panels) with the letterbox colour.
     void drawForeground(QPainter *painter, const QRectF &rect) override;
@@ -36,6 +39,7 @@ private:
 
     qreal m_scale = 1;
     bool m_shown = false;
+    bool m_painted = false;
 };
 
 } // namespace zyv
