@@ -2,6 +2,7 @@
 // offscreen, for review. Usage: render-screens [output folder]
 #include "Shots.h"
 #include "app/ProposalApp.h"
+#include "design/Screens.h"
 #include "design/Theme.h"
 #include "platform/Platform.h"
 #include "platform/stage/StageView.h"
@@ -63,6 +64,13 @@ int main(int argc, char *argv[])
             app.node(u"errorMsgWindow/"_s + other)->setVisible(other == message);
         r.shot(u"09-error-"_s + message, {u"page02Registration"_s, u"errorMsgWindow"_s});
     }
+    app.label(u"resumeWindow/tbResumeClient"_s)
+        ->setText(design::resumeClientText(u"株式会社サンプル"_s));
+    app.label(u"resumeWindow/tbResumeTime"_s)
+        ->setText(design::resumeTimeText(QDateTime(QDate(2026, 1, 7), QTime(16, 42))));
+    r.shot(u"00-resume-offer"_s, {u"page00Hyousi"_s, u"resumeWindow"_s});
+    app.hidePanel(u"resumeWindow"_s);
+    r.shot(u"00-resume-error"_s, {u"page00Hyousi"_s, u"resumeErrorWindow"_s});
     app.label(u"leftOutWindow/tbLeftOutKinds"_s)
         ->setText(u"・空調機　床置　2台\n・ファン　VN-07　1台\n・ファン　VN-08　3台"_s);
     r.shot(u"09-left-out"_s, {u"page13Haichi"_s, u"leftOutWindow"_s});

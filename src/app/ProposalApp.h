@@ -456,7 +456,7 @@ private:
     void keepRegistration();
     void keepForm();
     void keepQuotation();
-    void keepPhoto(bool imageChanged = false);
+    void keepPhoto();
     void keepRoom();
     void keepWalls();
     void keepIcons();

@@ -10,7 +10,6 @@
 #include "plan/RoomFit.h"
 #include "plan/WallSprite.h"
 
-#include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
 #include <QLineEdit>
 #include <QPen>
@@ -174,7 +173,7 @@ void ProposalApp::startKeeping()
     keepForm();
     keepQuotation();
     keepScale();
-    keepPhoto(true);
+    keepPhoto();
     keepRoom();
     keepWalls();
     keepIcons();
@@ -362,21 +361,12 @@ void ProposalApp::setBallsShown(bool shown)
 
 // ---- Photo ----
 
-void ProposalApp::keepPhoto(bool imageChanged)
+void ProposalApp::keepPhoto()
 {
+    // The image itself enters the model where it enters the layer (putPhoto).
     ProposalPhoto &p = m_proposal.photo;
     Clip *layer = clip(u"containerPhoto"_s);
     Clip *holder = photoHolder();
-    if (imageChanged) {
-        p.image = {};
-        if (holder)
-            for (QGraphicsItem *child : holder->childItems())
-                if (auto *picture = dynamic_cast<QGraphicsPixmapItem *>(child)) {
-                    p.image = picture->pixmap().toImage();
-                    p.imageScale = picture->scale();
-                }
-        m_photoDirty = true;
-    }
     p.holderPos = holder ? holder->pos() : QPointF();
     p.layerSize = layer->size();
     p.layerAnchor = layer->anchor();

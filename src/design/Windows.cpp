@@ -119,7 +119,7 @@ void buildResumeWindow(StageBuilder &b)
     Clip *card = nullptr;
     b.window(u"resumeWindow"_s, QSizeF(660, 360), z::Windows, &card);
     card->setPainter(windowCard(u"前回の作業の続きがあります"_s,
-                                u"作成途中の提案書が残っています。続きから始めますか？"_s,
+                                u"途中まで作成した提案書を、続きから始めますか？"_s,
                                 questionIcon(theme::sky)));
     const TextStyle line{theme::kBody, true, theme::ink};
     b.text(card, u"tbResumeClient"_s, QRectF(112, 150, 510, 34), resumeClientText({}), line);
@@ -138,7 +138,7 @@ void buildResumeErrorWindow(StageBuilder &b)
     b.window(u"resumeErrorWindow"_s, QSizeF(660, 340), z::Windows, &card);
     card->setPainter(windowCard(
         u"前回の作業を復元できませんでした"_s,
-        u"作成途中のデータが読み込めなかったため、新しく始めます。\n読み込めなかったデータは消さずに別の名前で残してあります。"_s,
+        u"作成途中のデータを読み込めなかったため、\n新しく始めます。読み込めなかったデータは\n消さずに別の名前で残してあります。"_s,
         alertIcon(theme::amber)));
     b.button(card, u"BtnResumeErrorOK"_s, QRectF(392, 246, 230, 64), ButtonKind::Primary, u"OK"_s);
 }

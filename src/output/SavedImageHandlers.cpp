@@ -73,7 +73,7 @@ void ProposalApp::onSavedImageDecoded(quint64 generation, const DecodedPhoto &ph
     layer->setScale(1);
     layer->setPos(0, 0);
     layer->setVisible(true);
-    keepPhoto(true);
+    keepPhoto();
 }
 
 } // namespace zyv

@@ -23,7 +23,9 @@ void ProposalApp::removePhoto()
     layer->setAnchor({});
     // A photo still decoding belongs to what was just removed.
     ++m_photoGeneration;
-    keepPhoto(true);
+    m_proposal.photo.image = {};
+    m_photoDirty = true;
+    keepPhoto();
 }
 
 void ProposalApp::cameraStart()
@@ -61,6 +63,10 @@ Clip *ProposalApp::putPhoto(const QImage &image, qreal imageScale)
     picture->setTransformationMode(Qt::SmoothTransformation);
     picture->setAcceptedMouseButtons(Qt::NoButton);
     picture->setScale(imageScale);
+    // The model holds the decoded image as shown; it is encoded only off the GUI thread.
+    m_proposal.photo.image = image;
+    m_proposal.photo.imageScale = imageScale;
+    m_photoDirty = true;
     return holder;
 }
 
@@ -78,7 +84,7 @@ void ProposalApp::onLoadImageComplete(quint64 generation, const DecodedPhoto &ph
     // The layer's own box is the photo's, so presses on the photo reach it.
     layer->setSize(display->size);
     layer->setAnchor(-display->holderOffset);
-    keepPhoto(true);
+    keepPhoto();
 }
 
 void ProposalApp::returnPhotoErrorWindow()
