@@ -50,9 +50,9 @@ QJsonObject registrationJson(const ProposalRegistration &r)
 QJsonObject screenJson(const ProposalScreen &s)
 {
     return {{u"shown"_s, QJsonArray::fromStringList(s.shown)},
-            {u"wallLayersX"_s, s.wallLayersX},
             {u"tabBarOpen"_s, s.tabBarOpen},
             {u"activeTab"_s, s.activeTab},
+            {u"estimateTabs"_s, s.estimateTabs},
             {u"footerX"_s, s.footerX},
             {u"keisaiShown"_s, s.keisaiShown}};
 }
@@ -276,9 +276,9 @@ ProposalRead proposalFromJson(const QByteArray &json)
             r.fail(u"shown"_s);
         p.screen.shown.append(v.toString());
     }
-    p.screen.wallLayersX = r.number(screen, u"wallLayersX"_s);
     p.screen.tabBarOpen = r.flag(screen, u"tabBarOpen"_s);
     p.screen.activeTab = r.text(screen, u"activeTab"_s);
+    p.screen.estimateTabs = r.flag(screen, u"estimateTabs"_s);
     p.screen.footerX = r.number(screen, u"footerX"_s);
     p.screen.keisaiShown = r.flag(screen, u"keisaiShown"_s);
 

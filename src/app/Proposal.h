@@ -133,11 +133,12 @@ struct ProposalIcon
 
 struct ProposalScreen
 {
-    // The panels standing at x = 0, and where the three plan layers stand.
+    // The panels standing at x = 0, the three plan layers among them.
     QStringList shown;
-    double wallLayersX = 0;
     bool tabBarOpen = false;
     QString activeTab;
+    // Whether the tab bar offers the estimate tabs (not with a high ceiling).
+    bool estimateTabs = true;
     double footerX = 28;
     bool keisaiShown = false;
     bool operator==(const ProposalScreen &) const = default;

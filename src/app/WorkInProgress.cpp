@@ -80,6 +80,10 @@ void ProposalApp::startWorkInProgress()
             proposalChanged();
         });
     m_proposal.screen.footerX = copyRightX;
+    // The plan layers stand where the layout puts them until a handler moves them.
+    for (const QString &layer : {u"container1"_s, u"container2"_s, u"container3"_s})
+        if (node(layer)->x() == 0 && !m_proposal.screen.shown.contains(layer))
+            m_proposal.screen.shown.append(layer);
     keepScale();
     if (m_platform.data)
         m_store = std::make_unique<ProposalStore>(m_platform.data->path());
@@ -534,11 +538,16 @@ void ProposalApp::reflectScreen(const Proposal &kept)
     for (const QString &panel : s.shown)
         if (screenPanels().contains(panel) && !isWindow(panel))
             showPanel(panel);
-    moveWallLayers(s.wallLayersX);
+    for (const QString &layer : {u"container1"_s, u"container2"_s, u"container3"_s}) {
+        if (s.shown.contains(layer))
+            showPanel(layer);
+        else
+            hidePanel(layer);
+    }
     setFooterX(s.footerX);
     setKeisaiShown(s.keisaiShown);
-    node(u"pageTab/setsudenTabSet"_s)->setVisible(!CeilHgihMode);
-    node(u"pageTab/setsudenTabInv"_s)->setVisible(CeilHgihMode);
+    node(u"pageTab/setsudenTabSet"_s)->setVisible(s.estimateTabs);
+    node(u"pageTab/setsudenTabInv"_s)->setVisible(!s.estimateTabs);
     if (!s.shown.contains(u"pageTab"_s))
         return;
     // The tab's own view arranges its panels and graphs as a press on it would.

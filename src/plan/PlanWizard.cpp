@@ -66,10 +66,15 @@ void ProposalApp::wirePlanButtons()
 
 void ProposalApp::moveWallLayers(qreal x)
 {
-    for (const QString &name : {u"container1"_s, u"container2"_s, u"container3"_s})
-        node(name)->setX(x);
-    m_proposal.screen.wallLayersX = x;
-    proposalChanged();
+    for (const QString &name : {u"container1"_s, u"container2"_s, u"container3"_s}) {
+        // Shown and parked as the screens are, so the model knows where they stand.
+        if (x == 0)
+            showPanel(name);
+        else if (x == inVisibleX)
+            hidePanel(name);
+        else
+            node(name)->setX(x);
+    }
 }
 
 // ---- Drawing choice and scale ----

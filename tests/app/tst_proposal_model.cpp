@@ -24,7 +24,12 @@ Proposal fullProposal()
                       u"株式会社サンプル"_s, u"〇〇設備"_s, u"東京支店"_s, u"山田"_s};
     p.ceilingHigh = true;
     p.imageLoadMode = true;
-    p.screen = {{u"pageTab"_s, u"ctnMitsumori"_s}, 2000, true, u"BtnMitsumori"_s, 904, true};
+    p.screen = {{u"pageTab"_s, u"ctnMitsumori"_s, u"container2"_s},
+                true,
+                u"BtnMitsumori"_s,
+                false,
+                904,
+                true};
     p.form.picks[u"setsudenInput/CbPacNum01"_s] = {57, 58, true, false};
     p.form.picks[u"setsudenNatsu/CbTempBf"_s] = {2, 7, true, true};
     p.form.addButtons[u"setsudenInput/addPacBtn02"_s] = false;

@@ -73,6 +73,19 @@ QStringList stageFigures(ProposalApp &app)
     out << u"quotation="_s + number(app.zyvSyoukei) + u' ' + number(app.buzaiSyoukei) + u' ' +
                number(app.goukei);
     out << u"counts="_s + number(app.PacZYVCnt);
+    out << u"image mode="_s + number(app.imageLoadMode) + u" photo "_s + app.myPhotoFileURL;
+    for (const QString &layer :
+         {u"container1"_s, u"container2"_s, u"container3"_s, u"containerPhoto"_s, u"copyRight"_s})
+        out << layer + u" at "_s + number(app.node(layer)->x()) + u',' +
+                   number(app.node(layer)->y()) + u" scale "_s + number(app.node(layer)->scale()) +
+                   u" shown "_s + number(app.node(layer)->isVisible());
+    out << u"mask="_s + number(app.node(u"photo_mask"_s)->opacity());
+    out << u"keisai="_s + number(app.node(u"keisai"_s)->isVisible());
+    out << u"tabs="_s + number(app.node(u"pageTab/setsudenTabSet"_s)->isVisible());
+    for (const QString &graph :
+         {u"powerGraphNatsu"_s, u"feeGraphNatsu"_s, u"powerGraphFuyu"_s, u"feeGraphFuyu"_s})
+        out << graph + u" at "_s + number(app.node(u"pageGraph/"_s + graph)->x()) + u',' +
+                   number(app.node(u"pageGraph/"_s + graph)->y());
     for (const Clip *corner : app.cornerArr)
         out << u"corner "_s + number(corner->x()) + u',' + number(corner->y());
     out << u"corners shown="_s + number(app.node(u"container1"_s)->isVisible());
@@ -161,6 +174,31 @@ QString writeKept(AppFixture &f, const QByteArray &document)
     file.open(QIODevice::WriteOnly);
     file.write(document);
     return store.documentPath();
+}
+
+// Steps of runSteps, and "ruler X" (slides the right ruler handle to x) and
+// "saved" (a drawing page in the download folder, reopened from the top menu).
+void run(AppFixture &f, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        if (step.startsWith(u"ruler "_s)) {
+            const double from = f.app().node(u"RBall"_s)->x();
+            const double to = step.mid(6).toDouble();
+            f.driver().pressAt({from, 725});
+            for (int k = 1; k <= 20; ++k)
+                f.driver().moveTo({from + (to - from) * k / 20, 725});
+            f.driver().releaseAt({to, 725});
+        } else if (step == u"saved"_s) {
+            const QString folder = QDir(f.platform().home.path()).filePath(u"Download"_s);
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(planDrawing(QSize(900, 640))
+                        .save(QDir(folder).filePath(u"株式会社サンプル_レイアウト.png"_s)));
+            runSteps(f, {"tap page00Hyousi", "press page01Top/viewFileBtn",
+                         "press page14LoadImage/btnLoadImage", "photo"});
+        } else {
+            runSteps(f, {step});
+        }
+    }
 }
 
 } // namespace
@@ -284,6 +322,64 @@ private slots:
         // The fit goes on where it stopped.
         f.press(u"page09ZumenFit/zumenFitOKBtn"_s);
         QVERIFY(again.isPanelShown(u"page10PosFit"_s));
+    }
+
+    void resumesWhereTheUserStopped_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("screen");
+        const QStringList a4 =
+            toDrawingChoice() + QStringList{"press page04Zumen/zumenA4Btn",
+                                            "type page05Shukushaku/shukushakuTB 30",
+                                            "press page05Shukushaku/shukushakuOtherOKBtn",
+                                            "press page07CameraStart/cameraStartBtn", "photo"};
+        QTest::newRow("registration confirmed, back on it")
+            << QStringList{"tap page00Hyousi",
+                           "press page01Top/newFileBtn",
+                           "type page02Registration/kaishaNameTB 〇〇設備",
+                           "press page02Registration/RegistrationOKBtn",
+                           "press page02AlertWindow/BtnPage02OK",
+                           "press page03Ceil/returnBtn",
+                           "type page02Registration/clientNameTB 後から"}
+            << "page02Registration";
+        QTest::newRow("high ceiling, drawing choice")
+            << QStringList{"tap page00Hyousi", "press page01Top/newFileBtn",
+                           "type page02Registration/clientNameTB 顧客",
+                           "press page02Registration/RegistrationOKBtn",
+                           "press page03Ceil/ceilHighBtn"}
+            << "page04Zumen";
+        QTest::newRow("A4, typed scale, fitting") << a4 << "page09ZumenFit";
+        QTest::newRow("A4, positioned, tracing")
+            << a4 + QStringList{"press page09ZumenFit/zumenFitOKBtn", "press page10PosFit/PosOKBtn",
+                                "tapAt 203 205", "tapAt 705 212"}
+            << "page12WallLine";
+        QTest::newRow("other drawing, free ruler slid")
+            << toDrawingChoice() + QStringList{"press page04Zumen/zumenOtherBtn",
+                                               "press page07CameraStart/cameraStartBtn", "photo",
+                                               "press page10PosFit/PosOKBtn", "ruler 420"}
+            << "page11FreeShukushaku";
+        QTest::newRow("reopened image, ruler")
+            << QStringList{"saved", "press page02Registration/RegistrationOKBtn",
+                           "press page03Ceil/ceilLowBtn", "ruler 380"}
+            << "page11FreeShukushaku";
+    }
+    void resumesWhereTheUserStopped()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, screen);
+        AppFixture f;
+        run(f, steps);
+        QVERIFY(f.app().isPanelShown(screen));
+        QVERIFY(f.app().keepsWorkInProgress());
+        settle(f);
+        const QStringList before = stageFigures(f.app());
+        const bool photo = f.app().photoHolder() != nullptr;
+        f.restart();
+        QVERIFY(f.app().isPanelShown(u"resumeWindow"_s));
+        f.press(u"resumeWindow/resumeOkBtn"_s);
+        QCOMPARE(stageFigures(f.app()), before);
+        QCOMPARE(f.app().photoHolder() != nullptr, photo);
+        QVERIFY(f.app().isPanelShown(screen));
     }
 
     void startingAfreshDiscardsIt()
