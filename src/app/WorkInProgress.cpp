@@ -461,7 +461,7 @@ void ProposalApp::reflectWalls(const Proposal &kept)
     lineDelete();
     m_wallTrace.restore(kept.walls.corners, kept.walls.closed);
     for (qsizetype k = 0; k < m_wallTrace.count(); ++k)
-        addCornerItems(k);
+        showCorner(k);
     node(u"container1"_s)->setVisible(!m_wallTrace.isClosed());
     i = int(cornerArr.size());
     drawMode = kept.walls.drawMode;

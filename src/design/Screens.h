@@ -6,6 +6,10 @@
 
 #include <QDateTime>
 
+namespace zyv {
+class StageView;
+}
+
 namespace zyv::design {
 
 // Builds the whole stage in stacking order.
@@ -19,6 +23,9 @@ void buildOutputScreens(StageBuilder &b); // saved-image list and the export-onl
 void buildWindows(StageBuilder &b);       // message and confirmation windows, save notices
 void buildFreeElements(StageBuilder &b);  // top button, footer, note
 
+// The window's letterbox: its colour and, in a portrait window, the hint to turn the device.
+void dressStageView(StageView &view);
+
 // The conditions lines and the notice of an exported page whose content fills
 // the stage (1280 x 752): a compact band along the page's bottom edge.
 void paintCompactConditions(QPainter *painter, const QRectF &band, const QStringList &lines);
@@ -28,6 +35,23 @@ QString leftOutEntry(bool fan, const QString &name, int count);
 
 // Laid-out wording of the check messages, by clip name.
 QString messageText(const QString &clipName);
+QString messageTitle(const QString &clipName);
+
+// The wording of a window or of one message clip of errorMsgWindow: a title on
+// one line and a body broken by hand between phrases, never by the renderer,
+// with the boxes they are drawn in at the window type sizes.
+struct WindowText
+{
+    QString name; // the window, or the message clip
+    QString title;
+    QString body;
+    QSizeF titleBox;
+    QSizeF bodyBox;
+    int titleSize;
+    int bodySize;
+};
+const QList<WindowText> &windowTexts();
+const WindowText &windowText(const QString &name);
 
 // The lines of the window that offers the kept proposal: its customer and
 // when it was last changed.

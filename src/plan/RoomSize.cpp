@@ -68,6 +68,7 @@ void ProposalApp::makeAreaSq()
     placeBarEnds();
 
     syukusyakuMode = kScaleModeRoomSize;
+    showTraceRectButton();
     setBallsShown(false);
 }
 

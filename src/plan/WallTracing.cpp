@@ -3,6 +3,8 @@
 #include "design/PlanArtwork.h"
 #include "plan/WallSprite.h"
 
+#include <QGraphicsRectItem>
+
 using namespace Qt::StringLiterals;
 
 namespace zyv {
@@ -13,33 +15,54 @@ void ProposalApp::addCorner(QPointF scenePos)
         return;
     m_wallTrace.setDrawMode(true);
     const WallTrace::TapResult result = m_wallTrace.addCorner(scenePos);
-    QGraphicsObject *markers = node(u"container1"_s);
-    markers->setVisible(true);
-    addCornerItems(m_wallTrace.count() - 1);
-    i = int(cornerArr.size());
-    if (m_wallTrace.count() >= 2 && result == WallTrace::TapResult::Closed) {
-        markers->setVisible(false);
+    showCorner(m_wallTrace.count() - 1);
+    if (result == WallTrace::TapResult::Closed) {
+        node(u"container1"_s)->setVisible(false);
         drawModeFalse();
     }
     keepWalls();
 }
 
-void ProposalApp::addCornerItems(qsizetype index)
+void ProposalApp::showCorner(qsizetype index)
 {
     const QPointF corner = m_wallTrace.corners().at(index);
-    auto *marker = new Clip(u"cornerPoint"_s, m_wallTrace.markerSize(), node(u"container1"_s));
+    QGraphicsObject *markers = node(u"container1"_s);
+    auto *marker = new Clip(u"cornerPoint"_s, m_wallTrace.markerSize(), markers);
     marker->setPainter(art::plan::cornerPoint());
     marker->setAnchor(
         QPointF(m_wallTrace.markerSize().width() / 2, m_wallTrace.markerSize().height() / 2));
     marker->setPos(corner);
     cornerArr.append(marker);
+    markers->setVisible(true);
 
-    // The first corner has a wall too, with no line.
     auto *wall = new WallSprite(node(u"container2"_s));
     spriteArr.append(wall);
     wall->setLineStyle(nThickness, nColor);
-    if (index >= 1)
-        wall->lineTo(m_wallTrace.corners().at(index - 1), corner);
+    i = int(cornerArr.size());
+    if (const auto line = m_wallTrace.wall(index))
+        wall->lineTo(line->p1(), line->p2());
+}
+
+void ProposalApp::traceAreaSq()
+{
+    if (syukusyakuMode != kScaleModeRoomSize)
+        return;
+    QGraphicsRectItem *room = nullptr;
+    for (QGraphicsItem *child : containerAreaSq->childItems())
+        if ((room = qgraphicsitem_cast<QGraphicsRectItem *>(child)))
+            break;
+    if (!room)
+        return;
+    // The rectangle's own corners, in the markers' layer, clockwise from the top left.
+    const QRectF r = room->mapRectToItem(node(u"container1"_s), room->rect());
+    lineDelete();
+    drawModeTrue();
+    m_wallTrace.traceOutline({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
+    for (qsizetype k = 0; k < m_wallTrace.count(); ++k)
+        showCorner(k);
+    node(u"container1"_s)->setVisible(false);
+    drawModeFalse();
+    keepWalls();
 }
 
 void ProposalApp::drawModeTrue()

@@ -1,5 +1,7 @@
 #include "AppFixture.h"
 
+#include "design/Screens.h"
+
 #include <QTest>
 
 namespace zyvtest {
@@ -23,6 +25,7 @@ void AppFixture::restart()
 
 void AppFixture::start()
 {
+    zyv::design::dressStageView(*m_view);
     QObject::connect(m_view.get(), &zyv::StageView::firstShown, m_app.get(),
                      &zyv::ProposalApp::startUp);
     m_view->resize(zyv::kStageWidth, zyv::kStageHeight);
