@@ -242,8 +242,9 @@ public:
     void updateCancel();
 
     // ---- Work in progress, kept between runs ----
-    // Whether the proposal in progress is kept on disk for the next start.
-    bool keepsWorkInProgress() const { return m_keeping; }
+    // Whether a proposal is kept on disk for the next start: the one in progress,
+    // or the last run's while its window offers it.
+    bool keepsWorkInProgress() const { return m_keeping || m_offerPending; }
     // The proposal in progress as the handlers have left it.
     const Proposal &proposal() const { return m_proposal; }
     // Where it is kept; null without a data folder.
@@ -491,6 +492,7 @@ private:
     Proposal m_offered;
     std::unique_ptr<ProposalStore> m_store;
     bool m_keeping = false;
+    bool m_offerPending = false;
     bool m_keepPending = false;
     bool m_photoDirty = false;
     bool m_restoring = false;

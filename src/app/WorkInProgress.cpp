@@ -106,6 +106,7 @@ void ProposalApp::offerResume()
         return;
     }
     m_offered = std::move(loaded.proposal);
+    m_offerPending = true;
     label(u"resumeWindow/tbResumeClient"_s)
         ->setText(design::resumeClientText(m_offered.registration.clientName));
     label(u"resumeWindow/tbResumeTime"_s)->setText(design::resumeTimeText(m_offered.changed));
@@ -120,6 +121,9 @@ void ProposalApp::returnResumeErrorWindow()
 void ProposalApp::startAfresh()
 {
     hidePanel(u"resumeWindow"_s);
+    // Only the offered proposal is discarded here, never one in progress.
+    if (!std::exchange(m_offerPending, false))
+        return;
     m_offered = {};
     if (m_store)
         m_store->discard();
@@ -128,6 +132,8 @@ void ProposalApp::startAfresh()
 void ProposalApp::resumeWork()
 {
     hidePanel(u"resumeWindow"_s);
+    if (!std::exchange(m_offerPending, false))
+        return;
     const Proposal kept = std::exchange(m_offered, {});
     // The handlers that put the stage back keep the model in step as usual; no
     // write is made until the whole proposal is back.

@@ -240,6 +240,8 @@ private slots:
         f.restart();
         ProposalApp &app = f.app();
         QVERIFY(app.isPanelShown(u"resumeWindow"_s));
+        // Until the user answers, the last run's work stays kept.
+        QVERIFY(app.keepsWorkInProgress());
         QCOMPARE(app.label(u"resumeWindow/tbResumeClient"_s)->text(), u"お客様名：顧客"_s);
         QVERIFY(app.label(u"resumeWindow/tbResumeTime"_s)->text().contains(u"2026年1月7日"_s));
         // The window is over the cover: a tap there leads nowhere.
@@ -399,6 +401,22 @@ private slots:
         QVERIFY(f.app().isPanelShown(u"page01Top"_s));
         f.restart();
         QVERIFY(!f.app().isPanelShown(u"resumeWindow"_s));
+    }
+
+    void theWindowsHandlersActOnlyOnAnOffer()
+    {
+        AppFixture f;
+        runSteps(f, toDrawingChoice());
+        settle(f);
+        const QStringList before = stageFigures(f.app());
+        // Neither answer means anything without an offer: the work goes on, kept.
+        f.app().resumeWork();
+        f.app().startAfresh();
+        settle(f);
+        QCOMPARE(stageFigures(f.app()), before);
+        QVERIFY(f.app().keepsWorkInProgress());
+        f.restart();
+        QVERIFY(f.app().isPanelShown(u"resumeWindow"_s));
     }
 
     void theMailPromptsEndOfWorkEndsIt()
