@@ -1,11 +1,13 @@
-// Review shots of the floor-plan screens, staged with a photographed plan
-// drawing, the ruler, a traced outline and the room rectangle.
-#include "Shots.h"
+// Review shots of the floor-plan screens: a photographed plan drawing, the
+// ruler, a traced outline, the room rectangle and the placed equipment.
+#include "Tour.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsPixmapItem>
+#include <QPainter>
 #include <QPainterPath>
-#include <QTemporaryDir>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -78,126 +80,192 @@ QImage photographedPlan(QSize size)
     return image;
 }
 
-// Where a wall corner of the drawing lies on the stage with the photo at home.
-QPointF onStage(QPointF wallFraction, QSize photoSize)
+// Where a point of the drawing (a fraction of the sheet) is on the stage now.
+QPointF onStage(ProposalApp &app, QPointF onSheet)
 {
-    const double scale = 636.0 / photoSize.height();
-    const QRectF photo(475 - photoSize.width() * scale / 2, 80, photoSize.width() * scale, 636);
-    const QRectF sheet(photo.left() + kSheetInPhoto.x() * photo.width(),
-                       photo.top() + kSheetInPhoto.y() * photo.height(),
-                       kSheetInPhoto.width() * photo.width(),
-                       kSheetInPhoto.height() * photo.height());
-    return {sheet.left() + wallFraction.x() * sheet.width(),
-            sheet.top() + wallFraction.y() * sheet.height()};
+    Clip *holder = app.photoHolder();
+    if (!holder || holder->childItems().isEmpty())
+        return {};
+    const auto *picture = static_cast<QGraphicsPixmapItem *>(holder->childItems().first());
+    const QSizeF px = picture->pixmap().size();
+    return picture->mapToScene(
+        (kSheetInPhoto.x() + onSheet.x() * kSheetInPhoto.width()) * px.width(),
+        (kSheetInPhoto.y() + onSheet.y() * kSheetInPhoto.height()) * px.height());
 }
 
-bool waitForPhoto(ProposalApp &app)
+QRectF roomRectangle(ProposalApp &app)
 {
-    QDeadlineTimer deadline(10000);
-    while (!app.photoHolder() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return app.photoHolder() != nullptr;
+    QGraphicsObject *layer = app.containerAreaSq;
+    return layer->mapRectToScene(layer->childrenBoundingRect());
 }
 
 } // namespace
 
-void planShots(Renderer &r, ProposalApp &app)
+void planShots(Tour &t)
 {
-    r.shot(u"05-drawing-scale"_s, {u"page05Shukushaku"_s});
-    r.shot(u"07-camera-start"_s, {u"page07CameraStart"_s});
+    ProposalApp &app = t.app();
+    const QString photoPath = QDir(t.workFolder()).filePath(u"plan.jpg"_s);
+    photographedPlan(QSize(2400, 1800)).save(photoPath, "JPEG", 90);
+    const QString brokenPath = QDir(t.workFolder()).filePath(u"broken.jpg"_s);
+    {
+        QFile broken(brokenPath);
+        if (broken.open(QIODevice::WriteOnly))
+            broken.write("not a picture");
+    }
 
-    QTemporaryDir dir;
-    const QSize photoSize(2400, 1800);
-    const QString photoPath = dir.filePath(u"plan.jpg"_s);
-    photographedPlan(photoSize).save(photoPath, "JPEG", 90);
-    app.onComplete(QUrl::fromLocalFile(photoPath));
-    if (!waitForPhoto(app))
-        std::fprintf(stderr, "the staged photo did not decode\n");
+    // No drawing: the room size, refused three ways, then its rectangle.
+    t.tap(u"page04Zumen/zumenNashiBtn"_s);
+    t.expectShown(u"page06RoomSizeSet"_s);
+    t.tap(u"page06RoomSizeSet/roomSizeOKBtn"_s);
+    t.expectShown(u"errorMsgWindow"_s);
+    t.shot(u"06-error-message61"_s);
+    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.type(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"250"_s);
+    t.type(u"page06RoomSizeSet/roomSizeTateTB"_s, u"10"_s);
+    t.tap(u"page06RoomSizeSet/roomSizeOKBtn"_s);
+    t.shot(u"06-error-message62"_s);
+    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.clear(u"page06RoomSizeSet/roomSizeYokoTB"_s);
+    t.type(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"0.5"_s);
+    t.tap(u"page06RoomSizeSet/roomSizeOKBtn"_s);
+    t.shot(u"06-error-message63"_s);
+    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.clear(u"page06RoomSizeSet/roomSizeYokoTB"_s);
+    t.type(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"18"_s);
+    t.clear(u"page06RoomSizeSet/roomSizeTateTB"_s);
+    t.type(u"page06RoomSizeSet/roomSizeTateTB"_s, u"10.5"_s);
+    t.shot(u"06-room-size"_s);
+    t.tap(u"page06RoomSizeSet/roomSizeOKBtn"_s);
+    t.expectShown(u"page12WallLine"_s);
+    t.shot(u"08-room-rectangle"_s);
+    // Three corners traced; leaving now is refused.
+    const QRectF room = roomRectangle(app);
+    t.tapAt(room.topLeft());
+    t.tapAt(room.topRight());
+    t.tapAt(room.bottomRight());
+    t.shot(u"08-room-rectangle-tracing"_s);
+    t.tap(u"page12WallLine/wallLineOKBtn"_s);
+    t.expectShown(u"errorMsgWindow"_s);
+    t.shot(u"08-error-message12"_s);
+    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.tap(u"page12WallLine/wallLineReTryBtn"_s);
+    t.tap(u"page12WallLine/returnBtn"_s);
+    t.expectShown(u"page06RoomSizeSet"_s);
+    t.tap(u"page06RoomSizeSet/returnBtn"_s);
+    t.expectShown(u"page04Zumen"_s);
 
-    // Paper fit: an A3 drawing at 1:100, the photo being fitted.
-    app.syukusyakuMode = 1;
-    app.syukusyakuNum = 100;
-    app.photoHaichiListenerInit();
-    app.node(u"containerPhoto"_s)->setPos(468, 392);
-    app.node(u"containerPhoto"_s)->setScale(1.04);
-    app.node(u"photo_mask"_s)->setOpacity(app.photoMaskAlpha);
-    for (const QString &name : {u"sq"_s, u"memori0m"_s, u"memori10m"_s})
-        app.node(name)->setVisible(false);
-    r.shot(u"08-paper-fit"_s, {u"page09ZumenFit"_s});
-    app.node(u"photoErrorWindow"_s)->setVisible(true);
-    r.shot(u"08-photo-error"_s, {u"page09ZumenFit"_s});
-    app.returnPhotoErrorWindow();
+    // Another drawing of unknown scale: camera, position, the free ruler's end
+    // handle dragged out along the drawing's dimension line.
+    t.platform().camera.useFile(photoPath);
+    t.tap(u"page04Zumen/zumenOtherBtn"_s);
+    t.expectShown(u"page07CameraStart"_s);
+    t.shot(u"07-camera-start"_s);
+    t.tap(u"page07CameraStart/cameraStartBtn"_s);
+    t.waitForPhoto();
+    t.expectShown(u"page10PosFit"_s);
+    t.tap(u"page10PosFit/PosOKBtn"_s);
+    t.expectShown(u"page11FreeShukushaku"_s);
+    const QGraphicsObject *ball = app.node(u"RBall"_s);
+    const QPointF ballAt = ball->scenePos();
+    const QPointF dimensionEnd = onStage(app, {0.78, 0.93});
+    t.drag(ballAt, QPointF(dimensionEnd.x(), ballAt.y()));
+    t.shot(u"08-free-ruler"_s);
+    t.tap(u"page11FreeShukushaku/returnBtn"_s);
+    t.tap(u"page10PosFit/returnBtn"_s);
+    t.tap(u"page07CameraStart/returnBtn"_s);
+    t.expectShown(u"page04Zumen"_s);
 
-    // Position: the bar from the paper.
-    app.photoHaichiListenerInit();
-    app.gotoPage10PosFit();
-    r.shot(u"08-position"_s, {u"page10PosFit"_s});
+    // An A3 drawing at 1 : 100: the typed scale refused twice, then picked.
+    t.tap(u"page04Zumen/zumenA3Btn"_s);
+    t.expectShown(u"page05Shukushaku"_s);
+    t.shot(u"05-drawing-scale"_s);
+    t.tap(u"page05Shukushaku/shukushakuOtherOKBtn"_s);
+    t.expectShown(u"errorMsgWindow"_s);
+    t.shot(u"05-error-message51"_s);
+    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.type(u"page05Shukushaku/shukushakuTB"_s, u"600"_s);
+    t.tap(u"page05Shukushaku/shukushakuOtherOKBtn"_s);
+    t.shot(u"05-error-message52"_s);
+    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.clear(u"page05Shukushaku/shukushakuTB"_s);
+    t.tap(u"page05Shukushaku/shukushaku100Btn"_s);
+    t.expectShown(u"page07CameraStart"_s);
 
-    // Free ruler over the drawing's 12 m dimension line, taken as 10 m here.
-    app.syukusyakuMode = 0;
-    app.gotoNextPageFrom10PosFit();
-    app.node(u"RBall"_s)->setX(384);
-    app.SliderBallMove();
-    r.shot(u"08-free-ruler"_s, {u"page11FreeShukushaku"_s});
-    app.returnFrom11FreeShukushaku();
+    // A file that cannot be read first, then the photo of the drawing.
+    t.platform().camera.useFile(brokenPath);
+    t.tap(u"page07CameraStart/cameraStartBtn"_s);
+    (void)QTest::qWaitFor([&app] { return app.node(u"photoErrorWindow"_s)->isVisible(); }, 10000);
+    t.expectShown(u"photoErrorWindow"_s);
+    t.shot(u"08-photo-error"_s);
+    t.tap(u"photoErrorWindow/BtnPhotoErrorOK"_s);
+    t.platform().camera.useFile(photoPath);
+    t.tap(u"page09ZumenFit/returnCameraBtn"_s);
+    t.waitForPhoto();
+    t.expectShown(u"page09ZumenFit"_s);
+    // Fitting: a little larger, moved up and left, as two fingers and one do it.
+    if (Clip *photo = Clip::zoomTargetAt(app.scene(), QPointF(475, 398)))
+        photo->zoomBy(1.04);
+    t.drag(QPointF(475, 398), QPointF(468, 392));
+    t.shot(u"08-paper-fit"_s);
+    t.tap(u"page09ZumenFit/zumenFitOKBtn"_s);
+    t.expectShown(u"page10PosFit"_s);
+    t.shot(u"08-position"_s);
+    t.tap(u"page10PosFit/PosOKBtn"_s);
+    t.expectShown(u"page12WallLine"_s);
 
-    // Tracing: four corners tapped, then the outline closed.
-    app.syukusyakuMode = 1;
-    app.gotoPage10PosFit();
-    app.gotoNextPageFrom10PosFit();
+    // Tracing: four corners tapped, a finger's width off the drawn walls, then
+    // the rest and the closing tap on the first.
     for (int k = 0; k < 4; ++k)
-        app.addCorner(onStage(kWalls[k], photoSize) + QPointF(3, 4));
-    r.shot(u"08-wall-tracing"_s, {u"page12WallLine"_s, u"pageDraw"_s, u"pageGrid"_s});
-    r.shot(u"08-wall-tracing@2x"_s, {u"page12WallLine"_s, u"pageDraw"_s, u"pageGrid"_s}, 2);
+        t.tapAt(onStage(app, kWalls[k]) + QPointF(3, 4));
+    t.shot(u"08-wall-tracing"_s);
+    t.shot(u"08-wall-tracing@2x"_s, 2);
     for (int k = 4; k < kWalls.size(); ++k)
-        app.addCorner(onStage(kWalls[k], photoSize) + QPointF(-2, 3));
-    app.addCorner(onStage(kWalls[0], photoSize) + QPointF(6, -5));
-    r.shot(u"08-wall-tracing-closed"_s, {u"page12WallLine"_s, u"pageDraw"_s, u"pageGrid"_s});
-    app.gotoPage13Haichi();
+        t.tapAt(onStage(app, kWalls[k]) + QPointF(-2, 3));
+    t.tapAt(onStage(app, kWalls[0]) + QPointF(6, -5));
+    t.shot(u"08-wall-tracing-closed"_s);
+    t.tap(u"page12WallLine/wallLineOKBtn"_s);
+    t.expectShown(u"page13Haichi"_s);
+
+    // Placement: nothing placed yet is refused; the hundred-and-first icon too.
+    t.tap(u"page13Haichi/haichiOKBtn"_s);
+    t.expectShown(u"errorMsgWindow"_s);
+    t.shot(u"08-error-message13"_s);
+    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    for (int n = 0; n < 100; ++n)
+        t.tap(u"page13Haichi/addAir01Btn"_s);
+    t.tap(u"page13Haichi/addPac01Btn"_s);
+    t.expectShown(u"errorMsgWindow"_s);
+    t.shot(u"08-error-message11"_s);
+    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.tap(u"page13Haichi/deleteWindBtn"_s);
+
     // A few icons placed by hand: fans facing along the room, one turned down;
-    // two of them blow against a wall.
+    // two of them blow against a wall. The last one stays where it appeared.
     struct Placed
     {
-        void (ProposalApp::*add)();
-        QList<Clip *> *list;
+        QString button;
         QPointF at;
-        qreal rotation;
+        bool turned;
     };
     const Placed placed[] = {
-        {&ProposalApp::addAir04, &app.myAirArr[4], {260, 300}, 0},
-        {&ProposalApp::addAir04, &app.myAirArr[4], {620, 500}, 0},
-        {&ProposalApp::addAir06, &app.myAirArr[6], {600, 300}, 90},
-        {&ProposalApp::addPacIcon01, &app.myPacArr[1], {420, 330}, 0},
-        {&ProposalApp::addPacIcon04, &app.myPacArr[4], {700, 480}, 0},
-        {&ProposalApp::addAir01, &app.myAirArr[1], {980, 140}, 0},
+        {u"addAir04Btn"_s, {260, 300}, false}, {u"addAir04Btn"_s, {620, 500}, false},
+        {u"addAir06Btn"_s, {600, 300}, true},  {u"addPac01Btn"_s, {420, 330}, false},
+        {u"addPac04Btn"_s, {700, 480}, false}, {u"addAir01Btn"_s, {980, 140}, false},
     };
+    const QPointF newIcon(app.addPosX, app.addPosY);
     for (const Placed &p : placed) {
-        (app.*p.add)();
-        p.list->last()->setPos(p.at);
-        p.list->last()->setRotation(p.rotation);
+        t.tap(u"page13Haichi/"_s + p.button);
+        if (p.at != newIcon)
+            t.drag(newIcon, p.at);
+        if (p.turned) {
+            t.quickTap(p.at);
+            // Let go once more where it stands, so its airflow meets the wall it now faces.
+            t.drag(p.at, p.at);
+        }
     }
-    // Each fan let go where it stands, so its airflow stops at the wall it faces.
-    for (int kind = 1; kind <= 8; ++kind)
-        for (Clip *fan : app.myAirArr[kind])
-            app.place(fan);
-    r.shot(u"08-placement"_s, {u"page13Haichi"_s, u"pageGrid"_s});
-    app.deleteWind();
-
-    // No drawing: the room size and its rectangle.
-    app.input(u"page06RoomSizeSet/roomSizeYokoTB"_s)->setText(u"18"_s);
-    app.input(u"page06RoomSizeSet/roomSizeTateTB"_s)->setText(u"10.5"_s);
-    app.gotoPage12WallLine();
-    app.gotoNextPageFrom12WallLine();
-    app.gotoPage06RoomSizeSet();
-    r.shot(u"06-room-size"_s, {u"page06RoomSizeSet"_s});
-    app.makeAreaSq();
-    app.lineDelete();
-    app.addCorner({80, 170});
-    app.addCorner({868, 175});
-    app.addCorner({872, 622});
-    r.shot(u"08-room-rectangle"_s, {u"page12WallLine"_s, u"pageDraw"_s, u"pageGrid"_s});
-
-    app.returnTop();
+    t.shot(u"08-placement"_s);
+    t.tap(u"page13Haichi/haichiOKBtn"_s);
+    t.expectShown(u"pageTab"_s);
 }
 
 } // namespace zyv::tools

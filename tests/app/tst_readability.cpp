@@ -3,6 +3,9 @@
 #include "AppFixture.h"
 #include "design/Screens.h"
 #include "design/Theme.h"
+#include "platform/stage/Clip.h"
+#include "platform/stage/DropDown.h"
+#include "platform/stage/TextInput.h"
 #include "platform/stage/TextLabel.h"
 
 #include <QFontMetricsF>
@@ -104,11 +107,40 @@ private slots:
         QVERIFY(!titles.contains(QStringLiteral("入力内容をご確認ください")));
     }
 
+    // Every button, drop-down and input is at least 44 x 44 stage pixels where
+    // a finger can hit it.
+    void everyControlIsAFingerWide()
+    {
+        AppFixture f;
+        int seen = 0;
+        for (QGraphicsItem *item : f.app().scene()->items()) {
+            auto *object = dynamic_cast<QGraphicsObject *>(item);
+            if (!object || object->acceptedMouseButtons() == Qt::NoButton)
+                continue;
+            if (!qobject_cast<zyv::Clip *>(object) && !qobject_cast<zyv::DropDown *>(object) &&
+                !qobject_cast<zyv::TextInput *>(object))
+                continue;
+            // Holds the photo's address for the program; never shown.
+            if (object->objectName() == QStringLiteral("myPhotoFileURLTB"))
+                continue;
+            ++seen;
+            const QRectF area = object->mapRectToScene(object->shape().boundingRect());
+            QVERIFY2(area.width() >= 44 && area.height() >= 44,
+                     qPrintable(QStringLiteral("%1: %2 x %3")
+                                    .arg(object->objectName())
+                                    .arg(area.width())
+                                    .arg(area.height())));
+        }
+        QVERIFY(seen > 50);
+    }
+
     // Texts the program writes: 16 px at least, footnotes 12 px at least.
     void textsAreLargeEnough()
     {
         AppFixture f;
-        const QStringList footnotes = {QStringLiteral("copyRight"), QStringLiteral("keisai")};
+        // The condition lines of the exported pages are footnotes too.
+        const QStringList footnotes = {QStringLiteral("copyRight"), QStringLiteral("keisai"),
+                                       QStringLiteral("jyoken1"), QStringLiteral("jyoken2")};
         int seen = 0;
         for (QGraphicsItem *item : f.app().scene()->items()) {
             auto *label = dynamic_cast<zyv::TextLabel *>(item);
