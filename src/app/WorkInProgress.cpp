@@ -218,7 +218,8 @@ void ProposalApp::keepNow()
 
 void ProposalApp::keepSpecFields()
 {
-    // The named fields stay the handlers' working state; the model takes them here.
+    // The named fields stay the handlers' working state (and tests may set them):
+    // the model takes them here, in one place, before each write.
     ProposalRegistration &r = m_proposal.registration;
     r.clientName = clientName;
     r.kashaName = kashaName;
