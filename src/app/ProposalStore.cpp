@@ -77,10 +77,32 @@ ProposalStore::Loaded ProposalStore::load() const
 
 void ProposalStore::write(const Proposal &proposal, bool withPhoto)
 {
+    QMutexLocker lock(&m_mutex);
     // A copy is cheap (the image is shared); both encodings run on the worker.
-    (void)QtConcurrent::run(&m_pool, [this, proposal, withPhoto] {
-        writeNow(proposalToJson(proposal), proposal.photo.image, withPhoto, proposal.hasPhoto());
-    });
+    m_nextPhoto = withPhoto || (m_next && m_nextPhoto);
+    m_next = proposal;
+    if (m_taskQueued)
+        return;
+    m_taskQueued = true;
+    const quint64 generation = m_generation;
+    lock.unlock();
+    (void)QtConcurrent::run(&m_pool, [this, generation] { drain(generation); });
+}
+
+void ProposalStore::drain(quint64 generation)
+{
+    std::optional<Proposal> proposal;
+    bool withPhoto = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (generation != m_generation)
+            return;
+        proposal = std::exchange(m_next, std::nullopt);
+        withPhoto = m_nextPhoto;
+        m_taskQueued = false;
+    }
+    if (proposal)
+        writeNow(proposalToJson(*proposal), proposal->photo.image, withPhoto, proposal->hasPhoto());
 }
 
 void ProposalStore::writeNow(const QByteArray &document, const QImage &photo, bool withPhoto,
@@ -115,6 +137,12 @@ void ProposalStore::writeNow(const QByteArray &document, const QImage &photo, bo
 
 void ProposalStore::discard()
 {
+    {
+        QMutexLocker lock(&m_mutex);
+        ++m_generation;
+        m_next.reset();
+        m_taskQueued = false;
+    }
     (void)QtConcurrent::run(&m_pool, [this] { discardNow(); });
 }
 

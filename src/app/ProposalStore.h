@@ -44,7 +44,9 @@ public:
     Loaded load() const;
 
     // Queues a write of the document, and of the photo when withPhoto (the
-    // photo file is removed when the proposal holds none).
+    // photo file is removed when the proposal holds none). A write still waiting
+    // for the worker is replaced by the newer one, so a slow disk never piles
+    // up writes.
     void write(const Proposal &proposal, bool withPhoto);
     // Queues the removal of the kept proposal.
     void discard();
@@ -61,6 +63,7 @@ public:
     QString lastError() const;
 
 private:
+    void drain(quint64 generation);
     void writeNow(const QByteArray &document, const QImage &photo, bool withPhoto, bool hasPhoto);
     void discardNow();
 
@@ -68,6 +71,13 @@ private:
     QThreadPool m_pool;
     std::atomic<int> m_writes = 0;
     mutable QMutex m_mutex;
+    // The newest proposal not yet taken by the worker, and whether a task will
+    // take it; a discard starts a new generation, so nothing queued before it
+    // is written after it.
+    std::optional<Proposal> m_next;
+    bool m_nextPhoto = false;
+    bool m_taskQueued = false;
+    quint64 m_generation = 0;
     QThread *m_lastWriter = nullptr;
     QString m_lastError;
 };

@@ -161,6 +161,34 @@ private slots:
         QCOMPARE(store.load().status, ProposalStore::Loaded::Status::None);
     }
 
+    void laterWritesWinAndADiscardHoldsAgainstEarlierOnes()
+    {
+        QTemporaryDir data;
+        ProposalStore store(data.path());
+        Proposal p = fullProposal();
+        for (int k = 1; k <= 20; ++k) {
+            p.registration.clientName = u"顧客 %1"_s.arg(k);
+            store.write(p, false);
+        }
+        store.waitForWrites();
+        // Writes still waiting are replaced by newer ones; the last always lands.
+        QVERIFY(store.writesDone() >= 1 && store.writesDone() <= 20);
+        QCOMPARE(store.load().proposal.registration.clientName, u"顧客 20"_s);
+
+        // Nothing written before a discard survives it; a write after it does.
+        for (int k = 0; k < 5; ++k)
+            store.write(p, false);
+        store.discard();
+        store.waitForWrites();
+        QCOMPARE(store.load().status, ProposalStore::Loaded::Status::None);
+        store.write(p, false);
+        store.discard();
+        p.registration.clientName = u"次の顧客"_s;
+        store.write(p, false);
+        store.waitForWrites();
+        QCOMPARE(store.load().proposal.registration.clientName, u"次の顧客"_s);
+    }
+
     void badDocumentMovedAside()
     {
         QTemporaryDir data;
