@@ -80,9 +80,19 @@ void outputShots(Tour &t)
         t.tapAt(corner);
     t.tap(u"page12WallLine/wallLineOKBtn"_s);
     t.expectShown(u"page13Haichi"_s);
+    // A warehouse with every kind of air-conditioner: one kind more than the
+    // form has rows for, and the user hears of it.
+    const QPointF newIcon(t.app().addPosX, t.app().addPosY);
     t.tap(u"page13Haichi/addAir08Btn"_s);
-    t.drag(QPointF(t.app().addPosX, t.app().addPosY), room.center());
+    t.drag(newIcon, room.center());
+    for (int kind = 1; kind <= 5; ++kind) {
+        t.tap(u"page13Haichi/addPac%1Btn"_s.arg(kind, 2, 10, QLatin1Char('0')));
+        t.drag(newIcon, room.topLeft() + QPointF(kind * room.width() / 6, room.height() * 0.75));
+    }
     t.tap(u"page13Haichi/haichiOKBtn"_s);
+    t.expectShown(u"leftOutWindow"_s);
+    t.shot(u"10-left-out-kinds"_s);
+    t.tap(u"leftOutWindow/BtnLeftOutOK"_s);
     t.expectShown(u"pageTab"_s);
     t.shot(u"10-tabs-high-ceiling"_s);
 }

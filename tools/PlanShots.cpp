@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsPixmapItem>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTest>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -93,6 +95,41 @@ QPointF onStage(ProposalApp &app, QPointF onSheet)
         (kSheetInPhoto.y() + onSheet.y() * kSheetInPhoto.height()) * px.height());
 }
 
+// Images where the picker looks: the pictures folder and the home folder, the
+// drawing the newest of them. The download folder stays empty until the
+// proposal is saved.
+void stagePickerImages(Tour &t, const QString &drawing)
+{
+    const QDir home(t.platform().home.path());
+    const QStringList names = {u"Pictures/図面_1階.jpg"_s, u"Pictures/サンプル様_07_図面.png"_s,
+                               u"事務所レイアウト.jpg"_s, u"Pictures/倉庫.png"_s,
+                               u"scan_0012.jpg"_s};
+    const QDateTime newest(QDate(2026, 1, 7), QTime(9, 0));
+    const auto stamp = [](const QString &path, const QDateTime &time) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadWrite))
+            file.setFileTime(time, QFileDevice::FileModificationTime);
+    };
+    for (int k = 0; k < names.size(); ++k) {
+        const QString path = home.filePath(names.at(k));
+        QDir().mkpath(QFileInfo(path).path());
+        photographedPlan(k % 2 ? QSize(1600, 1200) : QSize(1200, 1600)).save(path);
+        stamp(path, newest.addSecs(-3600 * (k + 1) * 7));
+    }
+    const QString taken = home.filePath(u"Pictures/図面_事務所.jpg"_s);
+    QFile::copy(drawing, taken);
+    stamp(taken, newest);
+}
+
+bool allThumbnailsShown(ProposalApp &app)
+{
+    for (int k = 1; k <= 6; ++k)
+        if (!app.node(ProposalApp::rowName(u"photoPickerWindow/photoPickerTile"_s, k) +
+                      u"/photoPickerThumb"_s))
+            return false;
+    return true;
+}
+
 QRectF roomRectangle(ProposalApp &app)
 {
     QGraphicsObject *layer = app.containerAreaSq;
@@ -148,20 +185,33 @@ void planShots(Tour &t)
     t.expectShown(u"errorMsgWindow"_s);
     t.shot(u"08-error-message12"_s);
     t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    // Started afresh, the rectangle traced in one tap.
+    t.tap(u"page12WallLine/wallLineReTryBtn"_s);
+    t.tap(u"page12WallLine/traceRectBtn"_s);
+    t.shot(u"08-room-rectangle-traced"_s);
     t.tap(u"page12WallLine/wallLineReTryBtn"_s);
     t.tap(u"page12WallLine/returnBtn"_s);
     t.expectShown(u"page06RoomSizeSet"_s);
     t.tap(u"page06RoomSizeSet/returnBtn"_s);
     t.expectShown(u"page04Zumen"_s);
 
-    // Another drawing of unknown scale: camera, position, the free ruler's end
-    // handle dragged out along the drawing's dimension line.
-    t.platform().camera.useFile(photoPath);
+    // Another drawing of unknown scale, on a device without a camera: the
+    // stored images in the stage's own picker, newest first; a tap on the
+    // drawing takes it. Then the position and the free ruler's end handle
+    // dragged out along the drawing's dimension line.
+    stagePickerImages(t, photoPath);
+    t.platform().camera.answer = zyvtest::FakeCamera::Answer::NoCamera;
     t.tap(u"page04Zumen/zumenOtherBtn"_s);
     t.expectShown(u"page07CameraStart"_s);
     t.shot(u"07-camera-start"_s);
     t.tap(u"page07CameraStart/cameraStartBtn"_s);
+    t.expectShown(u"photoPickerWindow"_s);
+    if (!QTest::qWaitFor([&app] { return allThumbnailsShown(app); }, 10000))
+        std::fprintf(stderr, "render-screens: the picker's thumbnails did not all arrive\n");
+    t.shot(u"08-photo-picker"_s);
+    t.tap(u"photoPickerWindow/photoPickerTile01"_s);
     t.waitForPhoto();
+    t.platform().camera.answer = zyvtest::FakeCamera::Answer::Photo;
     t.expectShown(u"page10PosFit"_s);
     t.tap(u"page10PosFit/PosOKBtn"_s);
     t.expectShown(u"page11FreeShukushaku"_s);

@@ -30,6 +30,9 @@ ProposalApp::~ProposalApp()
 {
     // A closed window keeps the last change; the store then waits for its writes.
     keepNow();
+    // The camera may outlive the stage its fallback shows the picker on.
+    if (m_platform.camera)
+        m_platform.camera->setFallback({});
 }
 
 QGraphicsObject *ProposalApp::node(const QString &path) const
@@ -399,6 +402,7 @@ void ProposalApp::startNavigation()
     CeilHgihMode = false;
     onPress(u"page04Zumen/returnBtn"_s, &ProposalApp::returnFromPage04);
     wirePlanButtons();
+    wirePhotoPicker();
     roomSizeMeterMode = true;
     photoMaskAlpha = 0.5;
     node(u"LBall"_s)->setVisible(false);

@@ -8,6 +8,7 @@
 #include "platform/HomeFolder.h"
 #include "platform/UpdateFetch.h"
 #include "platform/UrlOpener.h"
+#include "platform/Workers.h"
 
 #include <memory>
 
@@ -20,6 +21,8 @@ struct Platform
     HomeFolder *home = nullptr;
     Camera *camera = nullptr;
     UpdateFetch *update = nullptr;
+    // Without workers, work runs at once on the calling thread.
+    Workers *workers = nullptr;
     // Where the proposal in progress is kept; none keeps nothing.
     DataFolder *data = nullptr;
 };
@@ -38,6 +41,7 @@ private:
     QtCamera m_camera;
     QtUpdateFetch m_update;
     QtDataFolder m_data;
+    QtWorkers m_workers; // last: drained before the others go
 };
 
 } // namespace zyv

@@ -77,11 +77,13 @@ private:
     Done m_done;
 };
 
-// A home folder of its own, removed with the double.
+// A home folder of its own, removed with the double; its pictures folder is
+// "Pictures" inside it.
 class TempHomeFolder : public zyv::HomeFolder
 {
 public:
     QString path() const override { return m_dir.path(); }
+    QString picturesPath() const override { return m_dir.filePath(QStringLiteral("Pictures")); }
 
 private:
     QTemporaryDir m_dir;
@@ -104,9 +106,10 @@ class FakeCamera : public zyv::Camera
 public:
     enum class Answer
     {
-        Photo,  // completes with photo(), as a later event
-        Cancel, // the screen is closed without a photo: nothing arrives
-        Hold,   // stays open until the test calls complete()
+        Photo,    // completes with photo(), as a later event
+        Cancel,   // the screen is closed without a photo: nothing arrives
+        Hold,     // stays open until the test calls complete()
+        NoCamera, // the device has none: the capture goes to the fallback
     };
 
     void capture(QGraphicsScene *stage, QObject *context, Done done) override;
@@ -137,6 +140,29 @@ private:
 // A fixture photo: a floor-plan drawing on paper, drawn with QPainter.
 QImage planDrawing(QSize size);
 
+// Workers that run each job at once on the calling thread, or, while held,
+// keep the jobs until the test runs them, in the order they came.
+class FakeWorkers : public zyv::Workers
+{
+public:
+    void run(QObject *context, std::function<void()> work, std::function<void()> done) override;
+    // Runs the oldest waiting job; false when none waits.
+    bool runNext();
+    void runAll();
+    int waiting() const { return int(m_jobs.size()); }
+
+    bool hold = false;
+
+private:
+    struct Job
+    {
+        QPointer<QObject> context;
+        std::function<void()> work;
+        std::function<void()> done;
+    };
+    QList<Job> m_jobs;
+};
+
 struct FakePlatform
 {
     FakeClock clock;
@@ -144,8 +170,9 @@ struct FakePlatform
     TempHomeFolder home;
     FakeCamera camera;
     FakeUpdateFetch update;
+    FakeWorkers workers;
     TempDataFolder data;
-    zyv::Platform services() { return {&clock, &urls, &home, &camera, &update, &data}; }
+    zyv::Platform services() { return {&clock, &urls, &home, &camera, &update, &workers, &data}; }
 };
 
 } // namespace zyvtest
