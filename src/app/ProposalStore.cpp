@@ -150,6 +150,8 @@ void ProposalStore::discardNow()
 {
     QFile::remove(documentPath());
     QFile::remove(photoPath());
+    // The folder goes too, unless it holds files moved aside.
+    QDir().rmdir(m_folder);
 }
 
 QString ProposalStore::moveAside(const QDateTime &when)

@@ -223,6 +223,7 @@ private slots:
                      "type page02Registration/clientNameTB 顧客"});
         settle(f);
         QVERIFY(!f.app().keepsWorkInProgress());
+        QVERIFY(QDir(f.platform().data.path()).isEmpty());
         f.restart();
         QVERIFY(!f.app().isPanelShown(u"resumeWindow"_s));
     }
@@ -259,6 +260,8 @@ private slots:
         f.press(u"returnTopAlertWindow/BtnReturnTopAlert"_s);
         QVERIFY(!app.keepsWorkInProgress());
         settle(f);
+        // Nothing is left behind.
+        QVERIFY(QDir(f.platform().data.path()).isEmpty());
         f.restart();
         QVERIFY(!f.app().isPanelShown(u"resumeWindow"_s));
     }
