@@ -28,8 +28,9 @@ ProposalApp::ProposalApp(const Platform &platform, QObject *parent)
 
 ProposalApp::~ProposalApp()
 {
-    // A closed window keeps the last change; the store then waits for its writes.
-    keepNow();
+    // Like a crash, the end of the run writes nothing of its own: what the timer
+    // has queued is written (the store waits for it), a change of the last half
+    // second is not.
     // The camera may outlive the stage its fallback shows the picker on.
     if (m_platform.camera)
         m_platform.camera->setFallback({});
