@@ -3,12 +3,10 @@
 // when the user continues the last run's work.
 #include "app/ProposalApp.h"
 #include "app/ProposalStore.h"
-#include "design/PlanArtwork.h"
 #include "design/Screens.h"
 #include "estimate/CountTransfer.h"
 #include "layout/EquipmentIcon.h"
 #include "plan/RoomFit.h"
-#include "plan/WallSprite.h"
 
 #include <QGraphicsRectItem>
 #include <QLineEdit>

@@ -252,6 +252,9 @@ private slots:
         QVERIFY(!app.isPanelShown(u"resumeWindow"_s));
         QCOMPARE(stageFigures(app), before);
         QVERIFY(app.keepsWorkInProgress());
+        // The hand edits stand: the count transfer was not run again.
+        QCOMPARE(app.dropDown(u"setsudenInput/CbZyvNum01"_s)->currentIndex(), 5);
+        QCOMPARE(app.dropDown(u"setsudenInput/CbPacType02"_s)->currentIndex(), 2);
 
         // It goes on as before: the tabs work, and a reset ends it.
         f.press(u"pageTab/BtnSetsudenFuyu"_s);
