@@ -1,6 +1,7 @@
 #include "app/ProposalApp.h"
 
 #include "app/AmountFormat.h"
+#include "app/ProposalStore.h"
 #include "app/Version.h"
 #include "design/ResultArtwork.h"
 #include "design/Screens.h"
@@ -27,6 +28,9 @@ ProposalApp::ProposalApp(const Platform &platform, QObject *parent)
 
 ProposalApp::~ProposalApp()
 {
+    // Like a crash, the end of the run writes nothing of its own: what the timer
+    // has queued is written (the store waits for it), a change of the last half
+    // second is not.
     // The camera may outlive the stage its fallback shows the picker on.
     if (m_platform.camera)
         m_platform.camera->setFallback({});
@@ -46,11 +50,21 @@ QString ProposalApp::rowName(const QString &prefix, int row)
 void ProposalApp::showPanel(const QString &name)
 {
     node(name)->setX(0);
+    // The model keeps which screen the user is on, as the panels at x = 0.
+    if (!m_proposal.screen.shown.contains(name)) {
+        m_proposal.screen.shown.append(name);
+        m_proposal.screen.tabBarOpen = m_proposal.screen.shown.contains(u"pageTab"_s);
+        proposalChanged();
+    }
 }
 
 void ProposalApp::hidePanel(const QString &name)
 {
     node(name)->setX(inVisibleX);
+    if (m_proposal.screen.shown.removeAll(name) > 0) {
+        m_proposal.screen.tabBarOpen = m_proposal.screen.shown.contains(u"pageTab"_s);
+        proposalChanged();
+    }
 }
 
 bool ProposalApp::isPanelShown(const QString &name) const
@@ -133,6 +147,8 @@ void ProposalApp::startUp()
     // 27: once per run; the reply may come at any later moment, or never.
     checkLatestVersion();
     onTap(u"page00Hyousi"_s, &ProposalApp::page00HyousiCLICK); // 28
+    // Then the work kept from the last run is offered over the cover.
+    startWorkInProgress();
 }
 
 void ProposalApp::startFormatsAndConstants()

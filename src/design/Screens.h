@@ -6,6 +6,8 @@
 #include "output/ExportNames.h"
 #include "output/PlanLegend.h"
 
+#include <QDateTime>
+
 namespace zyv {
 class StageView;
 }
@@ -68,5 +70,10 @@ struct WindowText
 };
 const QList<WindowText> &windowTexts();
 const WindowText &windowText(const QString &name);
+
+// The lines of the window that offers the kept proposal: its customer and
+// when it was last changed.
+QString resumeClientText(const QString &clientName);
+QString resumeTimeText(const QDateTime &changed);
 
 } // namespace zyv::design

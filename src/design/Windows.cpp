@@ -105,6 +105,12 @@ const QList<WindowText> &windowTexts()
         {u"leftOutWindow"_s, u"見積に入らない機器があります"_s,
          u"見積の入力表に入るのは、空調機4種類とファン6種類までです。\n次の機器は、省エネ試算と見積書に含まれません。"_s,
          QSizeF(610, 52), QSizeF(610, 82), theme::kHeading, kBodySize},
+        {u"resumeWindow"_s, u"前回の作業の続きがあります"_s,
+         u"途中まで作成した提案書を、続きから始めますか？"_s, kTitle, QSizeF(510, 36),
+         theme::kHeading, kBodySize},
+        card(
+            u"resumeErrorWindow"_s, u"前回の作業を復元できませんでした"_s,
+            u"作成途中のデータを読み込めなかったため、\n新しく始めます。読み込めなかったデータは\n消さずに別の名前で残してあります。"_s),
         notice(u"saveAlertWindow"_s, u"提案書を保存しています"_s, u"しばらくお待ちください。"_s),
         // The saved notice is one line written for each export (saveFinishText).
         {u"saveErrorWindow"_s, u"提案書を保存できませんでした"_s,
@@ -131,6 +137,16 @@ QString messageText(const QString &clipName)
 QString messageTitle(const QString &clipName)
 {
     return windowText(clipName).title;
+}
+
+QString resumeClientText(const QString &clientName)
+{
+    return u"お客様名：%1"_s.arg(clientName.isEmpty() ? u"（未入力）"_s : clientName);
+}
+
+QString resumeTimeText(const QDateTime &changed)
+{
+    return u"最終更新：%1"_s.arg(changed.toString(u"yyyy年M月d日 H:mm"_s));
 }
 
 namespace {
@@ -208,6 +224,31 @@ void buildErrorWindow(StageBuilder &b)
         message->setVisible(false);
     }
     b.button(card, u"BtnErrorOK"_s, QRectF(392, 246, 230, 64), ButtonKind::Primary, u"OK"_s);
+}
+
+// Offers the proposal kept from the last run, over the cover.
+void buildResumeWindow(StageBuilder &b)
+{
+    Clip *card = nullptr;
+    b.window(u"resumeWindow"_s, QSizeF(660, 360), z::Windows, &card);
+    card->setPainter(windowCard(windowText(u"resumeWindow"_s), questionIcon(theme::sky)));
+    const TextStyle line{theme::kBody, true, theme::ink};
+    b.text(card, u"tbResumeClient"_s, QRectF(112, 150, 510, 34), resumeClientText({}), line);
+    b.text(card, u"tbResumeTime"_s, QRectF(112, 188, 510, 30), {},
+           TextStyle{theme::kBody - 2, false, theme::inkMuted});
+    b.button(card, u"resumeCancelBtn"_s, QRectF(112, 266, 240, 64), ButtonKind::Secondary,
+             u"新しく始める"_s);
+    b.button(card, u"resumeOkBtn"_s, QRectF(372, 266, 250, 64), ButtonKind::Primary,
+             u"前回の続きから"_s);
+}
+
+// Says that the kept proposal could not be read back.
+void buildResumeErrorWindow(StageBuilder &b)
+{
+    Clip *card = nullptr;
+    b.window(u"resumeErrorWindow"_s, QSizeF(660, 340), z::Windows, &card);
+    card->setPainter(windowCard(windowText(u"resumeErrorWindow"_s), alertIcon(theme::amber)));
+    b.button(card, u"BtnResumeErrorOK"_s, QRectF(392, 246, 230, 64), ButtonKind::Primary, u"OK"_s);
 }
 
 // The placed kinds that the estimate form has no row for; tbLeftOutKinds lists them.
@@ -295,6 +336,8 @@ void buildWindows(StageBuilder &b)
                     u"BtnDeleteZumenCancel"_s, u"作業を続ける"_s, u"deleteZumenFileBtn"_s,
                     u"終えてトップへ"_s, ButtonKind::Primary);
     buildErrorWindow(b);
+    buildResumeWindow(b);
+    buildResumeErrorWindow(b);
     buildLeftOutWindow(b);
     twoButtonWindow(b, u"updateAlertWindow"_s, z::UpdateWindow, questionIcon(theme::mint),
                     u"BtnUpdateCancel"_s, u"あとで"_s, u"BtnUpdateOk"_s, u"ページを開く"_s,

@@ -73,6 +73,7 @@ void ProposalApp::onSavedImageDecoded(quint64 generation, const DecodedPhoto &ph
     layer->setScale(1);
     layer->setPos(0, 0);
     layer->setVisible(true);
+    keepPhoto();
 }
 
 } // namespace zyv

@@ -21,6 +21,11 @@ public:
     zyv::StageView &view() { return *m_view; }
     FakePlatform &platform() { return m_platform; }
 
+    // Destroys the application with no reset, as a closed window or a crash
+    // leaves the proposal, and starts a new one on the same platform and data
+    // folder.
+    void restart();
+
     // Touches the named item where it is shown and lifts the finger there; press
     // names a button that acts on the touch.
     void press(const QString &path);
@@ -36,6 +41,8 @@ public:
     QStringList shownAmong(const QStringList &names) const;
 
 private:
+    void start();
+
     FakePlatform m_platform;
     std::unique_ptr<zyv::ProposalApp> m_app;
     std::unique_ptr<zyv::StageView> m_view;

@@ -89,6 +89,16 @@ private:
     QTemporaryDir m_dir;
 };
 
+// A data folder of its own, empty at first and removed with the double.
+class TempDataFolder : public zyv::DataFolder
+{
+public:
+    QString path() const override { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
 // A camera whose next capture gives a fixture photo (by default a plan
 // drawing of 1200 x 850), gives a given file, or is cancelled.
 class FakeCamera : public zyv::Camera
@@ -161,7 +171,8 @@ struct FakePlatform
     FakeCamera camera;
     FakeUpdateFetch update;
     FakeWorkers workers;
-    zyv::Platform services() { return {&clock, &urls, &home, &camera, &update, &workers}; }
+    TempDataFolder data;
+    zyv::Platform services() { return {&clock, &urls, &home, &camera, &update, &workers, &data}; }
 };
 
 } // namespace zyvtest
