@@ -1,6 +1,6 @@
 // Launches the proposal application full screen on the stage.
 #include "StartFrame.h"
-#include "app/ProposalApp.h"
+#include "app/Launch.h"
 #include "app/Version.h"
 #include "design/Screens.h"
 #include "design/Theme.h"
@@ -9,13 +9,11 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QGraphicsScene>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -51,26 +49,11 @@ int main(int argc, char *argv[])
         QApplication::installTranslator(&qtTranslations);
 
     // The window shows the cover at once, from the frame rendered at build
-    // time; the stage is built and started right after that frame, before any
-    // touch is handled. A touch on that first cover does nothing.
+    // time; the stage is built and started right after that frame.
     zyv::QtPlatform platform;
-    std::unique_ptr<zyv::ProposalApp> proposal;
-    QGraphicsScene startScene(0, 0, zyv::kStageWidth, zyv::kStageHeight);
-    const QImage frame = zyv::startFrame();
-    if (!frame.isNull())
-        startScene.addItem(new zyv::StartFrameItem(frame));
-    zyv::StageView view(&startScene);
+    zyv::StageView view(nullptr);
     zyv::design::dressStageView(view);
-    const auto buildAndStart = [&] {
-        proposal = std::make_unique<zyv::ProposalApp>(platform.services());
-        view.setScene(proposal->scene());
-        proposal->startUp();
-    };
-    if (frame.isNull())
-        buildAndStart();
-    else
-        QObject::connect(&view, &zyv::StageView::firstFramePainted, &view, buildAndStart,
-                         Qt::QueuedConnection);
+    zyv::Launch launch(view, zyv::startFrame(), platform.services());
     if (parser.isSet(firstFrameExit))
         QObject::connect(&view, &zyv::StageView::firstFramePainted, [] {
             std::fputs("frame\n", stdout);
