@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -20,6 +21,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(u"zyv-proposal"_s);
     QApplication::setApplicationDisplayName(u"ソルネファン ご提案書作成ツール"_s);
     QApplication::setApplicationVersion(QString::fromLatin1(zyv::appVersion));
+    // The installed desktop entry's name and icon: docks and task bars match
+    // the window to them.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZYV_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/" ZYV_APP_ID ".svg")));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
