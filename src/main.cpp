@@ -1,6 +1,7 @@
 // Launches the proposal application full screen on the stage.
 #include "app/ProposalApp.h"
 #include "app/Version.h"
+#include "app/Window.h"
 #include "design/Theme.h"
 #include "platform/Platform.h"
 #include "platform/stage/StageView.h"
@@ -48,6 +49,7 @@ int main(int argc, char *argv[])
     zyv::ProposalApp proposal(platform.services());
     zyv::StageView view(proposal.scene());
     QObject::connect(&view, &zyv::StageView::firstShown, &proposal, &zyv::ProposalApp::startUp);
+    zyv::connectWindow(proposal, view);
     view.setWindowTitle(QApplication::applicationDisplayName());
     if (parser.isSet(windowed)) {
         view.resize(zyv::kStageWidth, zyv::kStageHeight);

@@ -68,5 +68,8 @@ int main(int argc, char *argv[])
     app.node(u"saveFinishWindow"_s)->setVisible(true);
     r.shot(u"12-saved"_s, {u"pageTab"_s, u"ctnMitsumori"_s});
     app.node(u"saveFinishWindow"_s)->setVisible(false);
+    app.quitRequest();
+    r.shot(u"13-quit"_s, {u"pageTab"_s, u"ctnMitsumori"_s, u"quitWindow"_s});
+    app.quitCancel();
     return 0;
 }

@@ -401,6 +401,9 @@ void ProposalApp::startWindows()
     onPress(u"page02AlertWindow/BtnPage02Return"_s, &ProposalApp::returnPage02Window);
     connect(dropDown(u"page14LoadImage/CbLoadImage"_s), &DropDown::tapped, this,
             &ProposalApp::cbLoadImageCLICK);
+    hidePanel(u"quitWindow"_s);
+    onPress(u"quitWindow/BtnQuitOK"_s, &ProposalApp::quitOK);
+    onPress(u"quitWindow/BtnQuitCancel"_s, &ProposalApp::quitCancel);
 }
 
 } // namespace zyv

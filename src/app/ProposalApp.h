@@ -236,12 +236,20 @@ public:
     // Whether the proposal in progress is kept on disk for the next start.
     bool keepsWorkInProgress() const { return false; }
 
+    // ---- Leaving the application ----
+    // Ctrl+Q or the window's close: quitWindow asks first, saying what becomes of
+    // the work in progress; while an export runs, it asks once the export has ended.
+    void quitRequest();
+    void quitOK();
+    void quitCancel();
+
 signals:
     // An export has ended, written or failed.
     void exportFinished();
+    // The user has agreed to end the application.
+    void quitConfirmed();
 
 public:
-
     // ---- State: navigation and registration ----
     qint32 inVisibleX = 2000;
     bool imageLoadMode = false;
@@ -429,6 +437,9 @@ private:
 
     // Private helpers of the mail hand-off and the update check.
     bool m_updateButtonsWired = false;
+
+    // A quit asked for while an export ran, to be asked once it has ended.
+    bool m_quitAfterExport = false;
 
     Platform m_platform;
     QGraphicsScene m_scene;

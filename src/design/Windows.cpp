@@ -103,6 +103,34 @@ void buildErrorWindow(StageBuilder &b)
     b.button(card, u"BtnErrorOK"_s, QRectF(392, 246, 230, 64), ButtonKind::Primary, u"OK"_s);
 }
 
+// Asks before the application ends; the controller shows the one of the two
+// texts that says what becomes of the work in progress.
+void buildQuitWindow(StageBuilder &b)
+{
+    Clip *card = nullptr;
+    b.window(u"quitWindow"_s, QSizeF(660, 340), z::QuitWindow, &card);
+    card->setPainter(windowCard(u"終了しますか？"_s, {}, questionIcon(theme::sky)));
+    const QList<std::pair<QString, QString>> texts = {
+        {u"quitLost"_s,
+         u"作成中のご提案（図面・壁の線・機器の配置・\n見積の選択）は保存されずに消えます。\n保存したご提案書はそのまま残ります。"_s},
+        {u"quitKept"_s,
+         u"作成中のご提案はこのまま残り、\n次回の起動時に続きから作業できます。\n保存したご提案書もそのまま残ります。"_s},
+    };
+    for (const auto &[name, text] : texts) {
+        Clip *message =
+            b.child(card, name, QRectF(112, 104, 510, 130), [text](QPainter *p, const Clip &c) {
+                p->setPen(theme::ink);
+                p->setFont(theme::font(theme::kBody - 2));
+                p->drawText(c.boundingRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                            text);
+            });
+        message->setVisible(false);
+    }
+    b.button(card, u"BtnQuitCancel"_s, QRectF(112, 246, 240, 64), ButtonKind::Secondary,
+             u"キャンセル"_s);
+    b.button(card, u"BtnQuitOK"_s, QRectF(372, 246, 250, 64), ButtonKind::Danger, u"終了する"_s);
+}
+
 void buildNotice(StageBuilder &b, const QString &name, const QString &title, const QString &body,
                  art::Icon icon)
 {
@@ -160,6 +188,7 @@ void buildWindows(StageBuilder &b)
         questionIcon(theme::sky), u"BtnDeleteZumenCancel"_s, u"作業を続ける"_s,
         u"deleteZumenFileBtn"_s, u"終えてトップへ"_s, ButtonKind::Primary);
     buildErrorWindow(b);
+    buildQuitWindow(b);
     twoButtonWindow(
         b, u"updateAlertWindow"_s, z::UpdateWindow, u"新しいバージョンがあります"_s,
         u"このアプリの新しいバージョンが公開されています。\nダウンロードページを開きますか？"_s,

@@ -19,9 +19,18 @@ public:
     static qreal fitScale(QSize viewport);
     qreal stageScale() const { return m_scale; }
 
+    // The window's close asks first (quitRequested) instead of closing.
+    void setAsksBeforeClosing(bool asks) { m_asksBeforeClosing = asks; }
+    // Closes the window for good, once the user has agreed.
+    void closeConfirmed();
+    // F11: full screen, or a window of the stage's size again.
+    void toggleFullScreen();
+
 signals:
     // Emitted once, when the view is first shown (start-up runs then).
     void firstShown();
+    // Ctrl+Q, or the window's close while it asks first.
+    void quitRequested();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -30,12 +39,16 @@ protected:
     // panels) with the letterbox colour.
     void drawForeground(QPainter *painter, const QRectF &rect) override;
     bool viewportEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void fitStage();
 
     qreal m_scale = 1;
     bool m_shown = false;
+    bool m_asksBeforeClosing = false;
+    bool m_closeConfirmed = false;
 };
 
 } // namespace zyv
