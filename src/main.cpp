@@ -50,6 +50,10 @@ int main(int argc, char *argv[])
     zyv::StageView view(proposal.scene());
     QObject::connect(&view, &zyv::StageView::firstShown, &proposal, &zyv::ProposalApp::startUp);
     zyv::connectWindow(proposal, view);
+    // Hidden helper windows of the stage's controls would keep a closed view's
+    // application running: end it once the user has agreed.
+    QObject::connect(&proposal, &zyv::ProposalApp::quitConfirmed, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     view.setWindowTitle(QApplication::applicationDisplayName());
     if (parser.isSet(windowed)) {
         view.resize(zyv::kStageWidth, zyv::kStageHeight);
