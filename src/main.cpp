@@ -1,4 +1,5 @@
 // Launches the proposal application full screen on the stage.
+#include "StartFrame.h"
 #include "app/ProposalApp.h"
 #include "app/Version.h"
 #include "app/Window.h"
@@ -8,9 +9,14 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QGraphicsScene>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +42,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption windowed(u"windowed"_s,
                                       u"Open in a resizable window instead of full screen."_s);
     parser.addOption(windowed);
+    // For the start-up benchmark: says "frame" once the first frame is painted, and leaves.
+    QCommandLineOption firstFrameExit(u"first-frame-exit"_s, u"Exit after the first frame."_s);
+    firstFrameExit.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(firstFrameExit);
     parser.process(app);
 
     QApplication::setFont(zyv::theme::font(zyv::theme::kBody));
@@ -45,15 +55,37 @@ int main(int argc, char *argv[])
     if (qtTranslations.load(u"qtbase_ja"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslations);
 
+    // The window shows the cover at once, from the frame rendered at build
+    // time; the stage is built and started right after that frame, before any
+    // touch is handled. A touch on that first cover does nothing.
     zyv::QtPlatform platform;
-    zyv::ProposalApp proposal(platform.services());
-    zyv::StageView view(proposal.scene());
-    QObject::connect(&view, &zyv::StageView::firstShown, &proposal, &zyv::ProposalApp::startUp);
-    zyv::connectWindow(proposal, view);
-    // Hidden helper windows of the stage's controls would keep a closed view's
-    // application running: end it once the user has agreed.
-    QObject::connect(&proposal, &zyv::ProposalApp::quitConfirmed, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    std::unique_ptr<zyv::ProposalApp> proposal;
+    QGraphicsScene startScene(0, 0, zyv::kStageWidth, zyv::kStageHeight);
+    const QImage frame = zyv::startFrame();
+    if (!frame.isNull())
+        startScene.addItem(new zyv::StartFrameItem(frame));
+    zyv::StageView view(&startScene);
+    const auto buildAndStart = [&] {
+        proposal = std::make_unique<zyv::ProposalApp>(platform.services());
+        view.setScene(proposal->scene());
+        proposal->startUp();
+        zyv::connectWindow(*proposal, view);
+        // Hidden helper windows of the stage's controls would keep a closed
+        // view's application running: end it once the user has agreed.
+        QObject::connect(proposal.get(), &zyv::ProposalApp::quitConfirmed, &app,
+                         &QCoreApplication::quit, Qt::QueuedConnection);
+    };
+    if (frame.isNull())
+        buildAndStart();
+    else
+        QObject::connect(&view, &zyv::StageView::firstFramePainted, &view, buildAndStart,
+                         Qt::QueuedConnection);
+    if (parser.isSet(firstFrameExit))
+        QObject::connect(&view, &zyv::StageView::firstFramePainted, [] {
+            std::fputs("frame\n", stdout);
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
     view.setWindowTitle(QApplication::applicationDisplayName());
     if (parser.isSet(windowed)) {
         view.resize(zyv::kStageWidth, zyv::kStageHeight);

@@ -57,6 +57,9 @@ int main(int argc, char *argv[])
             app.node(u"errorMsgWindow/"_s + other)->setVisible(other == message);
         r.shot(u"09-error-"_s + message, {u"page02Registration"_s, u"errorMsgWindow"_s});
     }
+    app.label(u"leftOutWindow/tbLeftOutKinds"_s)
+        ->setText(u"・空調機　床置　2台\n・ファン　VN-07　1台\n・ファン　VN-08　3台"_s);
+    r.shot(u"09-left-out"_s, {u"page13Haichi"_s, u"leftOutWindow"_s});
     tools::planShots(r, app);
     tools::estimateShots(r, app);
     r.shot(u"11-saved-images"_s, {u"page14LoadImage"_s});

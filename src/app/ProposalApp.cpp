@@ -82,6 +82,7 @@ const QStringList &ProposalApp::screenPanels()
                                        u"page15deleteZumenFile"_s,
                                        u"returnTopAlertWindow"_s,
                                        u"errorMsgWindow"_s,
+                                       u"leftOutWindow"_s,
                                        u"updateAlertWindow"_s};
     return panels;
 }

@@ -206,8 +206,10 @@ public:
     void stopDraggingAir(Clip *icon);
     void rotateAir(Clip *icon);
     void deleteWind();
-    // Counts the icons into the estimate form, then opens the result tabs.
+    // Counts the icons into the estimate form, then opens the result tabs, or first
+    // leftOutWindow when the form has no row for some placed kinds.
     void gotoPageTab();
+    void okLeftOutWindow();
     void ShisanKakidashiFromHaichizu();
 
     // ---- Export ----

@@ -7,14 +7,53 @@ using namespace Qt::StringLiterals;
 
 namespace zyv {
 
+namespace {
+
+bool isNumber(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+QStringView withoutLeadingZeros(QStringView digits)
+{
+    qsizetype first = 0;
+    while (first < digits.size() && digits[first] == u'0')
+        ++first;
+    return digits.mid(first);
+}
+
+// Numbers of any length by value, anything else by code unit.
+int compareComponents(QStringView a, QStringView b)
+{
+    if (isNumber(a) && isNumber(b)) {
+        a = withoutLeadingZeros(a);
+        b = withoutLeadingZeros(b);
+        if (a.size() != b.size())
+            return a.size() < b.size() ? -1 : 1;
+    }
+    return a.compare(b);
+}
+
+} // namespace
+
 bool CheckVersion(const QString &current, const QString &latest)
 {
     const QStringList now = current.split(u'.');
     const QStringList published = latest.split(u'.');
-    for (qsizetype k = 0; k < now.size() && k < published.size(); ++k)
-        if (now[k] < published[k])
+    const qsizetype shared = std::min(now.size(), published.size());
+    for (qsizetype k = 0; k < shared; ++k)
+        if (const int order = compareComponents(now[k], published[k]); order != 0)
+            return order < 0;
+    // 1.0 and 1.0.0 are the same version.
+    for (qsizetype k = shared; k < published.size(); ++k)
+        if (!isNumber(published[k]) || !withoutLeadingZeros(published[k]).isEmpty())
             return true;
-    return now.size() < published.size();
+    return false;
 }
 
 UpdateDescriptor readUpdateDescriptor(const QString &body)

@@ -5,9 +5,11 @@
 
 namespace zyv {
 
-// True when latest counts as newer than current. Components are compared as
-// texts, code unit by code unit; a greater current component does not end the
-// comparison, and a current version with fewer components counts as older.
+// True when latest counts as newer than current. Both are split at "."; the
+// first position where they differ decides. Two components that are both runs
+// of ASCII digits compare as numbers of any length (leading zeros do not count),
+// any other pair as texts, code unit by code unit. When all shared positions are
+// equal, latest is newer only if an extra component of its is not a zero number.
 bool CheckVersion(const QString &current, const QString &latest);
 
 struct UpdateDescriptor

@@ -21,6 +21,9 @@ void buildFreeElements(StageBuilder &b);  // top button, footer, note
 // the stage (1280 x 752): a compact band along the page's bottom edge.
 void paintCompactConditions(QPainter *painter, const QRectF &band, const QStringList &lines);
 
+// One line of leftOutWindow's list: a kind left out of the estimate and its icons.
+QString leftOutEntry(bool fan, const QString &name, int count);
+
 // Laid-out wording of the check messages, by clip name.
 QString messageText(const QString &clipName);
 

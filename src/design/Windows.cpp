@@ -131,6 +131,23 @@ void buildQuitWindow(StageBuilder &b)
     b.button(card, u"BtnQuitOK"_s, QRectF(372, 246, 250, 64), ButtonKind::Danger, u"終了する"_s);
 }
 
+// The placed kinds that the estimate form has no row for; tbLeftOutKinds lists them.
+void buildLeftOutWindow(StageBuilder &b)
+{
+    Clip *card = nullptr;
+    b.window(u"leftOutWindow"_s, QSizeF(760, 420), z::Windows, &card);
+    card->setPainter(windowCard(
+        u"見積に入らない機器があります"_s,
+        u"見積の入力表に入るのは、空調機4種類とファン6種類までです。\n次の機器は、省エネ試算と見積書に含まれません。"_s,
+        alertIcon(theme::amber)));
+    TextStyle list;
+    list.pixelSize = theme::kBody;
+    list.bold = true;
+    list.alignment = Qt::AlignLeft | Qt::AlignTop;
+    b.text(card, u"tbLeftOutKinds"_s, QRectF(112, 186, 610, 120), {}, list);
+    b.button(card, u"BtnLeftOutOK"_s, QRectF(472, 326, 250, 64), ButtonKind::Primary, u"OK"_s);
+}
+
 void buildNotice(StageBuilder &b, const QString &name, const QString &title, const QString &body,
                  art::Icon icon)
 {
@@ -170,6 +187,11 @@ void iconDone(QPainter *p, const QRectF &r)
 
 } // namespace
 
+QString leftOutEntry(bool fan, const QString &name, int count)
+{
+    return (fan ? u"・ファン　%1　%2台"_s : u"・空調機　%1　%2台"_s).arg(name).arg(count);
+}
+
 void buildWindows(StageBuilder &b)
 {
     twoButtonWindow(
@@ -189,6 +211,7 @@ void buildWindows(StageBuilder &b)
         u"deleteZumenFileBtn"_s, u"終えてトップへ"_s, ButtonKind::Primary);
     buildErrorWindow(b);
     buildQuitWindow(b);
+    buildLeftOutWindow(b);
     twoButtonWindow(
         b, u"updateAlertWindow"_s, z::UpdateWindow, u"新しいバージョンがあります"_s,
         u"このアプリの新しいバージョンが公開されています。\nダウンロードページを開きますか？"_s,

@@ -43,6 +43,23 @@ CountTransferRows countTransferRows(const QList<int> &pacCounts, const QList<int
     return rows;
 }
 
+QList<LeftOutKind> leftOutKinds(const QList<int> &pacCounts, const QList<int> &fanCounts)
+{
+    const CountTransferRows rows;
+    QList<LeftOutKind> left;
+    std::size_t present = 0;
+    for (int kind = 1; kind <= pacCounts.size(); ++kind) {
+        if (pacCounts[kind - 1] <= 0)
+            continue;
+        if (++present > rows.pacType.size())
+            left.append({false, kind, pacCounts[kind - 1]});
+    }
+    const QList<int> fans = presentFanEntries(fanCounts);
+    for (qsizetype n = qsizetype(rows.fanModel.size()); n < fans.size(); ++n)
+        left.append({true, fans[n] + 1, fanCounts[fans[n]]});
+    return left;
+}
+
 ItemList countItemsFor(const ItemList &base, int count)
 {
     ItemList items = base;

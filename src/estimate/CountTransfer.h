@@ -29,6 +29,23 @@ QList<int> presentFanEntries(const QList<int> &fanCounts);
 // first six present fan entries get rows; fan entry e is model position e + 1.
 CountTransferRows countTransferRows(const QList<int> &pacCounts, const QList<int> &fanCounts);
 
+// A placed kind that the form has no row for. Air-conditioners: fan is false and
+// kind is the type position 1 .. 5 (the icons of containerPac0<kind>). Fans: fan is
+// true and kind is the fan model position 1 .. 8 (VN-0<kind>), whose icons lie in
+// containerZyv0<kFanLayerOrder[kind - 1]>. count is the number of its icons (> 0).
+struct LeftOutKind
+{
+    bool fan = false;
+    int kind = 0;
+    int count = 0;
+    friend bool operator==(const LeftOutKind &, const LeftOutKind &) = default;
+};
+
+// The kinds that countTransferRows leaves out, on the same inputs: air-conditioner
+// kinds present after the fourth, then fan entries present after the sixth, each
+// in its counting order. Empty when the form takes the whole layout.
+QList<LeftOutKind> leftOutKinds(const QList<int> &pacCounts, const QList<int> &fanCounts);
+
 // A count list long enough to show `count`: the list itself, or the list carried
 // on in its own style up to `count` (one kind can hold more icons than it offers).
 ItemList countItemsFor(const ItemList &base, int count);

@@ -1,6 +1,8 @@
 // Fan and air-conditioner icons on the plan: adding, dragging, turning,
 // removing, and leaving the placement screen for the result tabs.
 #include "app/ProposalApp.h"
+#include "design/Screens.h"
+#include "estimate/CountTransfer.h"
 #include "layout/EquipmentIcon.h"
 #include "layout/IconRules.h"
 #include "plan/ScaleRules.h"
@@ -28,6 +30,7 @@ void ProposalApp::wireEquipmentIcons()
                 this, pacs[kind - 1]);
     connect(clip(u"page13Haichi/deleteWindBtn"_s), &Clip::released, this, &ProposalApp::deleteWind);
     onPress(u"page13Haichi/haichiOKBtn"_s, &ProposalApp::gotoPageTab);
+    onPress(u"leftOutWindow/BtnLeftOutOK"_s, &ProposalApp::okLeftOutWindow);
 }
 
 void ProposalApp::addAir01()
@@ -187,6 +190,24 @@ void ProposalApp::gotoPageTab()
     ShisanKakidashiFromHaichizu();
     if (!checkPage(13))
         return;
+    const QList<LeftOutKind> left = leftOutKinds(KakidashiPacArray, KakidashiZyvArray);
+    if (left.isEmpty()) {
+        openResultTabs();
+        return;
+    }
+    // Kinds beyond the form's rows stay on the plan: the user hears of it first.
+    QStringList lines;
+    for (const LeftOutKind &k : left) {
+        const ItemList &names = k.fan ? catalogue.ZyvNameArray : catalogue.PacTypeArray;
+        lines.append(design::leftOutEntry(k.fan, names.value(k.kind).label, k.count));
+    }
+    label(u"leftOutWindow/tbLeftOutKinds"_s)->setText(lines.join(u'\n'));
+    showPanel(u"leftOutWindow"_s);
+}
+
+void ProposalApp::okLeftOutWindow()
+{
+    hidePanel(u"leftOutWindow"_s);
     openResultTabs();
 }
 

@@ -17,10 +17,8 @@ void ProposalApp::goToPage14LoadImage()
     showPanel(u"page14LoadImage"_s);
     hidePanel(u"page01Top"_s);
 
-    // A missing or unreadable folder lists nothing.
-    const QStringList entries = QDir(loadImageDir).entryList(QDir::Files, QDir::NoSort);
     QList<DropDownItem> items;
-    for (const QString &name : savedImageNames(entries))
+    for (const QString &name : savedImageNames(fileNamesIn(loadImageDir)))
         items.append({name, name});
     DropDown *list = dropDown(u"page14LoadImage/CbLoadImage"_s);
     list->setItems(items);

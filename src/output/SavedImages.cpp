@@ -1,5 +1,7 @@
 #include "output/SavedImages.h"
 
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
 namespace zyv {
@@ -7,20 +9,24 @@ namespace zyv {
 bool isSavedImageName(const QString &fileName)
 {
     const qsizetype dot = fileName.indexOf(u'.');
-    if (dot < 0)
-        return false;
     const QString extension = fileName.mid(dot + 1).toUpper();
     return extension == u"JPG"_s || extension == u"JPEG"_s || extension == u"PNG"_s ||
            extension == u"GIF"_s;
 }
 
-QStringList savedImageNames(const QStringList &entries)
+QStringList savedImageNames(const QStringList &fileNames)
 {
     QStringList names;
-    for (const QString &entry : entries)
-        if (isSavedImageName(entry))
-            names.append(entry);
+    for (const QString &name : fileNames)
+        if (isSavedImageName(name))
+            names.append(name);
     return names;
+}
+
+QStringList fileNamesIn(const QString &folder)
+{
+    // A link to a folder is a folder here too.
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::NoSort);
 }
 
 QString clientNameFromFile(const QString &fileName)

@@ -105,6 +105,7 @@ private slots:
         row("errorMsgWindow",
             {"BtnErrorOK", "message2", "message51", "message52", "message61", "message62",
              "message63", "message11", "message12", "message13", "message14"});
+        row("leftOutWindow", {"BtnLeftOutOK", "tbLeftOutKinds"});
         row("updateAlertWindow", {"BtnUpdateOk", "BtnUpdateCancel"});
         row("container1", {});
         row("container2", {});

@@ -127,9 +127,10 @@ private slots:
         QCOMPARE(dd->currentIndex(), 50);
         QCOMPARE(changes.count(), 1);
 
-        // Picking the row already selected is a change by the user too.
+        // Picking the row already shown closes the list and is no change.
         s.driver.pick(dd, 50);
-        QCOMPARE(changes.count(), 2);
+        QCOMPARE(changes.count(), 1);
+        QVERIFY(!dd->isListOpen());
 
         // A tap beside the opened list closes it and changes nothing.
         s.driver.tap(dd);
@@ -137,7 +138,7 @@ private slots:
         s.driver.tapAt(QPointF(1200, 700));
         QVERIFY(!dd->isListOpen());
         QCOMPARE(dd->currentIndex(), 50);
-        QCOMPARE(changes.count(), 2);
+        QCOMPARE(changes.count(), 1);
 
         // Parking the field's panel closes its list.
         Clip *panel =

@@ -10,7 +10,7 @@ class TestVersionCheck : public QObject
 {
     Q_OBJECT
 private slots:
-    void comparesAsTexts_data()
+    void comparesVersions_data()
     {
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("latest");
@@ -22,19 +22,38 @@ private slots:
         row("1.0.0", "1.0.1", true);
         row("1.0.1", "1.0.1", false);
         row("1.0.1", "1.0.0", false);
-        // A greater component does not end the visit.
-        row("1.2.0", "1.1.5", true);
-        row("1.9", "1.10", false);
-        row("1.10", "1.9", true);
-        row("2.0", "10.0", false);
-        row("1.0", "1.0.0", true);
-        row("1.0.0", "1.0", false);
-        // A component that begins the other is the smaller; nothing is trimmed.
+        // The first difference decides: no downgrade is offered.
+        row("1.2.0", "1.1.5", false);
+        // Numbers by value, of any length.
+        row("1.9", "1.10", true);
+        row("1.10", "1.9", false);
+        row("2.0", "10.0", true);
         row("1.0.1", "1.0.10", true);
+        row("1.99999999999999999999", "1.100000000000000000000", true);
+        row("1.100000000000000000000", "1.99999999999999999999", false);
+        // Leading zeros do not count.
+        row("1.01", "1.1", false);
+        row("1.001", "1.2", true);
+        row("1.0", "1.00", false);
+        // Extra components: newer unless each is a zero.
+        row("1.0", "1.0.0", false);
+        row("1.0", "1.0.0.00", false);
+        row("1.0.0", "1.0", false);
+        row("1.2.3", "1.2.3.1", true);
+        row("1.0", "1.0.0.1", true);
+        row("1.0", "1.0.a", true);
+        row("1.0", "1.0.", true);
+        // Any other pair as texts, code unit by code unit.
+        row("1.0.0", "1.0.0-beta", true);
+        row("1.0.0-beta", "1.0.0", false);
+        row("1.a", "1.b", true);
+        row("1.10", "1.9a", true);
         row("1.0", "1.0 ", true);
+        row("1.0.0", "", false);
         row("", "", false);
+        row("", "1", true);
     }
-    void comparesAsTexts()
+    void comparesVersions()
     {
         QFETCH(QString, current);
         QFETCH(QString, latest);

@@ -3,6 +3,7 @@
 #include "estimate/CountTransfer.h"
 
 #include <QTest>
+#include <span>
 
 using namespace zyv;
 using Rows4 = std::array<int, 4>;
@@ -10,6 +11,7 @@ using Rows6 = std::array<int, 6>;
 
 Q_DECLARE_METATYPE(Rows4)
 Q_DECLARE_METATYPE(Rows6)
+Q_DECLARE_METATYPE(QList<LeftOutKind>)
 
 namespace {
 
@@ -19,6 +21,14 @@ DropDown *form(zyvtest::AppFixture &f, const char *prefix, int row)
 {
     return f.app().dropDown(kForm + ProposalApp::rowName(QString::fromLatin1(prefix), row));
 }
+
+// One icon of every kind, fans and air-conditioners.
+const std::array kAllKinds = {
+    &ProposalApp::addAir01,     &ProposalApp::addAir02,     &ProposalApp::addAir03,
+    &ProposalApp::addAir04,     &ProposalApp::addAir05,     &ProposalApp::addAir06,
+    &ProposalApp::addAir07,     &ProposalApp::addAir08,     &ProposalApp::addPacIcon01,
+    &ProposalApp::addPacIcon02, &ProposalApp::addPacIcon03, &ProposalApp::addPacIcon04,
+    &ProposalApp::addPacIcon05};
 
 } // namespace
 
@@ -65,6 +75,67 @@ private slots:
         QTEST(rows.pacCount, "pacCount");
         QTEST(rows.fanModel, "fanModel");
         QTEST(rows.fanCount, "fanCount");
+    }
+
+    void leftOut_data()
+    {
+        QTest::addColumn<QList<int>>("pacs");
+        QTest::addColumn<QList<int>>("fans"); // counting order: 01 .. 06, 08, 07
+        QTest::addColumn<QList<LeftOutKind>>("left");
+        const QList<int> none5(5, 0), none8(8, 0);
+        QTest::newRow("nothing placed") << none5 << none8 << QList<LeftOutKind>{};
+        QTest::newRow("four kinds and six fans fit")
+            << QList<int>{0, 2, 1, 3, 4} << QList<int>{1, 0, 3, 4, 5, 6, 7, 0}
+            << QList<LeftOutKind>{};
+        QTest::newRow("the fifth air-conditioner kind")
+            << QList<int>{1, 2, 3, 4, 5} << none8 << QList<LeftOutKind>{{false, 5, 5}};
+        QTest::newRow("seven fan kinds: VN-08 (layer 07) is the last")
+            << none5 << QList<int>{1, 0, 3, 4, 5, 6, 7, 8} << QList<LeftOutKind>{{true, 8, 8}};
+        QTest::newRow("all eight fan kinds and all five air-conditioners")
+            << QList<int>{1, 1, 1, 1, 9} << QList<int>{1, 2, 3, 4, 5, 6, 7, 8}
+            << QList<LeftOutKind>{{false, 5, 9}, {true, 7, 7}, {true, 8, 8}};
+    }
+    void leftOut()
+    {
+        QFETCH(QList<int>, pacs);
+        QFETCH(QList<int>, fans);
+        QTEST(leftOutKinds(pacs, fans), "left");
+    }
+
+    void leftOutKindsAreNamedBeforeTheTabs()
+    {
+        zyvtest::AppFixture f;
+        ProposalApp &app = f.app();
+        f.tap(QStringLiteral("page00Hyousi"));
+        app.hidePanel(QStringLiteral("page01Top"));
+        app.showPanel(QStringLiteral("page13Haichi"));
+        for (auto add : kAllKinds)
+            (app.*add)();
+        f.press(QStringLiteral("page13Haichi/haichiOKBtn"));
+        // The transfer is the Part's: six fan rows and four air-conditioner rows.
+        QCOMPARE(form(f, "CbZyvName", 6)->currentLabel(), QStringLiteral("VN-06"));
+        QCOMPARE(form(f, "CbPacType", 4)->currentLabel(), QStringLiteral("天吊"));
+        QVERIFY(!f.app().isPanelShown(QStringLiteral("pageTab")));
+        QCOMPARE(f.shownAmong({QStringLiteral("leftOutWindow"), QStringLiteral("errorMsgWindow")}),
+                 QStringList{QStringLiteral("leftOutWindow")});
+        const QString listed = app.label(QStringLiteral("leftOutWindow/tbLeftOutKinds"))->text();
+        for (const char *name : {"床置", "VN-07", "VN-08"})
+            QVERIFY2(listed.contains(QString::fromUtf8(name)), qPrintable(listed));
+        QVERIFY(!listed.contains(QStringLiteral("VN-06")));
+        QVERIFY(!listed.contains(QStringLiteral("天吊")));
+
+        f.press(QStringLiteral("leftOutWindow/BtnLeftOutOK"));
+        QVERIFY(!app.isPanelShown(QStringLiteral("leftOutWindow")));
+        QVERIFY(app.isPanelShown(QStringLiteral("pageTab")));
+
+        // A refusal shows its message and nothing else.
+        app.deleteWind();
+        for (auto add : std::span(kAllKinds).subspan(8)) // air-conditioners only
+            (app.*add)();
+        app.gotoPageTab();
+        QCOMPARE(f.shownAmong({QStringLiteral("leftOutWindow"), QStringLiteral("errorMsgWindow")}),
+                 QStringList{QStringLiteral("errorMsgWindow")});
+        QVERIFY(!app.isPanelShown(QStringLiteral("pageTab")));
     }
 
     void countListsGrowOnlyWhenNeeded()

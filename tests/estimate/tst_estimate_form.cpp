@@ -255,6 +255,19 @@ private slots:
         f.pick(kForm + type->objectName(), 5);
         QCOMPARE(state(), (QStringList{u"CQ5-01"_s, u"12"_s, u"0 台"_s, u"on"_s}));
 
+        // The type already shown, picked again, keeps the chosen model and the estimate.
+        f.pick(kForm + type->objectName(), 4);
+        f.pick(kForm + model->objectName(), 4);
+        f.pick(kForm + count->objectName(), 2);
+        f.pick(formRow(u"CbZyvName"_s, 1), 3);
+        f.pick(formRow(u"CbZyvNum"_s, 1), 2);
+        const qint32 before = app.beforePowerNatsu;
+        QCOMPARE(model->currentLabel(), u"CQ4-05"_s);
+        f.pick(kForm + type->objectName(), 4);
+        QCOMPARE(state(),
+                 (QStringList{u"CQ4-05"_s, QString::number(model->count()), u"2 台"_s, u"on"_s}));
+        QCOMPARE(app.beforePowerNatsu, before);
+
         // A fan model "-" disables its count and resets it; a model enables it at 0.
         zyv::DropDown *fanCount = app.dropDown(formRow(u"CbZyvNum"_s, 4));
         f.pick(formRow(u"CbZyvName"_s, 4), 3);
@@ -309,10 +322,16 @@ private slots:
         QCOMPARE(seasonTexts(f, u"Natsu"_s), (QStringList{u"18"_s, u"426"_s, u"11,502"_s}));
         QCOMPARE(text(f, u"ctnMitsumori/tbZyvNum01"_s), u"2"_s);
 
-        // ...until a set-point is picked, on either panel, even its own row again.
+        // ...nor does picking the shown row again...
         f.press(u"pageTab/"_s + tab);
         zyv::DropDown *dd = app.dropDown(setPoint);
-        f.pick(setPoint, dd->currentIndex());
+        const int shown = dd->currentIndex();
+        f.pick(setPoint, shown);
+        QCOMPARE(seasonTexts(f, u"Natsu"_s), (QStringList{u"18"_s, u"426"_s, u"11,502"_s}));
+
+        // ...until a set-point is picked, on either panel: another row, then back.
+        f.pick(setPoint, shown == 0 ? 1 : 0);
+        f.pick(setPoint, shown);
         // Four units and four fans: 5.6 x 4 / 4.24 -> 5.28 kW.
         QCOMPARE(app.beforePowerNatsu, 4752);
         QCOMPARE(app.beforePowerFuyu, 7128);

@@ -90,15 +90,23 @@ private slots:
         AppFixture f;
         zyv::ProposalApp &app = f.app();
         for (const char *name : {"サンプル様_07_図面.png", "plan.JPG", "plan.jpeg", "plan.gif",
-                                 "plan.tiff", "scan.old.png", "notes"})
+                                 "plan.tiff", "scan.old.png", "notes", ".png", "png", "GIF"})
             writeBytes(f, QString::fromUtf8(name), "x");
-        QVERIFY(QDir(downloadDir(f)).mkdir(QStringLiteral("folder.png")));
+        // Folders are not files to load, whatever their names.
+        for (const char *folder : {"folder.png", "JPG", ".gif"})
+            QVERIFY(QDir(downloadDir(f)).mkdir(QString::fromUtf8(folder)));
+        QVERIFY(QFile::link(QDir(downloadDir(f)).filePath(QStringLiteral("JPG")),
+                            QDir(downloadDir(f)).filePath(QStringLiteral("linked.png"))));
 
         openList(f);
         QCOMPARE(f.shownAmong(kScreens), QStringList{"page14LoadImage"});
         QStringList expected = {QStringLiteral("サンプル様_07_図面.png"),
-                                QStringLiteral("plan.JPG"), QStringLiteral("plan.jpeg"),
-                                QStringLiteral("plan.gif")};
+                                QStringLiteral("plan.JPG"),
+                                QStringLiteral("plan.jpeg"),
+                                QStringLiteral("plan.gif"),
+                                QStringLiteral(".png"),
+                                QStringLiteral("png"),
+                                QStringLiteral("GIF")};
         expected.sort();
         QCOMPARE(listed(app), expected);
         QCOMPARE(app.dropDown(kList)->currentIndex(), 0);

@@ -18,7 +18,13 @@ private slots:
         QTest::newRow("mixed case") << QStringLiteral("plan.Png") << true;
         QTest::newRow("tiff") << QStringLiteral("plan.tiff") << false;
         QTest::newRow("second dot") << QStringLiteral("scan.old.png") << false;
-        QTest::newRow("no dot") << QStringLiteral("png") << false;
+        QTest::newRow("no dot: the whole name") << QStringLiteral("png") << true;
+        QTest::newRow("no dot, upper case") << QStringLiteral("GIF") << true;
+        QTest::newRow("no dot, other name") << QStringLiteral("notes") << false;
+        QTest::newRow("hidden") << QStringLiteral(".png") << true;
+        QTest::newRow("hidden, upper case") << QStringLiteral(".JPG") << true;
+        QTest::newRow("hidden with a name") << QStringLiteral(".plan.png") << false;
+        QTest::newRow("empty") << QString() << false;
         QTest::newRow("trailing dot") << QStringLiteral("plan.") << false;
         QTest::newRow("extension with more") << QStringLiteral("plan.pngx") << false;
         QTest::newRow("full-width letters") << QStringLiteral("plan.ＰＮＧ") << false;

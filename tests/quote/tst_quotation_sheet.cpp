@@ -31,6 +31,8 @@ void setFans(AppFixture &f, const QList<std::pair<int, int>> &rows)
         app.dropDown(formRow(u"CbZyvNum"_s, int(r) + 1))->setCurrentIndex(rows[r].second);
     }
     f.press(u"pageTab/BtnSetsudenNatsu"_s);
+    // Only another row is a change: away and back runs the chain.
+    f.pick(u"setsudenInput/CbZyvHz"_s, 1);
     f.pick(u"setsudenInput/CbZyvHz"_s, 0);
 }
 

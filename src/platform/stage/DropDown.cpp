@@ -144,7 +144,8 @@ void DropDown::closeList()
 void DropDown::pickByUser(int index)
 {
     closeList();
-    if (index < 0 || index >= count())
+    // Only another row is a change: the shown one picked again runs nothing.
+    if (index < 0 || index >= count() || index == m_index)
         return;
     m_index = index;
     update();

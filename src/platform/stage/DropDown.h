@@ -67,7 +67,7 @@ public:
     void pickByUser(int index);
 
 signals:
-    // A row picked by the user, also when it is the row already selected.
+    // A row picked by the user other than the one shown.
     void changed(int index);
     // A tap on the closed field, delivered before the list opens.
     void tapped();

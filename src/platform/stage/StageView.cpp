@@ -144,4 +144,13 @@ void StageView::showEvent(QShowEvent *event)
     }
 }
 
+void StageView::paintEvent(QPaintEvent *event)
+{
+    QGraphicsView::paintEvent(event);
+    if (!m_painted) {
+        m_painted = true;
+        emit firstFramePainted();
+    }
+}
+
 } // namespace zyv

@@ -31,10 +31,13 @@ signals:
     void firstShown();
     // Ctrl+Q, or the window's close while it asks first.
     void quitRequested();
+    // Emitted once, when the first frame has been painted.
+    void firstFramePainted();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     // Covers whatever lies outside the stage (parked panels, export-only
     // panels) with the letterbox colour.
     void drawForeground(QPainter *painter, const QRectF &rect) override;
@@ -49,6 +52,7 @@ private:
     bool m_shown = false;
     bool m_asksBeforeClosing = false;
     bool m_closeConfirmed = false;
+    bool m_painted = false;
 };
 
 } // namespace zyv
