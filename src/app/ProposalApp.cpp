@@ -7,6 +7,7 @@
 #include "design/Theme.h"
 #include "estimate/GraphScale.h"
 #include "estimate/SeasonalEstimate.h"
+#include "output/SavedImages.h"
 #include "platform/stage/StageView.h"
 
 #include <QDir>
@@ -21,7 +22,15 @@ ProposalApp::ProposalApp(const Platform &platform, QObject *parent)
     m_scene.setSceneRect(0, 0, kStageWidth, kStageHeight);
     // Panels move in and out all the time; an index would only cost.
     m_scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    // The screens name the folders whose images can be opened.
+    const QString home = m_platform.home->path();
+    const QStringList folders = savedImageFolders(home, m_platform.home->downloadPath());
+    desktopDownloadDir = folders.value(1);
+    QStringList folderLabels;
+    for (const QString &folder : folders)
+        folderLabels.append(folderLabel(home, folder));
     design::StageBuilder builder(&m_scene, m_registry);
+    builder.setImageFolders(folderLabels);
     design::buildStage(builder);
 }
 

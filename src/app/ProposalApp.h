@@ -221,6 +221,7 @@ public:
     bool isExporting() const { return m_exporting; }
 
     // ---- Saved images ----
+    // Lists the images of every folder of imageFolders(); each entry loads from its own.
     void goToPage14LoadImage();
     void loadSavedImage();
 
@@ -323,6 +324,11 @@ public:
     double photoMaskAlpha = 0.5;
     Clip *containerAreaSq = nullptr;
     QString loadImageDir;
+    // The desktop's own download folder where it is another folder than
+    // loadImageDir, else empty; fixed when the controller is made.
+    QString desktopDownloadDir;
+    // Every folder whose images can be opened: loadImageDir, then desktopDownloadDir.
+    QStringList imageFolders() const;
 
     // ---- Wall trace ----
     QList<Clip *> cornerArr;

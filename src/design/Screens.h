@@ -24,7 +24,17 @@ void paintCompactConditions(QPainter *painter, const QRectF &band, const QString
 // One line of leftOutWindow's list: a kind left out of the estimate and its icons.
 QString leftOutEntry(bool fan, const QString &name, int count);
 
-// Laid-out wording of the check messages, by clip name.
-QString messageText(const QString &clipName);
+// Laid-out wording of the check messages, by clip name; the folders are those
+// whose images can be opened.
+QString messageText(const QString &clipName,
+                    const QStringList &imageFolders = {QStringLiteral("Download")});
+
+// The folders whose images can be opened, as a phrase: 「Download」フォルダ, or
+// 「Download」と「Downloads」フォルダ.
+QString imageFoldersPhrase(const QStringList &imageFolders);
+
+// A saved image in the list; the folder is added where another folder holds a
+// file of the same name.
+QString savedImageItemLabel(const QString &fileName, const QString &folder, bool sharedName);
 
 } // namespace zyv::design

@@ -9,8 +9,24 @@ using namespace Qt::StringLiterals;
 
 namespace zyv::design {
 
-QString messageText(const QString &clipName)
+QString imageFoldersPhrase(const QStringList &imageFolders)
 {
+    QStringList quoted;
+    for (const QString &folder : imageFolders)
+        quoted.append(u"「"_s + folder + u"」"_s);
+    return quoted.join(u"と"_s) + u"フォルダ"_s;
+}
+
+QString savedImageItemLabel(const QString &fileName, const QString &folder, bool sharedName)
+{
+    return sharedName ? fileName + u"（"_s + folder + u"）"_s : fileName;
+}
+
+QString messageText(const QString &clipName, const QStringList &imageFolders)
+{
+    if (clipName == u"message14"_s)
+        return u"開ける図面の画像がありません。\n%1に\nJPEG・PNG・GIF の画像を保存してください。"_s
+            .arg(imageFoldersPhrase(imageFolders));
     static const QHash<QString, QString> texts = {
         {u"message2"_s,
          u"支店・営業所名とご担当者名が長すぎます。\n2つ合わせて29文字以内で入力してください。"_s},
@@ -27,8 +43,6 @@ QString messageText(const QString &clipName)
          u"壁の線がまだ閉じていません。\n最後に最初の角をタップして、部屋を囲んでください。"_s},
         {u"message13"_s,
          u"ファンが配置されていません。\nファンを1台以上配置してから進んでください。"_s},
-        {u"message14"_s,
-         u"開ける図面の画像がありません。\n「Download」フォルダに JPEG・PNG・GIF の画像を保存してください。"_s},
     };
     return texts.value(clipName);
 }
@@ -90,7 +104,7 @@ void buildErrorWindow(StageBuilder &b)
                                u"message62"_s, u"message63"_s, u"message11"_s, u"message12"_s,
                                u"message13"_s, u"message14"_s};
     for (const QString &name : names) {
-        const QString text = messageText(name);
+        const QString text = messageText(name, b.imageFolders());
         Clip *message =
             b.child(card, name, QRectF(112, 104, 510, 130), [text](QPainter *p, const Clip &c) {
                 p->setPen(theme::ink);

@@ -1,12 +1,18 @@
 #include "platform/HomeFolder.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 namespace zyv {
 
 QString QtHomeFolder::path() const
 {
     return QDir::homePath();
+}
+
+QString QtHomeFolder::downloadPath() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
 }
 
 } // namespace zyv

@@ -1,5 +1,5 @@
 // The user's home directory, under which proposals are written and saved
-// images are listed.
+// images are listed, and the desktop's own download folder.
 #pragma once
 
 #include <QString>
@@ -11,12 +11,16 @@ class HomeFolder
 public:
     virtual ~HomeFolder() = default;
     virtual QString path() const = 0;
+    // Where the desktop saves downloads (~/Downloads, ~/ダウンロード); empty
+    // where it names none.
+    virtual QString downloadPath() const = 0;
 };
 
 class QtHomeFolder : public HomeFolder
 {
 public:
     QString path() const override;
+    QString downloadPath() const override;
 };
 
 } // namespace zyv

@@ -77,11 +77,14 @@ private:
     Done m_done;
 };
 
-// A home folder of its own, removed with the double.
+// A home folder of its own, removed with the double. The desktop names no
+// download folder unless the test sets one.
 class TempHomeFolder : public zyv::HomeFolder
 {
 public:
     QString path() const override { return m_dir.path(); }
+    QString downloadPath() const override { return downloads; }
+    QString downloads;
 
 private:
     QTemporaryDir m_dir;
