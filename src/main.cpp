@@ -3,6 +3,7 @@
 #include "app/ProposalApp.h"
 #include "app/Version.h"
 #include "app/Window.h"
+#include "design/Screens.h"
 #include "design/Theme.h"
 #include "platform/Platform.h"
 #include "platform/stage/StageView.h"
@@ -65,6 +66,7 @@ int main(int argc, char *argv[])
     if (!frame.isNull())
         startScene.addItem(new zyv::StartFrameItem(frame));
     zyv::StageView view(&startScene);
+    zyv::design::dressStageView(view);
     const auto buildAndStart = [&] {
         proposal = std::make_unique<zyv::ProposalApp>(platform.services());
         view.setScene(proposal->scene());

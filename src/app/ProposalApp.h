@@ -159,6 +159,8 @@ public:
     void lineBack();
     void wallLineBack();
     void wallLineReTry();
+    // Room-size mode: the drawn rectangle's four corners as the closed outline.
+    void traceAreaSq();
 
     // Wizard.
     void A3GotoPage05Shukushaku();
@@ -389,6 +391,8 @@ private:
     void refreshAnnual();
     void setActiveTab(const QString &tab);
     void placeGraphs(const QString &season, quint32 x, quint32 powerY, quint32 feeY);
+    // The payback period from the quotation's total and the annual saving.
+    void refreshPayback();
     void parkGraphs(const QString &season);
     void arrangeResultPanels(const QStringList &shown);
     void resetQuotationChoices();
@@ -413,6 +417,10 @@ private:
     void setBarShown(bool shown);
     void setBarUnit(const ScaleBarUnit &unit);
     void moveWallLayers(qreal x);
+    // Marker and wall drawing of corner index of the trace.
+    void showCorner(qsizetype index);
+    // The trace-the-rectangle button goes with the room-size mode.
+    void showTraceRectButton();
     void cameraStartWithScale(double scaleNum);
 
     // A photo decoding is shown only if no capture or room size came after it.

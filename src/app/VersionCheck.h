@@ -20,8 +20,16 @@ struct UpdateDescriptor
     bool ok() const { return error.isEmpty(); }
 };
 
+// Bounds on what a descriptor may hold; a reply past one of them is refused.
+inline constexpr int kMaxDescriptorDepth = 64;   // levels of nested elements
+inline constexpr int kMaxVersionLength = 64;     // characters of versionNumber
+inline constexpr int kMaxUrlLength = 2048;       // characters of url
+inline constexpr int kMaxExpandedText = 1 << 20; // characters its entities may add
+
 // Reads the descriptor: a root element of any name with exactly one
-// versionNumber child and at most one url child, both in no namespace.
+// versionNumber child and at most one url child, both in no namespace. Their
+// texts (with their descendants' texts) are gathered without recursion and
+// counted as the reader streams them, entities expanded.
 UpdateDescriptor readUpdateDescriptor(const QString &body);
 
 } // namespace zyv

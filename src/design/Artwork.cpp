@@ -83,13 +83,13 @@ Clip::Painter button(ButtonKind kind, Icon icon)
             break;
         case ButtonKind::Top:
             face = down ? theme::skyLight : theme::surface;
-            border = theme::line;
+            border = theme::lineStrong;
             text = theme::navy;
             break;
         }
         if (!enabled) {
             face = kind == ButtonKind::Ghost ? face : theme::disabledField;
-            border = theme::disabled;
+            border = theme::lineStrong;
             text = theme::disabled;
         }
         if (kind == ButtonKind::Primary || kind == ButtonKind::Danger) {
@@ -125,7 +125,7 @@ Clip::Painter card(const QString &title, const QString &subtitle, Icon icon)
         const QRectF r = c.boundingRect().adjusted(6, 4, -6, -10);
         if (!down)
             softShadow(p, r, 22);
-        p->setPen(QPen(down ? theme::sky : theme::line, down ? 3 : 1.5));
+        p->setPen(QPen(down ? theme::sky : theme::lineStrong, down ? 3 : 1.5));
         p->setBrush(down ? theme::skyLight : theme::surface);
         p->drawRoundedRect(r, 22, 22);
 
@@ -168,10 +168,10 @@ Clip::Painter headerBand(const QString &title, const QString &instruction, qreal
         p->fillRect(QRectF(0, 0, band.width(), 5), theme::navy);
         p->setPen(theme::navy);
         p->setFont(theme::font(theme::kTitle, true));
-        p->drawText(QRectF(titleX, 12, 900, 44), Qt::AlignLeft | Qt::AlignVCenter, title);
+        p->drawText(QRectF(titleX, 8, 900, 42), Qt::AlignLeft | Qt::AlignVCenter, title);
         p->setPen(theme::inkMuted);
         p->setFont(theme::font(theme::kCaption));
-        p->drawText(QRectF(titleX, 54, 960, 26), Qt::AlignLeft | Qt::AlignVCenter, instruction);
+        p->drawText(QRectF(titleX, 50, 960, 26), Qt::AlignLeft | Qt::AlignVCenter, instruction);
     };
 }
 
@@ -268,6 +268,11 @@ Clip::Painter cover()
         p->setPen(Qt::white);
         p->setFont(theme::font(theme::kBody, true));
         p->drawText(cta, Qt::AlignCenter, QStringLiteral("画面をタップしてはじめる"));
+
+        // A light band under the footer line, which is dark text on every screen.
+        p->fillRect(
+            QRectF(r.left(), layout::kFooterY - 6, r.width(), r.bottom() - layout::kFooterY + 6),
+            theme::canvas);
     };
 }
 
@@ -540,21 +545,28 @@ void iconCamera(QPainter *p, const QRectF &b)
 {
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
-    const QRectF body(b.left() + b.width() * 0.08, b.top() + b.height() * 0.28, b.width() * 0.84,
-                      b.height() * 0.56);
-    p->setPen(roundPen(theme::navy, b.width() * 0.045));
-    p->setBrush(theme::surface);
-    QPainterPath path;
-    path.addRoundedRect(body, 10, 10);
-    p->drawPath(path);
-    p->drawRoundedRect(QRectF(body.left() + body.width() * 0.30, body.top() - b.height() * 0.10,
-                              body.width() * 0.40, b.height() * 0.12),
-                       4, 4);
-    p->setBrush(theme::skyLight);
-    p->drawEllipse(body.center(), body.height() * 0.32, body.height() * 0.32);
-    p->setBrush(theme::sky);
+    const qreal w = b.width(), h = b.height();
+    const qreal stroke = std::max<qreal>(2, w * 0.07);
+    // The viewfinder hump, then the body over it: reads as a camera down to 24 px.
     p->setPen(Qt::NoPen);
-    p->drawEllipse(body.center(), body.height() * 0.16, body.height() * 0.16);
+    p->setBrush(theme::navy);
+    p->drawPolygon(QPolygonF({QPointF(b.left() + w * 0.30, b.top() + h * 0.32),
+                              QPointF(b.left() + w * 0.37, b.top() + h * 0.14),
+                              QPointF(b.left() + w * 0.63, b.top() + h * 0.14),
+                              QPointF(b.left() + w * 0.70, b.top() + h * 0.32)}));
+    const QRectF body(b.left() + w * 0.06, b.top() + h * 0.28, w * 0.88, h * 0.58);
+    p->setPen(roundPen(theme::navy, stroke));
+    p->setBrush(theme::surface);
+    p->drawRoundedRect(body, w * 0.10, w * 0.10);
+    // The lens.
+    const QPointF lens(body.center().x(), body.center().y() + h * 0.01);
+    p->setBrush(theme::skyLight);
+    p->drawEllipse(lens, h * 0.19, h * 0.19);
+    p->setPen(Qt::NoPen);
+    p->setBrush(theme::navy);
+    p->drawEllipse(lens, h * 0.07, h * 0.07);
+    // The flash.
+    p->drawEllipse(QPointF(body.right() - w * 0.14, body.top() + h * 0.12), w * 0.045, w * 0.045);
     p->restore();
 }
 

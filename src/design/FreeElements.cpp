@@ -24,7 +24,7 @@ void buildFreeElements(StageBuilder &b)
         auto *label = new TextLabel(name, QSizeF(width, 24));
         label->setPos(x, layout::kFooterY);
         label->setZValue(z::Notes);
-        label->setFont(theme::font(theme::kSmall));
+        label->setFont(theme::font(theme::kFootnote));
         label->setColor(theme::inkMuted);
         label->setText(text);
         b.scene()->addItem(label);
@@ -34,6 +34,13 @@ void buildFreeElements(StageBuilder &b)
     note(u"copyRight"_s, 28, 360, u"© ZYVFan  ソルネファン ご提案書作成ツール"_s);
     note(u"keisai"_s, 400, 520, u"※図中の機器の大きさと風の到達範囲は目安です。"_s)
         ->setVisible(false);
+}
+
+void dressStageView(StageView &view)
+{
+    view.setBackgroundBrush(theme::letterbox);
+    view.setPortraitHint(u"横向きでご利用ください"_s, theme::font(theme::kHeading, true),
+                         theme::surface);
 }
 
 void buildStage(StageBuilder &b)

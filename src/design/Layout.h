@@ -5,8 +5,11 @@
 
 namespace zyv::layout {
 
-// Header band of every screen: title and one line of instruction.
-inline constexpr qreal kHeaderHeight = 88;
+// Header band of every screen: title and one line of instruction. It ends
+// where the plan area begins, so the plan never covers the instruction.
+inline constexpr qreal kHeaderHeight = 80;
+// The result tabs' bar, whose tabs are taller than the header's title.
+inline constexpr qreal kTabBarHeight = 88;
 // The plan area: where the photo, the walls and the icons lie (the hole of photo_mask).
 inline const QRectF kPlanArea{25, 80, 900, 636};
 // Right-hand column of the plan screens, beside the plan area.

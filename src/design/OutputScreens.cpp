@@ -81,12 +81,11 @@ void buildSaveError(StageBuilder &b)
 {
     Clip *card = nullptr;
     Clip *win = b.window(u"saveErrorWindow"_s, QSizeF(640, 300), z::SaveNotices, &card);
-    b.text(card, {}, QRectF(40, 36, 560, 44), u"提案書を保存できませんでした"_s,
-           {theme::kHeading, true, theme::ink, Qt::AlignCenter});
-    b.text(
-        card, {}, QRectF(40, 92, 560, 96),
-        u"保存先のフォルダを作れないか、空き容量が足りません。\n端末の空き容量を確かめてから、もう一度保存してください。"_s,
-        {theme::kBody, false, theme::inkMuted, Qt::AlignCenter});
+    const WindowText &text = windowText(u"saveErrorWindow"_s);
+    b.text(card, {}, QRectF(QPointF(40, 36), text.titleBox), text.title,
+           {text.titleSize, true, theme::ink, Qt::AlignCenter});
+    b.text(card, {}, QRectF(QPointF(40, 92), text.bodyBox), text.body,
+           {text.bodySize, false, theme::inkMuted, Qt::AlignCenter});
     b.button(card, u"BtnSaveErrorOK"_s, QRectF(205, 206, 230, 64), art::ButtonKind::Primary,
              u"OK"_s);
     win->setVisible(false);

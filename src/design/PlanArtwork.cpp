@@ -54,7 +54,7 @@ Clip::Painter tile(Icon icon, int captionPixelSize)
         p->setRenderHint(QPainter::Antialiasing);
         const QRectF r = c.boundingRect().adjusted(1.5, 1.5, -1.5, -1.5);
         const bool down = c.isDown();
-        p->setPen(QPen(down ? theme::sky : theme::line, down ? 2.5 : 1.5));
+        p->setPen(QPen(down ? theme::sky : theme::lineStrong, down ? 2.5 : 1.5));
         p->setBrush(down ? theme::skyLight : theme::surface);
         p->drawRoundedRect(r, 12, 12);
         p->setFont(theme::font(captionPixelSize, true));
@@ -203,34 +203,46 @@ Clip::Painter messageCard(const QString &title, const QString &body, Icon icon)
         p->drawText(QRectF(112, 40, r.width() - 150, 52), Qt::AlignLeft | Qt::AlignVCenter, title);
         p->setPen(theme::ink);
         p->setFont(theme::font(theme::kBody - 2));
+        // The body keeps its own line breaks.
         p->drawText(QRectF(112, 104, r.width() - 150, r.height() - 210),
-                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, body);
+                    Qt::AlignLeft | Qt::AlignTop, body);
     };
 }
 
 Clip::Painter rulerHandle()
 {
+    // A tab that hangs below the plan area with its tip pointing up at the
+    // bar's end, so it covers neither the plan's edge nor the bar.
     return [](QPainter *p, const Clip &c) {
         p->setRenderHint(QPainter::Antialiasing);
-        const QRectF r = c.boundingRect().adjusted(4, 4, -4, -4);
+        const QRectF r = c.boundingRect();
         const bool down = c.isDown();
+        const qreal cx = r.center().x();
+        const QRectF body(r.left() + 2, r.top() + 7, r.width() - 4, r.height() - 9);
+        QPainterPath tab;
+        tab.addRoundedRect(body, 12, 12);
+        QPainterPath tip;
+        tip.moveTo(cx - 8, body.top() + 1);
+        tip.lineTo(cx, r.top() + 1);
+        tip.lineTo(cx + 8, body.top() + 1);
+        tip.closeSubpath();
+        tab = tab.united(tip);
         p->setPen(Qt::NoPen);
         p->setBrush(QColor(11, 39, 68, 40));
-        p->drawEllipse(r.translated(0, 2));
-        p->setPen(QPen(theme::navy, 3));
+        p->drawPath(tab.translated(0, 1.5));
+        p->setPen(QPen(theme::navy, 2.5));
         p->setBrush(down ? theme::skyLight : theme::surface);
-        p->drawEllipse(r);
+        p->drawPath(tab);
         // Grip: the handle moves sideways.
         p->setPen(roundPen(theme::navy, 2.5));
-        const QPointF m = r.center();
-        const qreal s = r.width() * 0.2;
-        arrow(p, m + QPointF(-2, 0), m + QPointF(-s - 4, 0), 5);
-        arrow(p, m + QPointF(2, 0), m + QPointF(s + 4, 0), 5);
+        const QPointF m = body.center();
+        arrow(p, m + QPointF(-2, 0), m + QPointF(-14, 0), 5);
+        arrow(p, m + QPointF(2, 0), m + QPointF(14, 0), 5);
     };
 }
 
 Clip::Painter dropZone(const QString &caption, Icon icon, const QColor &color,
-                       Qt::Alignment captionAlignment)
+                       Qt::Alignment captionAlignment, const QColor &textColor)
 {
     return [=](QPainter *p, const Clip &c) {
         p->setRenderHint(QPainter::Antialiasing);
@@ -246,7 +258,7 @@ Clip::Painter dropZone(const QString &caption, Icon icon, const QColor &color,
             icon(p, QRectF(r.left() + 16, r.center().y() - side / 2, side, side));
             textLeft += side + 12;
         }
-        p->setPen(color.darker(115));
+        p->setPen(textColor.isValid() ? textColor : color.darker(115));
         p->setFont(theme::font(theme::kCaption, true));
         p->drawText(QRectF(textLeft, r.top(), r.right() - textLeft - 14, r.height()),
                     captionAlignment | Qt::AlignVCenter | Qt::TextWordWrap, caption);
@@ -389,6 +401,24 @@ void iconRetry(QPainter *p, const QRectF &b, const QColor &color)
                       ring.center().y() - ring.height() / 2 * std::sin(a));
     p->drawLine(end, end + QPointF(-b.width() * 0.02, -b.height() * 0.24));
     p->drawLine(end, end + QPointF(b.width() * 0.22, b.height() * 0.04));
+    p->restore();
+}
+
+void iconTraceRect(QPainter *p, const QRectF &b, const QColor &color)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    const QRectF room =
+        b.adjusted(b.width() * 0.14, b.height() * 0.24, -b.width() * 0.14, -b.height() * 0.24);
+    p->setPen(roundPen(color, b.width() * 0.09));
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(room);
+    p->setPen(Qt::NoPen);
+    p->setBrush(theme::amber);
+    const qreal dot = b.width() * 0.11;
+    for (const QPointF &c :
+         {room.topLeft(), room.topRight(), room.bottomRight(), room.bottomLeft()})
+        p->drawEllipse(c, dot, dot);
     p->restore();
 }
 

@@ -29,9 +29,11 @@ Clip::Painter cornerPoint();
 Clip::Painter messageCard(const QString &title, const QString &body, Icon icon);
 // Round drag handle, centred on the clip's anchor.
 Clip::Painter rulerHandle();
-// Dashed area with a pictogram and a caption, tinted in a colour.
+// Dashed area with a pictogram and a caption, tinted in a colour; the caption
+// is a shade darker than the colour unless a text colour is given.
 Clip::Painter dropZone(const QString &caption, Icon icon, const QColor &color,
-                       Qt::Alignment captionAlignment = Qt::AlignLeft);
+                       Qt::Alignment captionAlignment = Qt::AlignLeft,
+                       const QColor &textColor = {});
 
 void iconCassette(QPainter *p, const QRectF &box, int directions);
 void iconCeilingSuspended(QPainter *p, const QRectF &box);
@@ -40,6 +42,8 @@ void iconTrash(QPainter *p, const QRectF &box, const QColor &color);
 void iconUndo(QPainter *p, const QRectF &box, const QColor &color);
 void iconRetry(QPainter *p, const QRectF &box, const QColor &color);
 void iconRoomSize(QPainter *p, const QRectF &box);
+// A rectangle with its four corners marked: the room rectangle as the walls.
+void iconTraceRect(QPainter *p, const QRectF &box, const QColor &color);
 void iconRuler10m(QPainter *p, const QRectF &box);
 void iconTraceCorners(QPainter *p, const QRectF &box);
 void iconMoveZoom(QPainter *p, const QRectF &box);

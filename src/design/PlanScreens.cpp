@@ -7,6 +7,8 @@
 #include "design/ZOrder.h"
 #include "platform/stage/StageView.h"
 
+#include <QFontMetricsF>
+
 using namespace Qt::StringLiterals;
 
 namespace zyv::design {
@@ -182,7 +184,7 @@ void buildFreeRuler(StageBuilder &b)
     Clip *side = sideColumn(b, page);
     sideHint(
         b, side, 330, QRectF(14, 18, 274, 200), art::plan::iconRuler10m,
-        u"図面上で長さが 10m とわかる壁や寸法線を探し、定規の丸いつまみをその両端の真下に合わせます。"_s);
+        u"図面上で長さが 10m とわかる壁や寸法線を探し、定規のつまみをその両端の真下に合わせます。"_s);
     okButton(b, side, u"FreeShukushakuOKBtn"_s);
 }
 
@@ -193,8 +195,12 @@ void buildWallLine(StageBuilder &b)
         u"部屋の角を順にタップして壁をなぞります。最後に最初の角をタップすると部屋が閉じます"_s,
         false);
     Clip *side = sideColumn(b, page);
-    sideHint(b, side, 300, QRectF(51, 16, 200, 170), art::plan::iconTraceCorners,
+    sideHint(b, side, 290, QRectF(51, 16, 200, 170), art::plan::iconTraceCorners,
              u"① 部屋の角を順にタップ\n② 最初の角をタップして囲む\n③ 囲めたら「次へ」"_s);
+    // Only with a room rectangle (no drawing): its corners become the walls at once.
+    b.button(side, u"traceRectBtn"_s, QRectF(14, 314, 298, 62), ButtonKind::Secondary,
+             u"四角形で囲む"_s, colored(art::plan::iconTraceRect, theme::navy))
+        ->setVisible(false);
     b.button(side, u"wallLineBackBtn"_s, QRectF(14, 392, 298, 62), ButtonKind::Secondary,
              u"1つ戻す"_s, colored(art::plan::iconUndo, theme::navy));
     b.button(side, u"wallLineReTryBtn"_s, kSideSecond, ButtonKind::Secondary, u"やり直す"_s,
@@ -212,7 +218,7 @@ void buildPlacement(StageBuilder &b)
     // New icons appear at (980, 140) of the stage: keep that spot free and say so.
     b.child(side, {}, QRectF(10, 8, 306, 96),
             art::plan::dropZone(u"追加した機器は\nここに置かれます"_s, {}, theme::lineStrong,
-                                Qt::AlignRight));
+                                Qt::AlignRight, theme::inkMuted));
     b.text(side, {}, QRectF(14, 110, 200, 24), u"循環ファン"_s,
            {theme::kCaption, true, theme::ink, kLeft});
     // Fan kinds 7 and 8 are the models VN-08 and VN-07.
@@ -251,6 +257,24 @@ void buildPlacement(StageBuilder &b)
                                 colored(art::plan::iconTrash, theme::danger), theme::danger));
 }
 
+// The unit of a dimension label, in a label of its own just after the
+// label's text; it moves with the label and is shown only beside a number.
+void unitBeside(StageBuilder &b, TextLabel *value, const QString &name)
+{
+    const QRectF box = value->boundingRect();
+    TextLabel *unit = b.text(value, name, QRectF(0, 0, 40, box.height()), u"m"_s,
+                             {theme::kBody, false, theme::inkMuted, kLeft});
+    const auto follow = [value, unit, box] {
+        const qreal advance = QFontMetricsF(value->font()).horizontalAdvance(value->text());
+        const qreal left =
+            (value->alignment() & Qt::AlignHCenter) ? box.center().x() - advance / 2 : box.left();
+        unit->setX(left + advance + 3);
+        unit->setVisible(!value->text().isEmpty());
+    };
+    QObject::connect(value, &TextLabel::textChanged, unit, follow);
+    follow();
+}
+
 void buildTracingLayers(StageBuilder &b)
 {
     Clip *draw = b.topLevel(u"pageDraw"_s, {0, 0}, {}, z::DrawSurface);
@@ -261,12 +285,18 @@ void buildTracingLayers(StageBuilder &b)
     b.topLevel(u"container1"_s, {0, 0}, {}, z::Corners);
     b.topLevel(u"container2"_s, {0, 0}, {}, z::Walls);
     Clip *icons = b.topLevel(u"container3"_s, {0, 0}, {}, z::Icons);
-    // Room-size labels; the width label is moved vertically, the depth label sideways.
-    const QRectF room(75, 148, 800, 500);
-    b.text(icons, u"tbAreaSqWidth"_s, QRectF(room.center().x() - 60, room.top() - 40, 120, 32), {},
-           {theme::kBody, true, theme::ink, Qt::AlignCenter});
-    b.text(icons, u"tbAreaSqHeight"_s, QRectF(room.right() + 10, room.center().y() - 16, 120, 32),
-           {}, {theme::kBody, true, theme::ink, kLeft});
+    // Room-size labels; the width label is moved vertically, the depth label
+    // sideways. The frame leans left so that a full-width room's depth label
+    // and its unit still end inside the plan area.
+    const QRectF room(32, 148, 800, 500);
+    TextLabel *width =
+        b.text(icons, u"tbAreaSqWidth"_s, QRectF(room.center().x() - 60, room.top() - 40, 120, 32),
+               {}, {theme::kBody, true, theme::ink, Qt::AlignCenter});
+    TextLabel *depth = b.text(icons, u"tbAreaSqHeight"_s,
+                              QRectF(room.right() + 10, room.center().y() - 16, 80, 32), {},
+                              {theme::kBody, true, theme::ink, kLeft});
+    unitBeside(b, width, u"areaSqWidthUnit"_s);
+    unitBeside(b, depth, u"areaSqHeightUnit"_s);
     b.topLevel(u"myAreaBase"_s, room.topLeft(), room.size(), z::Icons);
 }
 
@@ -285,6 +315,7 @@ void buildPhotoLayers(StageBuilder &b)
 
 void buildRuler(StageBuilder &b)
 {
+    const QSizeF kHandleSize(60, kStageHeight - layout::kPlanArea.bottom() - 2);
     b.topLevel(u"sq"_s, {60, 694}, QSizeF(110, 8), z::ScaleBar, art::plan::scaleBar());
     // End marks: centred on their x, which is the bar's end.
     const auto mark = [&b](const QString &name, qreal x) {
@@ -293,12 +324,22 @@ void buildRuler(StageBuilder &b)
         return m;
     };
     mark(u"memori0m"_s, 60);
-    b.text(mark(u"memori10m"_s, 170), u"memoriTxt"_s, QRectF(-40, -26, 80, 24), u"10ｍ"_s,
+    Clip *end = mark(u"memori10m"_s, 170);
+    // A plate keeps the label readable over any photo.
+    b.child(end, {}, QRectF(-28, -26, 56, 24), [](QPainter *p, const Clip &c) {
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(Qt::NoPen);
+        p->setBrush(theme::surface);
+        p->drawRoundedRect(c.boundingRect(), 6, 6);
+    });
+    b.text(end, u"memoriTxt"_s, QRectF(-40, -26, 80, 24), u"10ｍ"_s,
            {theme::kCaption, true, theme::navy, Qt::AlignCenter});
     for (const auto &[name, x] : {std::pair{u"LBall"_s, 60.0}, std::pair{u"RBall"_s, 170.0}}) {
-        Clip *ball =
-            b.topLevel(name, {x, 725}, QSizeF(52, 52), z::RulerHandles, art::plan::rulerHandle());
-        ball->setAnchor({26, 26});
+        // Below the plan area, down to the stage's edge; with its margin the
+        // touch area is 72 x 46.
+        Clip *ball = b.topLevel(name, {x, 725}, QSizeF(kHandleSize.width(), kHandleSize.height()),
+                                z::RulerHandles, art::plan::rulerHandle());
+        ball->setAnchor({kHandleSize.width() / 2, 725 - layout::kPlanArea.bottom() - 2});
         ball->setHitMargin(6);
         ball->setTakesInput(true);
         ball->setButtonMode(true);
@@ -310,10 +351,11 @@ void buildPhotoErrorWindow(StageBuilder &b)
 {
     Clip *card = nullptr;
     Clip *win = b.window(u"photoErrorWindow"_s, QSizeF(660, 340), z::Windows, &card);
-    card->setPainter(art::plan::messageCard(
-        u"画像を読み込めませんでした"_s,
-        u"ファイルが壊れているか、対応していない形式です\n（JPEG・PNG・GIF に対応しています）。\n撮り直すか、別の画像を選んでください。"_s,
-        [](QPainter *p, const QRectF &r) { art::iconAlert(p, r, theme::amber); }));
+    const WindowText &text = windowText(u"photoErrorWindow"_s);
+    card->setPainter(
+        art::plan::messageCard(text.title, text.body, [](QPainter *p, const QRectF &r) {
+            art::iconAlert(p, r, theme::amber);
+        }));
     b.button(card, u"BtnPhotoErrorOK"_s, QRectF(392, 246, 230, 64), ButtonKind::Primary, u"OK"_s);
     win->setVisible(false);
 }

@@ -20,8 +20,8 @@ Clip::Painter belowTabs(qreal left)
 {
     return [left](QPainter *p, const Clip &c) {
         const QRectF r = c.boundingRect();
-        p->fillRect(QRectF(left, layout::kHeaderHeight, r.right() - left,
-                           r.bottom() - layout::kHeaderHeight),
+        p->fillRect(QRectF(left, layout::kTabBarHeight, r.right() - left,
+                           r.bottom() - layout::kTabBarHeight),
                     theme::canvas);
     };
 }
@@ -111,13 +111,13 @@ Clip::Painter plotArea()
 {
     return [](QPainter *p, const Clip &c) {
         const QRectF r = c.boundingRect();
-        p->fillRect(r, QColor(0xF7, 0xF9, 0xFC));
+        p->fillRect(r, theme::plotBackground);
         p->fillRect(QRectF(r.left(), r.top(), 1, r.height()), theme::lineStrong);
         p->fillRect(QRectF(r.left(), r.bottom() - 2, r.width(), 2), theme::ink);
         // The axis does not start at zero: two slashes across its foot say so.
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
-        p->fillRect(QRectF(r.left() - 4, r.bottom() - 14, 8, 8), QColor(0xF7, 0xF9, 0xFC));
+        p->fillRect(QRectF(r.left() - 4, r.bottom() - 14, 8, 8), theme::plotBackground);
         p->setPen(QPen(theme::lineStrong, 1.5));
         for (qreal dy : {-14.0, -9.0})
             p->drawLine(QPointF(r.left() - 4, r.bottom() + dy + 3),

@@ -54,7 +54,7 @@ Clip *tab(StageBuilder &b, QGraphicsItem *parent, const QString &name, const QRe
 
 void buildTabBar(StageBuilder &b)
 {
-    Clip *bar = b.topLevel(u"pageTab"_s, {0, 0}, QSizeF(kStageWidth, layout::kHeaderHeight),
+    Clip *bar = b.topLevel(u"pageTab"_s, {0, 0}, QSizeF(kStageWidth, layout::kTabBarHeight),
                            z::TabBar, art::result::tabBar());
     bar->setTakesInput(true);
     b.returnButton(bar);
@@ -91,7 +91,7 @@ void buildForm(StageBuilder &b)
     Clip *card = b.child(form, {}, QRectF(12, 96, 696, 604), art::roundedCard(theme::surface, 18));
     const TextStyle section = style(theme::kBody, true, theme::navy);
     const TextStyle heading = style(theme::kSmall, true, theme::inkMuted);
-    const TextStyle rowNo = style(theme::kCaption, true, theme::lineStrong, kCentre);
+    const TextStyle rowNo = style(theme::kCaption, true, theme::inkMuted, kCentre);
 
     b.text(card, {}, QRectF(24, 14, 300, 34), u"空調機"_s, section);
     b.text(card, {}, QRectF(60, 50, 260, 24), u"機種タイプ"_s, heading);
@@ -159,12 +159,12 @@ void buildSeasonPanel(StageBuilder &b, const Season &season)
            style(theme::kCaption, false, theme::inkMuted));
     const TextStyle caption =
         style(theme::kSmall, false, theme::inkMuted, Qt::AlignLeft | Qt::AlignBottom);
-    b.text(panel, {}, QRectF(900, 90, 120, 40), u"現在の\n設定温度"_s, caption);
-    b.dropDown(panel, u"CbTempBf"_s, QRectF(900, 132, 110, 48));
-    b.text(panel, {}, QRectF(1010, 132, 24, 48), u"→"_s,
+    b.text(panel, {}, QRectF(900, 89, 130, 48), u"現在の\n設定温度"_s, caption);
+    b.dropDown(panel, u"CbTempBf"_s, QRectF(900, 138, 110, 46));
+    b.text(panel, {}, QRectF(1010, 138, 24, 46), u"→"_s,
            style(theme::kBody, true, theme::inkMuted, kCentre));
-    b.text(panel, {}, QRectF(1034, 90, 120, 40), u"ファン併用時の\n設定温度"_s, caption);
-    b.dropDown(panel, u"CbTempAf"_s, QRectF(1034, 132, 110, 48));
+    b.text(panel, {}, QRectF(1034, 89, 130, 48), u"ファン併用時の\n設定温度"_s, caption);
+    b.dropDown(panel, u"CbTempAf"_s, QRectF(1034, 138, 110, 46));
     b.text(panel, {}, QRectF(1158, 92, 110, 22), u"節電率"_s,
            style(theme::kSmall, true, theme::inkMuted));
     percent(b, panel, u"txtBoxSetsudenRitsu"_s, QPointF(1276, 112));
@@ -193,9 +193,12 @@ void buildAnnualPanel(StageBuilder &b)
 
     Clip *year =
         b.child(panel, {}, QRectF(10, 626, 1260, 94), art::roundedCard(theme::surface, 16));
-    b.text(year, {}, QRectF(30, 8, 180, 40), u"通年"_s, style(theme::kHeading, true, theme::navy));
-    b.text(year, {}, QRectF(30, 48, 200, 26), u"年間の節電効果"_s,
+    b.text(year, {}, QRectF(30, 8, 64, 40), u"通年"_s, style(theme::kHeading, true, theme::navy));
+    b.text(year, {}, QRectF(96, 14, 200, 30), u"年間の節電効果"_s,
            style(theme::kCaption, false, theme::inkMuted));
+    // Written by the estimate and the quotation; "—" until something is saved.
+    b.text(year, u"tsunenPaybackTxt"_s, QRectF(30, 50, 330, 36), u"投資回収の目安　—"_s,
+           style(theme::kBody, true, theme::ink));
     struct Figure
     {
         QString name, caption, unit;

@@ -4,6 +4,10 @@
 
 #include "design/StageBuilder.h"
 
+namespace zyv {
+class StageView;
+}
+
 namespace zyv::design {
 
 // Builds the whole stage in stacking order.
@@ -17,6 +21,9 @@ void buildOutputScreens(StageBuilder &b); // saved-image list and the export-onl
 void buildWindows(StageBuilder &b);       // message and confirmation windows, save notices
 void buildFreeElements(StageBuilder &b);  // top button, footer, note
 
+// The window's letterbox: its colour and, in a portrait window, the hint to turn the device.
+void dressStageView(StageView &view);
+
 // The conditions lines and the notice of an exported page whose content fills
 // the stage (1280 x 752): a compact band along the page's bottom edge.
 void paintCompactConditions(QPainter *painter, const QRectF &band, const QStringList &lines);
@@ -24,10 +31,9 @@ void paintCompactConditions(QPainter *painter, const QRectF &band, const QString
 // One line of leftOutWindow's list: a kind left out of the estimate and its icons.
 QString leftOutEntry(bool fan, const QString &name, int count);
 
-// Laid-out wording of the check messages, by clip name; the folders are those
-// whose images can be opened.
-QString messageText(const QString &clipName,
-                    const QStringList &imageFolders = {QStringLiteral("Download")});
+// Laid-out wording of the check messages, by clip name.
+QString messageText(const QString &clipName);
+QString messageTitle(const QString &clipName);
 
 // The folders whose images can be opened, as a phrase: 「Download」フォルダ, or
 // 「Download」と「Downloads」フォルダ.
@@ -36,5 +42,23 @@ QString imageFoldersPhrase(const QStringList &imageFolders);
 // A saved image in the list; the folder is added where another folder holds a
 // file of the same name.
 QString savedImageItemLabel(const QString &fileName, const QString &folder, bool sharedName);
+
+// The wording of a window or of one message clip of errorMsgWindow: a title on
+// one line and a body broken by hand between phrases, never by the renderer,
+// with the boxes they are drawn in at the window type sizes.
+struct WindowText
+{
+    QString name; // the window, or the message clip
+    QString title;
+    QString body;
+    QSizeF titleBox;
+    QSizeF bodyBox;
+    int titleSize;
+    int bodySize;
+};
+const QList<WindowText> &windowTexts();
+const WindowText &windowText(const QString &name);
+// The same, naming the given folders wherever the wording names 「Download」.
+WindowText windowText(const QString &name, const QStringList &imageFolders);
 
 } // namespace zyv::design

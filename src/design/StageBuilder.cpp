@@ -36,7 +36,7 @@ TextInputStyle textInputStyle(int pixelSize)
     s.background = theme::surface;
     s.border = theme::lineStrong;
     s.focusBorder = theme::sky;
-    s.placeholder = theme::disabled;
+    s.placeholder = theme::placeholder;
     return s;
 }
 

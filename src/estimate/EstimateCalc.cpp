@@ -4,6 +4,7 @@
 #include "app/ProposalApp.h"
 #include "design/ResultArtwork.h"
 #include "estimate/GraphScale.h"
+#include "estimate/Payback.h"
 #include "estimate/SeasonalEstimate.h"
 
 using namespace Qt::StringLiterals;
@@ -182,6 +183,13 @@ void ProposalApp::refreshAnnual()
     label(u"setsudenTsunen/txtBoxSetsudenPowerTsunen"_s)->setText(formatAmount(year.setsudenPower));
     label(u"setsudenTsunen/txtBoxSetsudenFeeTsunen"_s)->setText(formatAmount(year.setsudenFee));
     label(u"setsudenTsunen/txtBoxSetsudenRitsuTsunen"_s)->setText(QString::number(year.percentage));
+    refreshPayback();
+}
+
+void ProposalApp::refreshPayback()
+{
+    const qint64 annualFee = qint64(setsudenFeeNatsu) + setsudenFeeFuyu;
+    label(u"setsudenTsunen/tsunenPaybackTxt"_s)->setText(paybackText(goukei, annualFee));
 }
 
 } // namespace zyv

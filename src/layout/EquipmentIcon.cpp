@@ -1,6 +1,7 @@
 #include "layout/EquipmentIcon.h"
 
 #include "design/IconArtwork.h"
+#include "design/Theme.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <algorithm>
@@ -9,8 +10,9 @@ namespace zyv {
 
 namespace {
 
-// A finger needs about this many stage pixels, however small the plan's scale.
-constexpr qreal kTouchSize = 28;
+// A finger needs this many stage pixels, however small the plan's scale: the
+// touch area grows around the picture's centre, the picture keeps its size.
+constexpr qreal kTouchSize = theme::kTouchMin;
 
 } // namespace
 
@@ -20,6 +22,8 @@ EquipmentIcon::EquipmentIcon(bool fan, int kind, QGraphicsItem *parent)
 {
     art::icons::dressIcon(this, objectName());
     setTakesInput(true);
+    // Without it no scale change reaches itemChange and the touch area keeps its first size.
+    setFlag(ItemSendsGeometryChanges);
     updateTouchMargin();
 }
 

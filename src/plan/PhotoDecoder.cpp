@@ -12,7 +12,8 @@ DecodedPhoto readPhoto(const QString &path, double maxZoom)
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
     const bool transposed = reader.transformation() & QImageIOHandler::TransformationRotate90;
-    const PhotoDecode decode = photoDecode(stored, transposed, maxZoom);
+    const bool jpeg = reader.format() == "jpeg";
+    const PhotoDecode decode = photoDecode(stored, transposed, maxZoom, jpeg);
     if (decode.scaledSize.isValid() && decode.scaledSize != stored)
         reader.setScaledSize(decode.scaledSize);
     DecodedPhoto photo;

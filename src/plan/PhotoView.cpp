@@ -20,11 +20,20 @@ std::optional<PhotoDisplay> photoDisplay(QSize naturalSize, QSize decodedSize)
     return d;
 }
 
-PhotoDecode photoDecode(QSize storedSize, bool transposed, double maxZoom)
+PhotoDecode photoDecode(QSize storedSize, bool transposed, double maxZoom, bool dctScaling)
 {
     if (storedSize.isEmpty())
         return {};
     const QSize seen = transposed ? storedSize.transposed() : storedSize;
+    if (dctScaling) {
+        const double least = kPhotoDisplayHeight * kPhotoMinSharpZoom;
+        int factor = 1;
+        while (factor < 8 && seen.height() / (factor * 2) >= least)
+            factor *= 2;
+        const QSize scaled(std::max(1, storedSize.width() / factor),
+                           std::max(1, storedSize.height() / factor));
+        return {seen, scaled, transposed ? scaled.transposed() : scaled};
+    }
     const double maxHeight = std::round(kPhotoDisplayHeight * maxZoom);
     if (!(maxHeight >= 1) || seen.height() <= maxHeight)
         return {seen, storedSize, seen};

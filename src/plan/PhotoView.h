@@ -20,6 +20,8 @@ inline constexpr QPointF kStageCentre{640, 376};
 inline constexpr double kPhotoMinZoomScale = 0.5;
 // Zoom up to which the decoded photo still has a pixel per screen pixel.
 inline constexpr double kPhotoMaxSharpZoom = 3;
+// The least such zoom that a JPEG reduced in its decoder keeps.
+inline constexpr double kPhotoMinSharpZoom = 2;
 
 // How a photo of a given natural size is shown in the photo layer.
 struct PhotoDisplay
@@ -42,7 +44,12 @@ struct PhotoDisplay
 std::optional<PhotoDisplay> photoDisplay(QSize naturalSize, QSize decodedSize = {});
 
 // What to ask the image reader for, so that a large photo is not held at full
-// size: at most kPhotoDisplayHeight x maxZoom px high as seen, never upscaled.
+// size. A reader that can only scale after decoding (PNG, GIF) is asked for at
+// most kPhotoDisplayHeight x maxZoom px as seen, never upscaled. A JPEG decoder
+// scales by 1/2, 1/4 and 1/8 in its DCT, with no full-size image in between:
+// it is asked for the stored size divided by the largest of those factors that
+// still leaves the photo kPhotoDisplayHeight x kPhotoMinSharpZoom px high as
+// seen (2000 x 1500 for 4000 x 3000), at full size when none does.
 struct PhotoDecode
 {
     // As seen, after orientation: what photoDisplay() takes.
@@ -59,7 +66,10 @@ struct PhotoDecode
 // transposed is whether its orientation turns it by 90 degrees
 // (QImageReader::transformation() has QImageIOHandler::TransformationRotate90),
 // which swaps width and height as seen. Empty sizes give empty sizes.
-PhotoDecode photoDecode(QSize storedSize, bool transposed, double maxZoom = kPhotoMaxSharpZoom);
+// dctScaling says that the reader is a JPEG decoder. A size that a factor does
+// not divide is rounded down (the decoder then trims its last pixel).
+PhotoDecode photoDecode(QSize storedSize, bool transposed, double maxZoom = kPhotoMaxSharpZoom,
+                        bool dctScaling = false);
 
 // One two-finger zoom event on the photo layer.
 struct PhotoZoom

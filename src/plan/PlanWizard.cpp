@@ -56,12 +56,18 @@ void ProposalApp::wirePlanButtons()
     onPress(u"page12WallLine/wallLineReTryBtn"_s, &ProposalApp::wallLineReTry);
     onPress(u"page12WallLine/wallLineBackBtn"_s, &ProposalApp::wallLineBack);
     onPress(u"page12WallLine/wallLineOKBtn"_s, &ProposalApp::gotoPage13Haichi);
+    onPress(u"page12WallLine/traceRectBtn"_s, &ProposalApp::traceAreaSq);
     onPress(u"page12WallLine/returnBtn"_s, &ProposalApp::gotoNextPageFrom12WallLine);
 
     onPress(u"page13Haichi/returnBtn"_s, &ProposalApp::gotoPage12WallLine);
     onPress(u"pageTab/returnBtn"_s, &ProposalApp::gotoPage12WallLine);
 
     onPress(u"photoErrorWindow/BtnPhotoErrorOK"_s, &ProposalApp::returnPhotoErrorWindow);
+}
+
+void ProposalApp::showTraceRectButton()
+{
+    node(u"page12WallLine/traceRectBtn"_s)->setVisible(syukusyakuMode == kScaleModeRoomSize);
 }
 
 void ProposalApp::moveWallLayers(qreal x)
@@ -268,6 +274,7 @@ void ProposalApp::gotoPage12WallLine()
         hidePanel(panel);
     showPanel(u"page12WallLine"_s);
     showPanel(u"pageDraw"_s);
+    showTraceRectButton();
     node(u"LBall"_s)->setVisible(false);
     node(u"RBall"_s)->setVisible(false);
     moveWallLayers(0);

@@ -78,6 +78,7 @@ void ProposalApp::makeAreaSq()
     placeBarEnds();
 
     syukusyakuMode = kScaleModeRoomSize;
+    showTraceRectButton();
     node(u"LBall"_s)->setVisible(false);
     node(u"RBall"_s)->setVisible(false);
 }

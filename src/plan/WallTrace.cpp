@@ -60,6 +60,17 @@ QPointF WallTrace::snapToCorners(QPointF p) const
     return p;
 }
 
+bool WallTrace::traceOutline(const QList<QPointF> &corners)
+{
+    if (corners.size() < 2)
+        return false;
+    m_corners = corners;
+    m_corners.append(corners.first());
+    m_closed = true;
+    m_drawMode = false;
+    return true;
+}
+
 bool WallTrace::lineBack()
 {
     m_closed = false;

@@ -52,6 +52,13 @@ public:
     // x and y.
     TapResult addCorner(QPointF tap);
 
+    // Traces a whole outline at once, as if its corners had been tapped in
+    // order and then the first again, but exactly where they are (no grid, no
+    // snapping): the trace so far is replaced, the first corner is repeated at
+    // the end and the outline is closed, draw mode off. Fewer than two corners
+    // leave the trace as it was and give false.
+    bool traceOutline(const QList<QPointF> &corners);
+
     // Undo: reopens and drops the last corner and its wall. False when there
     // was none. Draw mode is left to the caller (undo switches it on).
     bool lineBack();

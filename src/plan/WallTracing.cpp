@@ -3,6 +3,8 @@
 #include "design/PlanArtwork.h"
 #include "plan/WallSprite.h"
 
+#include <QGraphicsRectItem>
+
 using namespace Qt::StringLiterals;
 
 namespace zyv {
@@ -13,8 +15,16 @@ void ProposalApp::addCorner(QPointF scenePos)
         return;
     m_wallTrace.setDrawMode(true);
     const WallTrace::TapResult result = m_wallTrace.addCorner(scenePos);
-    const QPointF corner = m_wallTrace.corners().constLast();
+    showCorner(m_wallTrace.count() - 1);
+    if (result == WallTrace::TapResult::Closed) {
+        node(u"container1"_s)->setVisible(false);
+        drawModeFalse();
+    }
+}
 
+void ProposalApp::showCorner(qsizetype index)
+{
+    const QPointF corner = m_wallTrace.corners().at(index);
     QGraphicsObject *markers = node(u"container1"_s);
     auto *marker = new Clip(u"cornerPoint"_s, m_wallTrace.markerSize(), markers);
     marker->setPainter(art::plan::cornerPoint());
@@ -28,14 +38,29 @@ void ProposalApp::addCorner(QPointF scenePos)
     spriteArr.append(wall);
     wall->setLineStyle(nThickness, nColor);
     i = int(cornerArr.size());
+    if (const auto line = m_wallTrace.wall(index))
+        wall->lineTo(line->p1(), line->p2());
+}
 
-    if (m_wallTrace.count() < 2)
+void ProposalApp::traceAreaSq()
+{
+    if (syukusyakuMode != kScaleModeRoomSize)
         return;
-    if (result == WallTrace::TapResult::Closed) {
-        markers->setVisible(false);
-        drawModeFalse();
-    }
-    wall->lineTo(m_wallTrace.corners().at(m_wallTrace.count() - 2), corner);
+    QGraphicsRectItem *room = nullptr;
+    for (QGraphicsItem *child : containerAreaSq->childItems())
+        if ((room = qgraphicsitem_cast<QGraphicsRectItem *>(child)))
+            break;
+    if (!room)
+        return;
+    // The rectangle's own corners, in the markers' layer, clockwise from the top left.
+    const QRectF r = room->mapRectToItem(node(u"container1"_s), room->rect());
+    lineDelete();
+    drawModeTrue();
+    m_wallTrace.traceOutline({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
+    for (qsizetype k = 0; k < m_wallTrace.count(); ++k)
+        showCorner(k);
+    node(u"container1"_s)->setVisible(false);
+    drawModeFalse();
 }
 
 void ProposalApp::drawModeTrue()

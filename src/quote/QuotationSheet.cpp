@@ -85,6 +85,8 @@ void ProposalApp::MitsumoriCalc()
     label(kSheet + u"tbBuzaiSyoukei"_s)->setText(formatAmount(buzaiSyoukei));
     label(kSheet + u"tbGoukei"_s)->setText(formatAmount(goukei));
     ChgShowTxt();
+    // The annual refresh runs before the quotation; the payback needs both.
+    refreshPayback();
 }
 
 void ProposalApp::ChgShowTxt()

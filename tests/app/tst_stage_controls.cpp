@@ -1,5 +1,6 @@
 // The stage and its ready-made controls, driven by real pointer and key events.
 #include "StageDriver.h"
+#include "design/Screens.h"
 #include "design/StageBuilder.h"
 #include "platform/stage/StageView.h"
 
@@ -86,6 +87,39 @@ private slots:
         QTRY_COMPARE(s.view.stageScale(), 1.0);
         const QImage shown = s.view.grab().toImage();
         QCOMPARE(shown.pixelColor(640, 990), s.view.backgroundBrush().color());
+    }
+
+    // A portrait window asks, over the band above the stage, to turn the device.
+    void portraitWindowShowsTheTurnHint_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("portrait tablet") << QSize(800, 1280) << true;
+        QTest::newRow("small portrait window") << QSize(400, 700) << true;
+        QTest::newRow("landscape") << QSize(1280, 752) << false;
+        QTest::newRow("square") << QSize(1000, 1000) << false;
+    }
+    void portraitWindowShowsTheTurnHint()
+    {
+        QFETCH(QSize, window);
+        QFETCH(bool, shown);
+        Stage s;
+        design::dressStageView(s.view);
+        s.view.resize(window);
+        QTRY_COMPARE(s.view.stageScale(), StageView::fitScale(window));
+        const QRect hint = s.view.portraitHintRect();
+        QCOMPARE(!hint.isEmpty(), shown);
+        if (!shown)
+            return;
+        // In the band above the stage, and drawn there in a light colour.
+        QVERIFY(hint.bottom() < s.view.mapFromScene(QPointF(0, 0)).y());
+        const QImage image = s.view.grab().toImage();
+        const QColor band = s.view.backgroundBrush().color();
+        int light = 0;
+        for (int x = hint.left(); x <= hint.right(); ++x)
+            light += image.pixelColor(x, hint.center().y()).lightness() > 200;
+        QVERIFY(light > 10);
+        QCOMPARE(image.pixelColor(2, 2), band);
     }
 
     void letterboxTakesNoTouches()

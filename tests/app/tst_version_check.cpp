@@ -110,6 +110,116 @@ private slots:
             QCOMPARE(read.url, url);
         }
     }
+
+    // Hostile descriptors: deep nesting and entities that expand far beyond the
+    // body. Each is read or refused at once, without recursion.
+    void boundsWhatIsRead_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("error"); // a part of the error; empty when read
+        const QString link = QStringLiteral("https://example.com/dl");
+        const auto nested = [](int levels, const QString &inner) {
+            return QStringLiteral("<a>").repeated(levels) + inner +
+                   QStringLiteral("</a>").repeated(levels);
+        };
+        const auto doc = [](const QString &version, const QString &url, const QString &dtd = {}) {
+            return dtd + QStringLiteral("<r><versionNumber>") + version +
+                   QStringLiteral("</versionNumber><url>") + url + QStringLiteral("</url></r>");
+        };
+        const auto entity = [](int length) {
+            return QStringLiteral("<!DOCTYPE r [<!ENTITY e \"%1\">]>").arg(QString(length, u'x'));
+        };
+        const QString deep = QStringLiteral("nested deeper than 64");
+
+        QTest::newRow("100 000 levels in url")
+            << doc(QStringLiteral("2.0"), nested(100000, link)) << ""
+            << "" << deep;
+        QTest::newRow("100 000 levels in versionNumber")
+            << doc(nested(100000, QStringLiteral("2.0")), link) << ""
+            << "" << deep;
+        QTest::newRow("100 000 levels beside them")
+            << QStringLiteral("<r>%1<versionNumber>2.0</versionNumber></r>").arg(nested(100000, {}))
+            << ""
+            << "" << deep;
+        QTest::newRow("100 000 levels, never closed")
+            << QStringLiteral("<a>").repeated(100000) << ""
+            << "" << deep;
+        // The root and the url are two of the 64 levels.
+        QTest::newRow("64 levels are read")
+            << doc(QStringLiteral("2.0"), nested(62, link)) << "2.0" << link << "";
+        QTest::newRow("65 levels are not") << doc(QStringLiteral("2.0"), nested(63, link)) << ""
+                                           << "" << deep;
+
+        QTest::newRow("versionNumber of 64 characters")
+            << doc(QString(64, u'9'), link) << QString(64, u'9') << link << "";
+        QTest::newRow("versionNumber of 65 characters") << doc(QString(65, u'9'), link) << ""
+                                                        << ""
+                                                        << "versionNumber longer than 64";
+        QTest::newRow("versionNumber of 65 characters in parts")
+            << doc(QStringLiteral("1<b>%1</b><![CDATA[2]]>").arg(QString(63, u'0')), link) << ""
+            << ""
+            << "versionNumber longer than 64";
+        QTest::newRow("url of 2 048 characters") << doc(QStringLiteral("2.0"), QString(2048, u'u'))
+                                                 << "2.0" << QString(2048, u'u') << "";
+        QTest::newRow("url of 2 049 characters")
+            << doc(QStringLiteral("2.0"), QString(2049, u'u')) << ""
+            << ""
+            << "url longer than 2048";
+        QTest::newRow("predefined entities in the url")
+            << doc(QStringLiteral("2.0"), QStringLiteral("https://e.com/?a=1&amp;b=2")) << "2.0"
+            << QStringLiteral("https://e.com/?a=1&b=2") << "";
+        QTest::newRow("an entity expanding the url to 2 000")
+            << doc(QStringLiteral("2.0"), QStringLiteral("&e;").repeated(20), entity(100)) << "2.0"
+            << QString(2000, u'x') << "";
+        QTest::newRow("an entity expanding the url past 2 048")
+            << doc(QStringLiteral("2.0"), QStringLiteral("&e;").repeated(21), entity(100)) << ""
+            << ""
+            << "url longer than 2048";
+        QTest::newRow("an entity expanding the version past 64")
+            << doc(QStringLiteral("&e;&e;"), link, entity(40)) << ""
+            << ""
+            << "versionNumber longer than 64";
+        QTest::newRow("4 000 characters referenced 150 000 times")
+            << doc(QStringLiteral("2.0"), QStringLiteral("&e;").repeated(150000), entity(4000))
+            << ""
+            << ""
+            << "entities expand to more than";
+        QTest::newRow("the same in another element")
+            << QStringLiteral("%1<r><versionNumber>2.0</versionNumber><n>%2</n></r>")
+                   .arg(entity(4000), QStringLiteral("&e;").repeated(150000))
+            << ""
+            << ""
+            << "entities expand to more than";
+        QString laughs = QStringLiteral("<!DOCTYPE r [<!ENTITY l0 \"ha\">");
+        for (int level = 1; level <= 9; ++level)
+            laughs += QStringLiteral("<!ENTITY l%1 \"%2\">")
+                          .arg(level)
+                          .arg(QStringLiteral("&l%1;").arg(level - 1).repeated(10));
+        laughs += QStringLiteral("]>");
+        QTest::newRow("nested entities")
+            << doc(QStringLiteral("2.0"), QStringLiteral("&l9;"), laughs) << ""
+            << ""
+            << "entities expand to more than";
+        QTest::newRow("a small expansion elsewhere is read")
+            << QStringLiteral("%1<r><versionNumber>2.0</versionNumber><n>%2</n></r>")
+                   .arg(entity(4000), QStringLiteral("&e;").repeated(5))
+            << "2.0"
+            << ""
+            << "";
+    }
+    void boundsWhatIsRead()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, version);
+        QFETCH(QString, url);
+        QFETCH(QString, error);
+        const zyv::UpdateDescriptor read = readUpdateDescriptor(body);
+        QVERIFY2(error.isEmpty() ? read.ok() : read.error.contains(error), qPrintable(read.error));
+        QCOMPARE(read.versionNumber, version);
+        QCOMPARE(read.url, url);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestVersionCheck)

@@ -141,6 +141,55 @@ private slots:
         QCOMPARE(icon->pos(), QPointF(980, 140));
     }
 
+    // However small the plan's scale draws an icon, a finger within 22 px of its
+    // centre reaches it; the picture keeps its size.
+    void aTapBesideASmallIconReachesIt_data()
+    {
+        QTest::addColumn<int>("pacKind");
+        QTest::addColumn<QPointF>("offset");
+        QTest::addColumn<bool>("turns");
+        QTest::newRow("fan, 22 px right") << 0 << QPointF(22, 0) << true;
+        QTest::newRow("fan, 22 px up") << 0 << QPointF(0, -22) << true;
+        QTest::newRow("fan, diagonal") << 0 << QPointF(-21, 21) << true;
+        QTest::newRow("fan, 30 px right") << 0 << QPointF(30, 0) << false;
+        QTest::newRow("floor-standing, 22 px down") << 5 << QPointF(0, 22) << true;
+        QTest::newRow("floor-standing, 22 px left") << 5 << QPointF(-22, 0) << true;
+        QTest::newRow("floor-standing, 30 px up") << 5 << QPointF(0, -30) << false;
+    }
+    void aTapBesideASmallIconReachesIt()
+    {
+        QFETCH(int, pacKind);
+        QFETCH(QPointF, offset);
+        QFETCH(bool, turns);
+        Placement p;
+        pacKind ? p.app().addPacIcon05() : p.app().addAir01();
+        Clip *icon = pacKind ? p.app().myPacArr[5].first() : p.app().myAirArr[1].first();
+        icon->setPos(500, 400);
+        const QSizeF drawn = icon->size() * icon->scale();
+        QVERIFY(drawn.width() < 10 && drawn.height() < 10);
+        p.f.driver().pressAt(icon->scenePos() + offset);
+        p.f.platform().clock.advance(50);
+        p.f.driver().releaseAt(icon->scenePos() + offset);
+        QCOMPARE(qRound(icon->rotation()), turns ? 90 : 0);
+        QCOMPARE(icon->pos(), QPointF(500, 400));
+        QCOMPARE(icon->size() * icon->scale(), drawn);
+    }
+
+    // Touch areas overlap; the icon drawn on top takes the touch.
+    void theIconOnTopTakesTheTouch()
+    {
+        Placement p;
+        p.app().addAir02();
+        p.app().addAir02();
+        Clip *older = p.app().myAirArr[2].first();
+        Clip *newer = p.app().myAirArr[2].last();
+        p.f.driver().pressAt(QPointF(990, 150));
+        p.f.platform().clock.advance(50);
+        p.f.driver().releaseAt(QPointF(990, 150));
+        QCOMPARE(qRound(newer->rotation()), 90);
+        QCOMPARE(qRound(older->rotation()), 0);
+    }
+
     void pressTimeIsTakenModulo32Bits()
     {
         QVERIFY(zyv::isQuickTap(qint64(1) << 32 | 5, qint32(-10), 200));

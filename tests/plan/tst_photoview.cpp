@@ -65,25 +65,51 @@ void TestPhotoView::decode_data()
     QTest::addColumn<QSize>("stored");
     QTest::addColumn<bool>("transposed");
     QTest::addColumn<double>("maxZoom");
+    QTest::addColumn<bool>("jpeg");
     QTest::addColumn<QSize>("natural");
     QTest::addColumn<QSize>("scaled");
     QTest::addColumn<QSize>("decoded");
 
-    QTest::newRow("12 MP at 3x") << QSize(4000, 3000) << false << 3.0 << QSize(4000, 3000)
+    QTest::newRow("12 MP at 3x") << QSize(4000, 3000) << false << 3.0 << false << QSize(4000, 3000)
                                  << QSize(2544, 1908) << QSize(2544, 1908);
-    QTest::newRow("8000 x 6000") << QSize(8000, 6000) << false << 3.0 << QSize(8000, 6000)
+    QTest::newRow("8000 x 6000") << QSize(8000, 6000) << false << 3.0 << false << QSize(8000, 6000)
                                  << QSize(2544, 1908) << QSize(2544, 1908);
     // Held upright by the camera: stored landscape, seen portrait. The reader
     // scales in the stored orientation, then turns.
-    QTest::newRow("turned by 90") << QSize(4000, 3000) << true << 3.0 << QSize(3000, 4000)
+    QTest::newRow("turned by 90") << QSize(4000, 3000) << true << 3.0 << false << QSize(3000, 4000)
                                   << QSize(1908, 1431) << QSize(1431, 1908);
-    QTest::newRow("small, never upscaled")
-        << QSize(800, 600) << false << 3.0 << QSize(800, 600) << QSize(800, 600) << QSize(800, 600);
-    QTest::newRow("exactly the limit") << QSize(2544, 1908) << false << 3.0 << QSize(2544, 1908)
-                                       << QSize(2544, 1908) << QSize(2544, 1908);
-    QTest::newRow("zoom 1") << QSize(4000, 3000) << false << 1.0 << QSize(4000, 3000)
+    QTest::newRow("small, never upscaled") << QSize(800, 600) << false << 3.0 << false
+                                           << QSize(800, 600) << QSize(800, 600) << QSize(800, 600);
+    QTest::newRow("exactly the limit")
+        << QSize(2544, 1908) << false << 3.0 << false << QSize(2544, 1908) << QSize(2544, 1908)
+        << QSize(2544, 1908);
+    QTest::newRow("zoom 1") << QSize(4000, 3000) << false << 1.0 << false << QSize(4000, 3000)
                             << QSize(848, 636) << QSize(848, 636);
-    QTest::newRow("empty") << QSize() << false << 3.0 << QSize() << QSize() << QSize();
+    QTest::newRow("empty") << QSize() << false << 3.0 << false << QSize() << QSize() << QSize();
+    // A JPEG is reduced by 1/2, 1/4 or 1/8 in its decoder: the largest that
+    // keeps it 1272 px (twice the display height) high as seen.
+    QTest::newRow("jpeg 12 MP") << QSize(4000, 3000) << false << 3.0 << true << QSize(4000, 3000)
+                                << QSize(2000, 1500) << QSize(2000, 1500);
+    QTest::newRow("jpeg 8000 x 6000")
+        << QSize(8000, 6000) << false << 3.0 << true << QSize(8000, 6000) << QSize(2000, 1500)
+        << QSize(2000, 1500);
+    QTest::newRow("jpeg turned by 90")
+        << QSize(4000, 3000) << true << 3.0 << true << QSize(3000, 4000) << QSize(2000, 1500)
+        << QSize(1500, 2000);
+    QTest::newRow("jpeg just too low to halve")
+        << QSize(3390, 2543) << false << 3.0 << true << QSize(3390, 2543) << QSize(3390, 2543)
+        << QSize(3390, 2543);
+    QTest::newRow("jpeg just high enough to halve")
+        << QSize(3392, 2544) << false << 3.0 << true << QSize(3392, 2544) << QSize(1696, 1272)
+        << QSize(1696, 1272);
+    QTest::newRow("jpeg at most an eighth")
+        << QSize(64000, 48000) << false << 3.0 << true << QSize(64000, 48000) << QSize(8000, 6000)
+        << QSize(8000, 6000);
+    QTest::newRow("jpeg odd size rounds down")
+        << QSize(4001, 3001) << false << 3.0 << true << QSize(4001, 3001) << QSize(2000, 1500)
+        << QSize(2000, 1500);
+    QTest::newRow("jpeg small") << QSize(800, 600) << false << 3.0 << true << QSize(800, 600)
+                                << QSize(800, 600) << QSize(800, 600);
 }
 
 void TestPhotoView::decode()
@@ -91,11 +117,12 @@ void TestPhotoView::decode()
     QFETCH(QSize, stored);
     QFETCH(bool, transposed);
     QFETCH(double, maxZoom);
+    QFETCH(bool, jpeg);
     QFETCH(QSize, natural);
     QFETCH(QSize, scaled);
     QFETCH(QSize, decoded);
 
-    const PhotoDecode plan = photoDecode(stored, transposed, maxZoom);
+    const PhotoDecode plan = photoDecode(stored, transposed, maxZoom, jpeg);
     QCOMPARE(plan.naturalSize, natural);
     QCOMPARE(plan.scaledSize, scaled);
     QCOMPARE(plan.decodedSize, decoded);

@@ -62,8 +62,8 @@ private slots:
         QTest::addColumn<QSize>("natural");
         QTest::addColumn<QSizeF>("shown");
         QTest::addColumn<int>("heldHeight");
-        QTest::newRow("4000 x 3000") << QSize(4000, 3000) << QSizeF(848, 636) << 1908;
-        QTest::newRow("3000 high") << QSize(2250, 3000) << QSizeF(477, 636) << 1908;
+        QTest::newRow("4000 x 3000") << QSize(4000, 3000) << QSizeF(848, 636) << 1500;
+        QTest::newRow("3000 high") << QSize(2250, 3000) << QSizeF(477, 636) << 1500;
         QTest::newRow("small, held as it is")
             << QSize(1200, 850) << QSizeF(1200 * 636.0 / 850, 636) << 850;
     }
@@ -275,7 +275,7 @@ private slots:
         f.platform().camera.usePhoto(QSize(4032, 3024));
         const zyv::DecodedPhoto photo = zyv::readPhoto(f.platform().camera.photo().toLocalFile());
         QCOMPARE(photo.naturalSize, QSize(4032, 3024));
-        QCOMPARE(photo.image.size(), QSize(2544, 1908));
+        QCOMPARE(photo.image.size(), QSize(2016, 1512));
     }
 };
 

@@ -146,6 +146,31 @@ private slots:
         QCOMPARE(app.clip("sq")->size().width(), 170.0);
         QVERIFY(app.isPhotoUnlocked());
     }
+
+    // The handles hang below the plan area, clear of its edge and of the bar,
+    // with a touch area a finger can hit.
+    void handlesBelowThePlan()
+    {
+        AppFixture f;
+        zyv::ProposalApp &app = f.app();
+        runSteps(f, kToRuler);
+        const QRectF plan(app.node("myArea")->mapToScene(QPointF(0, 0)),
+                          app.clip("myArea")->size());
+        QCOMPARE(plan.top(), 80.0);
+        for (const char *name : {"LBall", "RBall"}) {
+            zyv::Clip *ball = app.clip(name);
+            const QRectF drawn = ball->sceneBoundingRect();
+            const QRectF touch = ball->mapToScene(ball->shape()).boundingRect();
+            QVERIFY2(drawn.top() > plan.bottom() && drawn.bottom() <= 752, name);
+            QVERIFY2(!drawn.intersects(app.clip("sq")->sceneBoundingRect()), name);
+            QVERIFY2(touch.width() >= 44 && touch.height() >= 44, name);
+            QVERIFY2(touch.contains(QPointF(ball->x(), 725)), name);
+        }
+        // Nor does the plan reach into the header of any plan screen.
+        for (const char *screen : {"page09ZumenFit", "page10PosFit", "page11FreeShukushaku",
+                                   "page12WallLine", "page13Haichi"})
+            QVERIFY2(app.clip(screen)->size().height() <= plan.top(), screen);
+    }
 };
 
 QTEST_MAIN(TestPlanScale)

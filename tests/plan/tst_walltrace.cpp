@@ -84,6 +84,12 @@ void TestWallTrace::closing_data()
     // 40 px off they do not, and the corner stays where it is.
     QTest::newRow("40 px off") << square << QPointF(140, 100) << 36.0 << false;
     QTest::newRow("40 px off, larger marker") << square << QPointF(140, 100) << 90.0 << true;
+    // The first corner is a touch target of 44 px at least: a finger 22 px off
+    // in any direction closes the outline with the application's marker.
+    for (const QPointF &off :
+         {QPointF(-22, -22), QPointF(22, -22), QPointF(-22, 22), QPointF(22, 22)})
+        QTest::addRow("finger at %+g, %+g", off.x(), off.y())
+            << square << QPointF(100, 100) + off << zyv::kCornerMarkerSize << true;
 }
 
 void TestWallTrace::closing()

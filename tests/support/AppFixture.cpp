@@ -1,5 +1,7 @@
 #include "AppFixture.h"
 
+#include "design/Screens.h"
+
 #include <QTest>
 
 namespace zyvtest {
@@ -9,6 +11,7 @@ AppFixture::AppFixture(const std::function<void(FakePlatform &)> &prepare)
              std::make_unique<zyv::ProposalApp>(m_platform.services()))),
       m_view(std::make_unique<zyv::StageView>(m_app->scene())), m_driver(m_view.get())
 {
+    zyv::design::dressStageView(*m_view);
     QObject::connect(m_view.get(), &zyv::StageView::firstShown, m_app.get(),
                      &zyv::ProposalApp::startUp);
     m_view->resize(zyv::kStageWidth, zyv::kStageHeight);

@@ -43,6 +43,27 @@ void StageView::fitStage()
     centerOn(kStageWidth / 2.0, kStageHeight / 2.0);
 }
 
+void StageView::setPortraitHint(const QString &text, const QFont &font, const QColor &color)
+{
+    m_hint = text;
+    m_hintFont = font;
+    m_hintColor = color;
+    viewport()->update();
+}
+
+QRect StageView::portraitHintRect() const
+{
+    const QSize area = viewport()->size();
+    if (m_hint.isEmpty() || area.height() <= area.width())
+        return {};
+    // Centred in the band above the stage, when the band can hold the line.
+    const int stageTop = mapFromScene(QPointF(0, 0)).y();
+    const int lineHeight = QFontMetrics(m_hintFont).height();
+    if (stageTop < lineHeight * 2)
+        return {};
+    return {0, (stageTop - lineHeight) / 2, area.width(), lineHeight};
+}
+
 void StageView::drawForeground(QPainter *painter, const QRectF &rect)
 {
     const QRectF stage = sceneRect();
@@ -53,6 +74,14 @@ void StageView::drawForeground(QPainter *painter, const QRectF &rect)
     QPainterPath inside;
     inside.addRect(stage);
     painter->fillPath(outside.subtracted(inside), backgroundBrush());
+    if (const QRect hint = portraitHintRect(); !hint.isEmpty()) {
+        painter->save();
+        painter->resetTransform();
+        painter->setFont(m_hintFont);
+        painter->setPen(m_hintColor);
+        painter->drawText(hint, Qt::AlignCenter, m_hint);
+        painter->restore();
+    }
 }
 
 void StageView::resizeEvent(QResizeEvent *event)

@@ -2,6 +2,7 @@
 // letterboxed, with touch and two-finger gestures switched on.
 #pragma once
 
+#include <QFont>
 #include <QGraphicsView>
 
 namespace zyv {
@@ -25,6 +26,11 @@ public:
     void closeConfirmed();
     // F11: full screen, or a window of the stage's size again.
     void toggleFullScreen();
+    // A line shown in the letterbox above the stage while the window is taller
+    // than wide, asking the user to turn the device.
+    void setPortraitHint(const QString &text, const QFont &font, const QColor &color);
+    // Where the hint is drawn, in viewport pixels; empty when none is shown.
+    QRect portraitHintRect() const;
 
 signals:
     // Emitted once, when the view is first shown (start-up runs then).
@@ -49,6 +55,9 @@ private:
     void fitStage();
 
     qreal m_scale = 1;
+    QString m_hint;
+    QFont m_hintFont;
+    QColor m_hintColor;
     bool m_shown = false;
     bool m_asksBeforeClosing = false;
     bool m_closeConfirmed = false;

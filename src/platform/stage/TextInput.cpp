@@ -1,5 +1,8 @@
 #include "platform/stage/TextInput.h"
 
+#include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
@@ -15,6 +18,35 @@ TextInput::TextInput(const QString &name, QSizeF size, QGraphicsItem *parent)
     m_edit->setAttribute(Qt::WA_TranslucentBackground);
     m_edit->setFixedSize(size.toSize());
     setWidget(m_edit);
+    // Told when a parent panel moves too, so parking a screen is seen here.
+    setFlag(ItemSendsScenePositionChanges);
+}
+
+bool TextInput::isOnStage() const
+{
+    return isVisible() && scene() && sceneBoundingRect().intersects(scene()->sceneRect());
+}
+
+QVariant TextInput::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    // Hiding takes the focus before it is done: the keyboard goes with it.
+    if (change == ItemScenePositionHasChanged || change == ItemVisibleHasChanged ||
+        (change == ItemVisibleChange && !value.toBool()))
+        leaveIfOffStage(change == ItemVisibleChange);
+    return QGraphicsProxyWidget::itemChange(change, value);
+}
+
+void TextInput::leaveIfOffStage(bool hiding)
+{
+    const bool focused =
+        hasFocus() || m_edit->hasFocus() || (scene() && scene()->focusItem() == this);
+    if (!focused || (!hiding && isOnStage()))
+        return;
+    m_edit->clearFocus();
+    clearFocus();
+    if (QInputMethod *im = QGuiApplication::inputMethod())
+        im->hide();
+    emit keyboardDismissed();
 }
 
 QString TextInput::text() const

@@ -36,7 +36,20 @@ public:
 
     QLineEdit *lineEdit() const { return m_edit; }
 
+    // Off the stage (parked with its panel or hidden), the input gives up the
+    // keyboard focus and asks the input method to hide its keyboard.
+    bool isOnStage() const;
+
+signals:
+    // The focus was taken because the input left the stage.
+    void keyboardDismissed();
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
 private:
+    void leaveIfOffStage(bool hiding);
+
     QLineEdit *m_edit;
     QString m_allowed;
     TextInputStyle m_style;

@@ -17,6 +17,7 @@ void TextLabel::setText(const QString &text)
         return;
     m_text = text;
     update();
+    emit textChanged(m_text);
 }
 
 void TextLabel::setFont(const QFont &font)

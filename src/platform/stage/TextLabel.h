@@ -18,9 +18,13 @@ public:
     QFont font() const { return m_font; }
     void setColor(const QColor &color);
     void setAlignment(Qt::Alignment alignment);
+    Qt::Alignment alignment() const { return m_alignment; }
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+
+signals:
+    void textChanged(const QString &text);
 
 private:
     QString m_text;

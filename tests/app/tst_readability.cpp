@@ -1,0 +1,131 @@
+// The screens can be read at arm's length: every colour pair of the theme meets
+// WCAG 2.1 AA, and the texts on the stage are large enough.
+#include "AppFixture.h"
+#include "design/Screens.h"
+#include "design/Theme.h"
+#include "platform/stage/TextLabel.h"
+
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QSet>
+#include <QTest>
+
+using namespace zyvtest;
+namespace theme = zyv::theme;
+
+class TestReadability : public QObject
+{
+    Q_OBJECT
+private slots:
+    void contrastRatio_data()
+    {
+        QTest::addColumn<QColor>("foreground");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+        QTest::newRow("same colour") << QColor(0x77, 0x77, 0x77) << QColor(0x77, 0x77, 0x77) << 1.0;
+        // Reference values of the WCAG formula.
+        QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+        QTest::newRow("#0000FF on white") << QColor(0, 0, 0xFF) << QColor(Qt::white) << 8.59;
+        // Black at 128 / 255 over white reads as #7F7F7F.
+        QTest::newRow("translucent") << QColor(0, 0, 0, 128) << QColor(Qt::white) << 4.0;
+    }
+    void contrastRatio()
+    {
+        QFETCH(QColor, foreground);
+        QFETCH(QColor, background);
+        QFETCH(double, ratio);
+        QVERIFY2(qAbs(theme::contrastRatio(foreground, background) - ratio) < 0.01,
+                 qPrintable(QString::number(theme::contrastRatio(foreground, background))));
+    }
+
+    void everyPairMeetsItsContrast_data()
+    {
+        QTest::addColumn<QColor>("foreground");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<double>("minimum");
+        for (const theme::ColourPair &pair : theme::colourPairs())
+            QTest::newRow(qPrintable(pair.use))
+                << pair.foreground << pair.background << pair.minimum;
+    }
+    void everyPairMeetsItsContrast()
+    {
+        QFETCH(QColor, foreground);
+        QFETCH(QColor, background);
+        QFETCH(double, minimum);
+        const double ratio = theme::contrastRatio(foreground, background);
+        QVERIFY2(
+            ratio >= minimum,
+            qPrintable(QStringLiteral("%1 : 1, needs %2 : 1").arg(ratio, 0, 'f', 2).arg(minimum)));
+    }
+
+    // Every window's wording is broken by hand: each line fits its box, so the
+    // renderer never breaks a line inside a word.
+    void windowTextsKeepTheirLineBreaks_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const zyv::design::WindowText &t : zyv::design::windowTexts())
+            QTest::newRow(qPrintable(t.name)) << t.name;
+    }
+    void windowTextsKeepTheirLineBreaks()
+    {
+        QFETCH(QString, name);
+        const zyv::design::WindowText &t = zyv::design::windowText(name);
+        QVERIFY(!t.title.isEmpty());
+        QVERIFY(!t.body.isEmpty());
+        const QFontMetricsF title(theme::font(t.titleSize, true));
+        QVERIFY2(title.horizontalAdvance(t.title) <= t.titleBox.width(), qPrintable(t.title));
+        const QFontMetricsF body(theme::font(t.bodySize));
+        const QStringList lines = t.body.split(QLatin1Char('\n'));
+        for (const QString &line : lines)
+            QVERIFY2(body.horizontalAdvance(line) <= t.bodyBox.width(),
+                     qPrintable(
+                         QStringLiteral("%1: %2 px").arg(line).arg(body.horizontalAdvance(line))));
+        QVERIFY2(lines.size() * body.lineSpacing() <= t.bodyBox.height() + 1,
+                 qPrintable(QStringLiteral("%1 lines").arg(lines.size())));
+        // A line never starts with a closing mark or a small kana.
+        for (const QString &line : lines)
+            QVERIFY2(!QStringLiteral("、。）」ゃゅょっャュョッー").contains(line.front()),
+                     qPrintable(line));
+    }
+
+    void eachCheckMessageHasATitleOfItsOwn()
+    {
+        QSet<QString> titles;
+        const QStringList clips = {"message2",  "message51", "message52", "message61", "message62",
+                                   "message63", "message11", "message12", "message13", "message14"};
+        for (const QString &clip : clips) {
+            const QString title = zyv::design::messageTitle(clip);
+            QVERIFY2(!title.isEmpty(), qPrintable(clip));
+            titles.insert(title);
+        }
+        QCOMPARE(titles.size(), clips.size());
+        QVERIFY(!titles.contains(QStringLiteral("入力内容をご確認ください")));
+    }
+
+    // Texts the program writes: 16 px at least, footnotes 12 px at least.
+    void textsAreLargeEnough()
+    {
+        AppFixture f;
+        const QStringList footnotes = {QStringLiteral("copyRight"), QStringLiteral("keisai")};
+        int seen = 0;
+        for (QGraphicsItem *item : f.app().scene()->items()) {
+            auto *label = dynamic_cast<zyv::TextLabel *>(item);
+            if (!label)
+                continue;
+            ++seen;
+            const int size = label->font().pixelSize();
+            const int least = footnotes.contains(label->objectName()) ? 12 : theme::kSmall;
+            QVERIFY2(size >= least, qPrintable(QStringLiteral("%1 \"%2\": %3 px")
+                                                   .arg(label->objectName(), label->text())
+                                                   .arg(size)));
+        }
+        QVERIFY(seen > 100);
+        QVERIFY(theme::kSmall >= 16);
+        QVERIFY(theme::kFootnote >= 12);
+    }
+};
+
+QTEST_MAIN(TestReadability)
+#include "tst_readability.moc"
