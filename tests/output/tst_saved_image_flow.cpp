@@ -2,9 +2,12 @@
 // name from the file, the image as the plan, and the way on to the free ruler.
 #include "AppFixture.h"
 #include "PlanSteps.h"
+#include "design/Screens.h"
+#include "design/Theme.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGraphicsPixmapItem>
 #include <QPainter>
 #include <QSet>
@@ -216,6 +219,25 @@ private slots:
         QCOMPARE(f.app().imageFolders(), QStringList{downloadDir(f)});
         openList(f);
         QCOMPARE(listed(f.app()), QStringList{QStringLiteral("plan.png")});
+    }
+
+    // The message of an empty list names every folder, and each line still fits.
+    void emptyListMessageNamesBothFolders_data()
+    {
+        QTest::addColumn<QString>("desktop");
+        QTest::newRow("Downloads") << QStringLiteral("Downloads");
+        QTest::newRow("ダウンロード") << QStringLiteral("ダウンロード");
+    }
+    void emptyListMessageNamesBothFolders()
+    {
+        QFETCH(QString, desktop);
+        const zyv::design::WindowText text = zyv::design::windowText(
+            QStringLiteral("message14"), {QStringLiteral("Download"), desktop});
+        QVERIFY2(text.body.contains(QStringLiteral("「Download」")), qPrintable(text.body));
+        QVERIFY2(text.body.contains(u'「' + desktop + u'」'), qPrintable(text.body));
+        const QFontMetricsF metrics(zyv::theme::font(text.bodySize));
+        for (const QString &line : text.body.split(u'\n'))
+            QVERIFY2(metrics.horizontalAdvance(line) <= text.bodyBox.width(), qPrintable(line));
     }
 
     void nameFromTheFile_data()
