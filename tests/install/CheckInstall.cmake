@@ -65,6 +65,34 @@ foreach(text IN ITEMS "<id>${APP_ID}</id>" "<launchable type=\"desktop-id\">${AP
   endif()
 endforeach()
 
+# The screenshots the metainfo names are review shots kept in the tree, each
+# the size the metainfo gives.
+string(REGEX MATCHALL "<image type=\"source\" width=\"[0-9]+\" height=\"[0-9]+\">[^<]+</image>"
+       images "${meta}")
+list(LENGTH images count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "the metainfo names no screenshot")
+endif()
+foreach(image IN LISTS images)
+  string(REGEX REPLACE ".*width=\"([0-9]+)\" height=\"([0-9]+)\">.*/([^/<]+)</image>"
+         "\\1;\\2;\\3" parts "${image}")
+  list(GET parts 0 width)
+  list(GET parts 1 height)
+  list(GET parts 2 name)
+  set(shot ${SOURCE_DIR}/data/screenshots/${name})
+  if(NOT EXISTS ${shot})
+    message(FATAL_ERROR "screenshot ${name} is not kept in data/screenshots")
+  endif()
+  file(READ ${shot} header LIMIT 24 HEX)
+  string(SUBSTRING "${header}" 32 8 w)
+  string(SUBSTRING "${header}" 40 8 h)
+  math(EXPR w "0x${w}")
+  math(EXPR h "0x${h}")
+  if(NOT w EQUAL width OR NOT h EQUAL height)
+    message(FATAL_ERROR "screenshot ${name} is ${w} x ${h}, the metainfo says ${width} x ${height}")
+  endif()
+endforeach()
+
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
                         ${PREFIX}/bin/zyv-proposal --version
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
