@@ -4,6 +4,7 @@
 #   ./dev.sh run [app options]   build and start the application
 #   ./dev.sh test                build and run every test with CTest
 #   ./dev.sh screens [folder]    render every screen and window to PNG files
+#   ./dev.sh pages [folder]      export a staged proposal's pages offscreen
 #   ./dev.sh bench               build and run the benchmarks
 #   ./dev.sh package             build the Debian package (build/package/*.deb)
 # CMAKE_BUILD_PARALLEL_LEVEL sets the jobs of the build and of CTest
@@ -71,8 +72,9 @@ case "$cmd" in
     test)    build; cd "$BUILD_DIR" && exec ctest --output-on-failure \
                  -j "${CTEST_PARALLEL_LEVEL:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}" "$@" ;;
     screens) build; exec env QT_QPA_PLATFORM=offscreen "$BUILD_DIR/tools/render-screens" "${1:-screens}" ;;
+    pages)   build; exec env QT_QPA_PLATFORM=offscreen "$BUILD_DIR/tools/render-pages" "${1:-pages}" "${@:2}" ;;
     bench)   build; for b in "$BUILD_DIR"/bench/bench-*; do [ -x "$b" ] && QT_QPA_PLATFORM=offscreen "$b"; done ;;
     package) build; cpack -G DEB --config "$BUILD_DIR/CPackConfig.cmake" -B "$BUILD_DIR/package"
              ls "$BUILD_DIR"/package/*.deb ;;
-    *)       echo "usage: $0 run|test|screens|bench|package" >&2; exit 2 ;;
+    *)       echo "usage: $0 run|test|screens|pages|bench|package" >&2; exit 2 ;;
 esac

@@ -143,6 +143,7 @@ void ProposalApp::startFormatsAndConstants()
 {
     tf = 20;
     tanka = zyv::tanka;
+    label(u"keisai"_s)->setText(design::keisaiText(tanka));
     pattern = amountPattern();
     tf2 = 19;
     addPosX = 980;

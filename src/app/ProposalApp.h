@@ -24,6 +24,8 @@ struct QuotationInput;
 struct SeasonalResult;
 class WallSprite;
 struct DecodedPhoto;
+struct ExportPage;
+struct ExportSetPoints;
 
 class ProposalApp : public QObject
 {
@@ -447,6 +449,13 @@ private:
     // arrangement is an ExportGraphs value.
     void arrangeExportGraphs(int arrangement);
     void paintExportPage(QPainter *painter, int number, int height, bool keisaiShown);
+    // Pages read as printed: before the pages are rendered the controls turn into
+    // their values and the form's buttons go; afterwards the screen is put back.
+    void preparePrintPages();
+    void preparePrintPage(const ExportPage &page, int index, int count);
+    void restoreScreenAfterPrint();
+    ExportSetPoints exportSetPoints() const;
+    QList<QGraphicsObject *> m_printHidden;
 
     // Private helpers of the saved images.
     void onSavedImageDecoded(quint64 generation, const DecodedPhoto &photo);

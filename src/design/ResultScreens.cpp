@@ -368,7 +368,10 @@ void buildQuotation(StageBuilder &b)
     y = tableFrame(b, panel, 648, 608, 10, fit);
     const DropDownStyle small = dropDownStyle(theme::kControlSmall);
     const auto dropDown = [&](const QString &name, const Column &c, qreal top) {
-        b.dropDown(panel, name, QRectF(c.x, top + 2, c.width, kPitch - 4))->setStyle(small);
+        DropDown *d = b.dropDown(panel, name, QRectF(c.x, top + 2, c.width, kPitch - 4));
+        d->setStyle(small);
+        // Printed, a count stands under its heading like the other figures.
+        d->setPrintAlignment(c.alignment & Qt::AlignHorizontal_Mask);
     };
     const QList<PriceRow> &fittings = Catalogue::standard().BuzaiDataArray;
     int fitting = 0;

@@ -46,12 +46,21 @@ PhotoDecode photoDecode(QSize storedSize, bool transposed, double maxZoom, bool 
 
 PhotoZoom photoZoom(double currentScale, double factor, unsigned scaleMode, double barWidth)
 {
-    if (currentScale < kPhotoMinZoomScale)
-        return {kPhotoMinZoomScale, false, barWidth};
-    if (!std::isfinite(factor) || !(factor > 0))
-        return {currentScale, false, barWidth};
+    double scale = currentScale;
+    if (!(currentScale > 0) || !std::isfinite(currentScale))
+        scale = kPhotoHomeScale;
+    else if (currentScale < kPhotoMinZoomScale)
+        scale = kPhotoMinZoomScale;
+    else if (std::isfinite(factor) && factor > 0)
+        scale = std::min(currentScale * factor, std::max(currentScale, kPhotoMaxZoomScale));
+    if (scale == currentScale)
+        return {currentScale, 1, false, barWidth};
+    // A layer that lost its scale altogether starts again; the bar cannot follow that.
+    if (!(currentScale > 0) || !std::isfinite(currentScale))
+        return {scale, 1, false, barWidth};
+    const double applied = scale / currentScale;
     const bool follows = scaleMode != 0;
-    return {currentScale * factor, follows, follows ? barWidth * factor : barWidth};
+    return {scale, applied, follows, follows ? barWidth * applied : barWidth};
 }
 
 } // namespace zyv

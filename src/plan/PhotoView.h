@@ -18,6 +18,8 @@ inline constexpr double kPhotoHomeScale = 1;
 inline constexpr QPointF kStageCentre{640, 376};
 // Below this layer scale the next zoom event only restores it.
 inline constexpr double kPhotoMinZoomScale = 0.5;
+// The layer's scale never passes this: twenty times the scale the photo is shown at.
+inline constexpr double kPhotoMaxZoomScale = 20 * kPhotoHomeScale;
 // Zoom up to which the decoded photo still has a pixel per screen pixel.
 inline constexpr double kPhotoMaxSharpZoom = 3;
 // The least such zoom that a JPEG reduced in its decoder keeps.
@@ -75,14 +77,17 @@ PhotoDecode photoDecode(QSize storedSize, bool transposed, double maxZoom = kPho
 struct PhotoZoom
 {
     double scale = 1;        // the layer's new uniform scale
+    double applied = 1;      // the factor actually applied: scale / the scale before
     bool barFollows = false; // the bar (and icons, marks, handles) change with it
     double barWidth = 0;     // the bar's new width; unchanged unless barFollows
 };
 
-// Below kPhotoMinZoomScale the event only restores that scale (factor dropped,
-// bar untouched). Otherwise the scale is multiplied by factor and, when the
-// scale came from a drawing or the room size (mode not 0), so is the bar. A
-// factor that is not a positive finite number is dropped as well.
+// Below kPhotoMinZoomScale the event only restores that scale, its own factor
+// dropped. Otherwise the scale is multiplied by factor, up to
+// kPhotoMaxZoomScale exactly. Either way, when the scale came from a drawing or
+// the room size (mode not 0), the bar is multiplied by the factor applied, so
+// that photo and bar stay in step. A factor that is not a positive finite
+// number is dropped.
 PhotoZoom photoZoom(double currentScale, double factor, unsigned scaleMode, double barWidth);
 
 } // namespace zyv

@@ -13,7 +13,7 @@ public:
     virtual QString path() const = 0;
     // Where the desktop saves downloads (~/Downloads, ~/ダウンロード); empty
     // where it names none.
-    virtual QString downloadPath() const = 0;
+    virtual QString downloadPath() const { return {}; }
 };
 
 class QtHomeFolder : public HomeFolder

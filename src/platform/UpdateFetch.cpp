@@ -3,6 +3,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslConfiguration>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -10,7 +12,7 @@ Q_LOGGING_CATEGORY(lcUpdate, "zyv.update", QtInfoMsg)
 
 namespace zyv {
 
-QtUpdateFetch::QtUpdateFetch() = default;
+QtUpdateFetch::QtUpdateFetch(UpdateFetchConfig config) : m_config(std::move(config)) {}
 QtUpdateFetch::~QtUpdateFetch() = default;
 
 void QtUpdateFetch::get(const QUrl &url, QObject *context, Done done)
@@ -26,18 +28,66 @@ void QtUpdateFetch::get(const QUrl &url, QObject *context, Done done)
     // may not leave https.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(kTransferTimeoutMs);
+    // The body's bound holds for the bytes as sent: nothing is inflated here.
+    request.setRawHeader("Accept-Encoding", "identity");
+    if (!m_config.trustedCertificates.isEmpty()) {
+        QSslConfiguration tls = request.sslConfiguration();
+        tls.setCaCertificates(m_config.trustedCertificates);
+        request.setSslConfiguration(tls);
+    }
     QNetworkReply *reply = m_network->get(request);
+
+    // Why the request was given up, for the one log line at its end.
+    auto refused = std::make_shared<QString>();
+    const QPointer<QNetworkAccessManager> network(m_network.get());
+    const auto giveUp = [reply, refused, network](const QString &why) {
+        if (!refused->isEmpty() || reply->isFinished())
+            return;
+        *refused = why;
+        reply->abort();
+        // A connection still in its handshake stays open after the abort:
+        // nothing of it is kept for later.
+        if (network)
+            network->clearConnectionCache();
+    };
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, [giveUp, ms = m_config.deadlineMs] {
+        giveUp(u"no answer within %1 ms"_s.arg(ms));
+    });
+    deadline->start(m_config.deadlineMs);
+    const qint64 maxBody = m_config.maxBodyBytes;
+    const auto checkSize = [reply, giveUp, maxBody](qint64 received, qint64 announced) {
+        if (received > maxBody || announced > maxBody || reply->bytesAvailable() > maxBody)
+            giveUp(u"body over %1 bytes"_s.arg(maxBody));
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, checkSize] {
+        checkSize(0, reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, checkSize);
+    QObject::connect(reply, &QIODevice::readyRead, reply,
+                     [reply, checkSize] { checkSize(reply->bytesAvailable(), -1); });
+
     QPointer<QObject> guard(context);
     QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [reply, guard, done = std::move(done)] {
+                     [reply, guard, refused, maxBody, done = std::move(done)] {
                          reply->deleteLater();
+                         if (!refused->isEmpty()) {
+                             qCDebug(lcUpdate) << "update request given up:" << *refused;
+                             return;
+                         }
                          if (reply->error() != QNetworkReply::NoError) {
                              qCDebug(lcUpdate) << "update request failed:" << reply->errorString();
                              return;
                          }
+                         const QByteArray body = reply->read(maxBody + 1);
+                         if (body.size() > maxBody) {
+                             qCDebug(lcUpdate)
+                                 << "update request given up: body over" << maxBody << "bytes";
+                             return;
+                         }
                          if (guard)
-                             done(QString::fromUtf8(reply->readAll()));
+                             done(QString::fromUtf8(body));
                      });
 }
 

@@ -1,8 +1,10 @@
 // Fetches the update descriptor: one HTTPS GET whose body comes back as text.
 #pragma once
 
+#include <QList>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QSslCertificate>
 #include <QUrl>
 
 #include <functional>
@@ -24,22 +26,35 @@ public:
 
     // Starts a GET of an https URL. Once a body has arrived, done gets it,
     // later, as an event, unless context is gone by then. A failed request
-    // (no network, a refused certificate, an error status, a time-out, a URL
-    // that is not https) calls nothing and is not retried.
+    // (no network, a refused certificate, an error status, the deadline passed,
+    // a body over the bound, a URL that is not https) calls nothing and is not
+    // retried.
     virtual void get(const QUrl &url, QObject *context, Done done) = 0;
+};
+
+struct UpdateFetchConfig
+{
+    // One deadline for the whole request from its start: connecting, the TLS
+    // handshake and the transfer alike.
+    int deadlineMs = 15000;
+    // A body past this many bytes is refused while it arrives.
+    qint64 maxBodyBytes = 64 * 1024;
+    // Certificates to verify the server with instead of the system's; empty
+    // in the product (tests trust their own local server).
+    QList<QSslCertificate> trustedCertificates;
 };
 
 class QtUpdateFetch : public UpdateFetch
 {
 public:
-    QtUpdateFetch();
+    explicit QtUpdateFetch(UpdateFetchConfig config = {});
     ~QtUpdateFetch() override;
     void get(const QUrl &url, QObject *context, Done done) override;
 
-    // A request that has sent or received nothing for this long is given up.
-    static constexpr int kTransferTimeoutMs = 15000;
+    const UpdateFetchConfig &config() const { return m_config; }
 
 private:
+    UpdateFetchConfig m_config;
     // Made on first use, so that a run without a check opens no network session.
     std::unique_ptr<QNetworkAccessManager> m_network;
 };

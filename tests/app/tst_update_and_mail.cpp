@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTest>
 
 using namespace zyvtest;
@@ -95,6 +96,48 @@ private slots:
         QCOMPARE(f.app().korrinURL, link);
         QCOMPARE(f.shownAmong(allScreens()).contains(QStringLiteral("page01Top")), true);
         QCOMPARE(f.platform().update.requested.size(), 1);
+    }
+
+    // A hostile server's reply, at every start: the run goes on with nothing
+    // shown and one line in the debug log.
+    void hostileReplyLeavesOneLogLine_data()
+    {
+        QTest::addColumn<QString>("body");
+        const auto nested = [](int levels) {
+            return QStringLiteral("<a>").repeated(levels) + QStringLiteral("</a>").repeated(levels);
+        };
+        QTest::newRow("70 000 levels in versionNumber")
+            << QStringLiteral("<r><versionNumber>%1</versionNumber></r>").arg(nested(70000));
+        QTest::newRow("70 000 levels in url")
+            << QStringLiteral("<r><versionNumber>99</versionNumber><url>%1</url></r>")
+                   .arg(nested(70000));
+        QTest::newRow("100 000 levels") << nested(100000);
+        QTest::newRow("an entity referenced 150 000 times")
+            << QStringLiteral("<!DOCTYPE r [<!ENTITY e \"%1\">]><r><versionNumber>99"
+                              "</versionNumber><url>%2</url></r>")
+                   .arg(QString(4000, u'x'), QStringLiteral("&e;").repeated(150000));
+        QTest::newRow("a long url") << descriptor(QStringLiteral("99"), QString(3000, u'u'));
+    }
+    void hostileReplyLeavesOneLogLine()
+    {
+        QFETCH(QString, body);
+        static QStringList lines;
+        lines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("zyv.update.debug=true"));
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &context, const QString &message) {
+                if (context.category && QByteArrayView(context.category) == "zyv.update")
+                    lines.append(message);
+            });
+        AppFixture f;
+        f.tap(QStringLiteral("page00Hyousi"));
+        QVERIFY(f.platform().update.answer(body));
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules({});
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(!f.app().isPanelShown(kUpdate));
+        QVERIFY(f.app().korrinURL.isEmpty());
+        QCOMPARE(f.shownAmong(allScreens()), QStringList{QStringLiteral("page01Top")});
     }
 
     void replyOverTheErrorWindowShowsBoth()

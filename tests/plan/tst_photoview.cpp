@@ -142,8 +142,21 @@ void TestPhotoView::zoom_data()
     QTest::newRow("mode 0 photo only") << 1.0 << 2.0 << 0u << 2.0 << false << 214.2857;
     QTest::newRow("may drop below the floor") << 0.6 << 0.8 << 1u << 0.48 << true << 171.42856;
     QTest::newRow("exactly 0.5 still zooms") << 0.5 << 0.8 << 0u << 0.4 << false << 214.2857;
-    QTest::newRow("below the floor restores") << 0.48 << 3.0 << 1u << 0.5 << false << 214.2857;
-    QTest::newRow("no upper limit") << 40.0 << 2.0 << 0u << 80.0 << false << 214.2857;
+    // The floor puts the scale back and the bar follows by the same factor.
+    QTest::newRow("below the floor restores, bar follows")
+        << 0.48 << 3.0 << 1u << 0.5 << true << 214.2857 * 0.5 / 0.48;
+    QTest::newRow("below the floor restores, mode 0")
+        << 0.48 << 3.0 << 0u << 0.5 << false << 214.2857;
+    // The ceiling: a factor that would pass 20 zooms to exactly 20.
+    QTest::newRow("up to the ceiling") << 10.0 << 2.0 << 1u << 20.0 << true << 428.5714;
+    QTest::newRow("past the ceiling, bar by the factor applied")
+        << 16.0 << 2.0 << 2u << 20.0 << true << 214.2857 * 1.25;
+    QTest::newRow("at the ceiling, a zoom in changes nothing")
+        << 20.0 << 1e300 << 1u << 20.0 << false << 214.2857;
+    QTest::newRow("at the ceiling, a zoom out works")
+        << 20.0 << 0.5 << 1u << 10.0 << true << 107.14285;
+    QTest::newRow("ceiling in mode 0") << 19.0 << 2.0 << 0u << 20.0 << false << 214.2857;
+    QTest::newRow("infinite factor") << 1.0 << qInf() << 1u << 1.0 << false << 214.2857;
     QTest::newRow("bad factor dropped") << 1.0 << std::nan("") << 1u << 1.0 << false << 214.2857;
     QTest::newRow("zero factor dropped") << 1.0 << 0.0 << 1u << 1.0 << false << 214.2857;
 }
@@ -169,10 +182,13 @@ void TestPhotoView::zoomFloorThenResume()
     QCOMPARE(z.scale, 0.48);
     z = photoZoom(z.scale, 1.7, 2, z.barWidth);
     QCOMPARE(z.scale, 0.5);
-    QCOMPARE(z.barWidth, 80.0);
+    QCOMPARE(z.applied, 0.5 / 0.48);
+    // The bar keeps its width per unit of photo scale: 100 at 0.6, so 250 / 3 at 0.5.
+    QCOMPARE(z.barWidth, 250.0 / 3);
+    QCOMPARE(z.barWidth / z.scale, 100 / 0.6);
     z = photoZoom(z.scale, 2, 2, z.barWidth);
     QCOMPARE(z.scale, 1.0);
-    QCOMPARE(z.barWidth, 160.0);
+    QCOMPARE(z.barWidth, 100 / 0.6);
 }
 
 void TestPhotoView::homes()

@@ -7,6 +7,7 @@
 #include <QGraphicsPixmapItem>
 #include <QNativeGestureEvent>
 #include <QTest>
+#include <cmath>
 #include <QThreadPool>
 #include <QWheelEvent>
 
@@ -150,7 +151,10 @@ private slots:
         QTest::addColumn<double>("scale");
         QTest::addColumn<double>("barFactor");
         QTest::newRow("0.6 by 0.8 goes below") << 1u << 0.6 << 0.8 << 0.48 << 0.8;
-        QTest::newRow("below 0.5: restored, factor dropped") << 1u << 0.48 << 3.0 << 0.5 << 1.0;
+        QTest::newRow("below 0.5: restored, bar follows, factor dropped")
+            << 1u << 0.48 << 3.0 << 0.5 << 0.5 / 0.48;
+        QTest::newRow("below 0.5 in mode 0: the bar stays") << 0u << 0.48 << 3.0 << 0.5 << 1.0;
+        QTest::newRow("past the ceiling: exactly 20") << 2u << 16.0 << 4.0 << 20.0 << 1.25;
         QTest::newRow("mode 1 by 2") << 1u << 1.0 << 2.0 << 2.0 << 2.0;
         QTest::newRow("mode 2 by 1.5") << 2u << 1.0 << 1.5 << 1.5 << 1.5;
         QTest::newRow("mode 4 by 2") << 4u << 1.0 << 2.0 << 2.0 << 2.0;
@@ -187,6 +191,29 @@ private slots:
             QCOMPARE(app.node("RBall")->x(), 170.0);
             QCOMPARE(fan->scale(), 1.0);
         }
+    }
+
+    // Eighty huge pinches: the photo stops at twenty times its shown scale and
+    // the bar with the icons stays in step; pinching back brings it all back.
+    void hugePinchesStopAtTheCeiling()
+    {
+        AppFixture f;
+        zyv::ProposalApp &app = f.app();
+        auto *fan = new zyv::Clip("air01", {}, app.containerZyv[1]);
+        app.myAirArr[1].append(fan);
+        app.syukusyakuMode = 1;
+        app.clip("sq")->setSize(QSizeF(200, 8));
+        for (int pinch = 0; pinch < 80; ++pinch)
+            app.onZoom(1e6);
+        QCOMPARE(app.node("containerPhoto")->scale(), 20.0);
+        QCOMPARE(app.clip("sq")->size().width(), 4000.0);
+        QCOMPARE(fan->scale(), 40.0);
+        for (int pinch = 0; pinch < 2; ++pinch)
+            app.onZoom(std::sqrt(0.05));
+        QCOMPARE(app.node("containerPhoto")->scale(), 1.0);
+        QCOMPARE(app.clip("sq")->size().width(), 200.0);
+        QCOMPARE(app.node("RBall")->x(), 260.0);
+        QCOMPARE(fan->scale(), 2.0);
     }
 
     // Unlocked: a drag moves the photo, Ctrl + wheel zooms it. Locked: neither.
