@@ -72,8 +72,8 @@ int main(int argc, char *argv[])
         view.setScene(proposal->scene());
         proposal->startUp();
         zyv::connectWindow(*proposal, view);
-        // Hidden helper windows of the stage's controls would keep a closed
-        // view's application running: end it once the user has agreed.
+        // Closing the view alone was seen to leave the process running: the
+        // application ends once the user has agreed, whatever else still runs.
         QObject::connect(proposal.get(), &zyv::ProposalApp::quitConfirmed, &app,
                          &QCoreApplication::quit, Qt::QueuedConnection);
     };
