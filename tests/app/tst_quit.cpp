@@ -107,6 +107,12 @@ private slots:
         QTest::keyClick(&view, Qt::Key_F11);
         QTest::keyClick(&view, Qt::Key_Escape);
         QVERIFY(!view.isFullScreen());
+        // A window the user sized comes back at that size.
+        view.resize(900, 540);
+        QTest::keyClick(&view, Qt::Key_F11);
+        QVERIFY(view.isFullScreen());
+        QTest::keyClick(&view, Qt::Key_Escape);
+        QTRY_COMPARE(view.size(), QSize(900, 540));
         // Back in a window, the whole stage still shows.
         QTRY_VERIFY(view.stageScale() > 0);
         QCOMPARE(view.mapFromScene(QPointF(0, 0)).x() >= 0, true);

@@ -136,13 +136,18 @@ void StageView::toggleFullScreen()
 {
     if (isFullScreen()) {
         showNormal();
-        // Started full screen, the window has no smaller size of its own to go back to.
-        const QSize room = screen() ? screen()->availableSize() * 0.9 : QSize();
-        QSize size(kStageWidth, kStageHeight);
-        if (room.isValid() && (size.width() > room.width() || size.height() > room.height()))
-            size.scale(room, Qt::KeepAspectRatio);
+        // Started full screen, the window has no smaller size of its own to go
+        // back to: the stage's, within the screen.
+        QSize size = m_windowedSize;
+        if (!size.isValid()) {
+            const QSize room = screen() ? screen()->availableSize() * 0.9 : QSize();
+            size = QSize(kStageWidth, kStageHeight);
+            if (room.isValid() && (size.width() > room.width() || size.height() > room.height()))
+                size.scale(room, Qt::KeepAspectRatio);
+        }
         resize(size);
     } else {
+        m_windowedSize = isVisible() ? size() : QSize();
         showFullScreen();
     }
 }

@@ -59,6 +59,7 @@ private:
     QFont m_hintFont;
     QColor m_hintColor;
     bool m_shown = false;
+    QSize m_windowedSize; // before F11 made the window full screen
     bool m_asksBeforeClosing = false;
     bool m_closeConfirmed = false;
     bool m_painted = false;
