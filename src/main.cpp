@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"zyv-proposal"_s);
-    QApplication::setApplicationDisplayName(u"ソルネファン ご提案書作成ツール"_s);
+    QApplication::setApplicationDisplayName(QString::fromUtf16(zyv::appDisplayName));
     QApplication::setApplicationVersion(QString::fromLatin1(zyv::appVersion));
     // The installed desktop entry's name and icon: docks and task bars match
     // the window to them.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
+#include "plan/PhotoPickerList.h"
 #include "plan/ScaleRules.h"
 #include "plan/WallTrace.h"
 #include "platform/Platform.h"
@@ -12,11 +13,14 @@
 #include "platform/stage/TextInput.h"
 #include "platform/stage/TextLabel.h"
 
+#include <QDateTime>
 #include <QGraphicsScene>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QRegularExpression>
 #include <limits>
+#include <memory>
 
 namespace zyv {
 
@@ -25,6 +29,9 @@ struct SeasonalResult;
 class WallSprite;
 struct DecodedPhoto;
 struct ExportPage;
+struct ExportRun;
+struct PageDrawing;
+struct ExportFailure;
 struct ExportSetPoints;
 
 class ProposalApp : public QObject
@@ -140,6 +147,14 @@ public:
     bool isPhotoUnlocked() const { return m_photoUnlocked; }
     void returnPhotoErrorWindow();
 
+    // Photo picker, the camera's fallback: the stored images on the stage; a
+    // chosen file reaches done as the camera's photo would.
+    void photoPickerOpen(Camera::Done done);
+    void photoPickerCancel();
+    // Chooses the tile at index (from 0, newest first), as a tap on it does.
+    void photoPickerChoose(int index);
+    bool isPhotoPickerOpen() const;
+
     // Scale bar and free ruler.
     void LBallpickup(QPointF scenePos);
     void RBallpickup(QPointF scenePos);
@@ -223,6 +238,13 @@ public:
     void returnSaveErrorWindow();
     // From the save button's press until every page is written or the failure is known.
     bool isExporting() const { return m_exporting; }
+    // The steps of the export's one pass over the stage, also run by its benchmark:
+    // ready the panels for print; for each page (index from 0, of count pages) set its
+    // texts and arrangement, then draw it; then put the screen back.
+    void beginExportPages();
+    void prepareExportPage(const ExportPage &page, int index, int count);
+    QImage renderExportPage(const ExportPage &page);
+    void endExportPages();
 
     // ---- Saved images ----
     // Lists the images of every folder of imageFolders(); each entry loads from its own.
@@ -424,6 +446,15 @@ private:
     // The trace-the-rectangle button goes with the room-size mode.
     void showTraceRectButton();
     void cameraStartWithScale(double scaleNum);
+    void wirePhotoPicker();
+    void photoPickerClose();
+    void onPickerThumbnail(quint64 generation, int index, const QImage &image);
+    int photoPickerTileAt(QPointF scenePos) const;
+    void photoPickerScrollTo(qreal y);
+    void photoPickerPress(QPointF scenePos);
+    void photoPickerMove(QPointF scenePos);
+    void photoPickerRelease(QPointF scenePos);
+    void photoPickerEndDrag();
 
     // A photo decoding is shown only if no capture or room size came after it.
     quint64 m_photoGeneration = 0;
@@ -434,6 +465,17 @@ private:
     HandleRange m_ballRange;
     double m_ballGrabOffset = 0;
     WallTrace m_wallTrace;
+    // The picker's files and tiles while it is open; a thumbnail is shown only
+    // for the opening it was decoded for.
+    QList<PickerFile> m_pickerFiles;
+    QList<Clip *> m_pickerTiles;
+    Camera::Done m_pickerDone;
+    quint64 m_pickerGeneration = 0;
+    bool m_pickerDragging = false;
+    bool m_pickerMoved = false;
+    int m_pickerPressedTile = -1;
+    QPointF m_pickerPressPos;
+    qreal m_pickerGrabY = 0;
 
     // Private helpers of the equipment icons.
     void wireEquipmentIcons();
@@ -446,6 +488,14 @@ private:
 
     // Private helpers of the export.
     bool m_exporting = false;
+    std::shared_ptr<ExportRun> m_exportRun;
+    void setExportTexts(const QDateTime &now);
+    PageDrawing recordExportPage(const ExportPage &page);
+    void startWriting(const std::shared_ptr<ExportRun> &run);
+    void writeNextFile(const std::shared_ptr<ExportRun> &run);
+    void finishExport(const ExportFailure *failure);
+    // Runs work on the platform's workers, or at once without them.
+    void offThread(std::function<void()> work, std::function<void()> done);
     // arrangement is an ExportGraphs value.
     void arrangeExportGraphs(int arrangement);
     void paintExportPage(QPainter *painter, int number, int height, bool keisaiShown);

@@ -366,6 +366,35 @@ void buildPhotoErrorWindow(StageBuilder &b)
     win->setVisible(false);
 }
 
+// On a device without a camera: the stored images as large tiles, newest
+// first; the controller fills the list each time it opens. Laid out hidden.
+void buildPhotoPickerWindow(StageBuilder &b)
+{
+    Clip *card = nullptr;
+    Clip *win = b.window(u"photoPickerWindow"_s, QSizeF(1200, 700), z::Windows, &card);
+    b.text(card, u"photoPickerTitle"_s, QRectF(32, 22, 900, 44), u"図面の画像を選んでください"_s,
+           {theme::kHeading, true, theme::navy, kLeft});
+    b.text(card, u"photoPickerHint"_s, QRectF(32, 68, 900, 30),
+           u"この端末ではカメラを使えません。保存されている画像から、新しい順に表示しています"_s,
+           {theme::kCaption, false, theme::inkMuted, kLeft});
+    b.button(card, u"photoPickerCancelBtn"_s, QRectF(968, 24, 200, 64), ButtonKind::Secondary,
+             u"キャンセル"_s);
+    Clip *list = b.child(card, u"photoPickerList"_s, layout::kPickerList);
+    list->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    list->setTakesInput(true);
+    b.child(list, u"photoPickerContent"_s, QRectF(QPointF(0, 0), layout::kPickerList.size()));
+    b.child(card, u"photoPickerScrollBar"_s,
+            QRectF(layout::kPickerList.right() + 10, layout::kPickerList.top(), 6, 0),
+            art::plan::scrollThumb())
+        ->setVisible(false);
+    b.text(
+         card, u"photoPickerEmpty"_s, layout::kPickerList,
+         u"表示できる画像がありません。\n「ピクチャ」「Download」とホームフォルダーにある\nJPEG・PNG・GIF の画像を表示します"_s,
+         {theme::kBody, false, theme::inkMuted, Qt::AlignCenter})
+        ->setVisible(false);
+    win->setVisible(false);
+}
+
 } // namespace
 
 void buildPlanScreens(StageBuilder &b)
@@ -382,6 +411,7 @@ void buildPlanScreens(StageBuilder &b)
     buildPhotoLayers(b);
     buildRuler(b);
     buildPhotoErrorWindow(b);
+    buildPhotoPickerWindow(b);
 }
 
 } // namespace zyv::design

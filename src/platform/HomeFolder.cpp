@@ -5,6 +5,11 @@
 
 namespace zyv {
 
+QString HomeFolder::picturesPath() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
 QString QtHomeFolder::path() const
 {
     return QDir::homePath();

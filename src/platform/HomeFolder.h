@@ -1,5 +1,5 @@
 // The user's home directory, under which proposals are written and saved
-// images are listed, and the desktop's own download folder.
+// images are listed, and the desktop's own download and pictures folders.
 #pragma once
 
 #include <QString>
@@ -14,6 +14,8 @@ public:
     // Where the desktop saves downloads (~/Downloads, ~/ダウンロード); empty
     // where it names none.
     virtual QString downloadPath() const { return {}; }
+    // The desktop's pictures folder (it need not exist).
+    virtual QString picturesPath() const;
 };
 
 class QtHomeFolder : public HomeFolder

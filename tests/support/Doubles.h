@@ -77,14 +77,16 @@ private:
     Done m_done;
 };
 
-// A home folder of its own, removed with the double. The desktop names no
-// download folder unless the test sets one.
+// A home folder of its own, removed with the double; its pictures folder is
+// "Pictures" inside it. The desktop names no download folder unless the test
+// sets one.
 class TempHomeFolder : public zyv::HomeFolder
 {
 public:
     QString path() const override { return m_dir.path(); }
     QString downloadPath() const override { return downloads; }
     QString downloads;
+    QString picturesPath() const override { return m_dir.filePath(QStringLiteral("Pictures")); }
 
 private:
     QTemporaryDir m_dir;
@@ -97,9 +99,10 @@ class FakeCamera : public zyv::Camera
 public:
     enum class Answer
     {
-        Photo,  // completes with photo(), as a later event
-        Cancel, // the screen is closed without a photo: nothing arrives
-        Hold,   // stays open until the test calls complete()
+        Photo,    // completes with photo(), as a later event
+        Cancel,   // the screen is closed without a photo: nothing arrives
+        Hold,     // stays open until the test calls complete()
+        NoCamera, // the device has none: the capture goes to the fallback
     };
 
     void capture(QGraphicsScene *stage, QObject *context, Done done) override;
@@ -130,6 +133,29 @@ private:
 // A fixture photo: a floor-plan drawing on paper, drawn with QPainter.
 QImage planDrawing(QSize size);
 
+// Workers that run each job at once on the calling thread, or, while held,
+// keep the jobs until the test runs them, in the order they came.
+class FakeWorkers : public zyv::Workers
+{
+public:
+    void run(QObject *context, std::function<void()> work, std::function<void()> done) override;
+    // Runs the oldest waiting job; false when none waits.
+    bool runNext();
+    void runAll();
+    int waiting() const { return int(m_jobs.size()); }
+
+    bool hold = false;
+
+private:
+    struct Job
+    {
+        QPointer<QObject> context;
+        std::function<void()> work;
+        std::function<void()> done;
+    };
+    QList<Job> m_jobs;
+};
+
 struct FakePlatform
 {
     FakeClock clock;
@@ -137,7 +163,8 @@ struct FakePlatform
     TempHomeFolder home;
     FakeCamera camera;
     FakeUpdateFetch update;
-    zyv::Platform services() { return {&clock, &urls, &home, &camera, &update}; }
+    FakeWorkers workers;
+    zyv::Platform services() { return {&clock, &urls, &home, &camera, &update, &workers}; }
 };
 
 } // namespace zyvtest
