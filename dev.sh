@@ -3,7 +3,7 @@
 # incrementally, then runs the application, the tests or a developer tool.
 #   ./dev.sh run [app options]   build and start the application
 #   ./dev.sh test                build and run every test with CTest
-#   ./dev.sh screens [folder]    render every screen and window to PNG files
+#   ./dev.sh screens [folder]    drive every screen as a user would and write PNG shots
 #   ./dev.sh pages [folder]      export a staged proposal's pages offscreen
 #   ./dev.sh bench               build and run the benchmarks
 #   ./dev.sh package             build the Debian package (build/package/*.deb)
@@ -71,7 +71,7 @@ case "$cmd" in
     run)     build; check_display "$@"; exec "$BUILD_DIR/src/zyv-proposal" "$@" ;;
     test)    build; cd "$BUILD_DIR" && exec ctest --output-on-failure \
                  -j "${CTEST_PARALLEL_LEVEL:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}" "$@" ;;
-    screens) build; exec env QT_QPA_PLATFORM=offscreen "$BUILD_DIR/tools/render-screens" "${1:-screens}" ;;
+    screens) build; exec env QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES=qt.qpa.*=false "$BUILD_DIR/tools/render-screens" "${1:-screens}" ;;
     pages)   build; exec env QT_QPA_PLATFORM=offscreen "$BUILD_DIR/tools/render-pages" "${1:-pages}" "${@:2}" ;;
     bench)   build; for b in "$BUILD_DIR"/bench/bench-*; do [ -x "$b" ] && QT_QPA_PLATFORM=offscreen "$b"; done ;;
     package) build; cpack -G DEB --config "$BUILD_DIR/CPackConfig.cmake" -B "$BUILD_DIR/package"
