@@ -8,6 +8,7 @@
 #include "design/Theme.h"
 #include "estimate/GraphScale.h"
 #include "estimate/SeasonalEstimate.h"
+#include "output/SavedImages.h"
 #include "platform/stage/StageView.h"
 
 #include <QDir>
@@ -22,7 +23,15 @@ ProposalApp::ProposalApp(const Platform &platform, QObject *parent)
     m_scene.setSceneRect(0, 0, kStageWidth, kStageHeight);
     // Panels move in and out all the time; an index would only cost.
     m_scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    // The screens name the folders whose images can be opened.
+    const QString home = m_platform.home->path();
+    const QStringList folders = savedImageFolders(home, m_platform.home->downloadPath());
+    desktopDownloadDir = folders.value(1);
+    QStringList folderLabels;
+    for (const QString &folder : folders)
+        folderLabels.append(folderLabel(home, folder));
     design::StageBuilder builder(&m_scene, m_registry);
+    builder.setImageFolders(folderLabels);
     design::buildStage(builder);
 }
 
@@ -425,6 +434,9 @@ void ProposalApp::startWindows()
     onPress(u"page02AlertWindow/BtnPage02Return"_s, &ProposalApp::returnPage02Window);
     connect(dropDown(u"page14LoadImage/CbLoadImage"_s), &DropDown::tapped, this,
             &ProposalApp::cbLoadImageCLICK);
+    hidePanel(u"quitWindow"_s);
+    onPress(u"quitWindow/BtnQuitOK"_s, &ProposalApp::quitOK);
+    onPress(u"quitWindow/BtnQuitCancel"_s, &ProposalApp::quitCancel);
 }
 
 } // namespace zyv

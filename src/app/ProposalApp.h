@@ -250,6 +250,7 @@ public:
     void endExportPages();
 
     // ---- Saved images ----
+    // Lists the images of every folder of imageFolders(); each entry loads from its own.
     void goToPage14LoadImage();
     void loadSavedImage();
 
@@ -280,9 +281,18 @@ public:
     // within a second of the change).
     void keepNow();
 
+    // ---- Leaving the application ----
+    // Ctrl+Q or the window's close: quitWindow asks first, saying what becomes of
+    // the work in progress; while an export runs, it asks once the export has ended.
+    void quitRequest();
+    void quitOK();
+    void quitCancel();
+
 signals:
     // An export has ended, written or failed.
     void exportFinished();
+    // The user has agreed to end the application.
+    void quitConfirmed();
 
 public:
     // ---- State: navigation and registration ----
@@ -356,6 +366,11 @@ public:
     double photoMaskAlpha = 0.5;
     Clip *containerAreaSq = nullptr;
     QString loadImageDir;
+    // The desktop's own download folder where it is another folder than
+    // loadImageDir, else empty; fixed when the controller is made.
+    QString desktopDownloadDir;
+    // Every folder whose images can be opened: loadImageDir, then desktopDownloadDir.
+    QStringList imageFolders() const;
 
     // ---- Wall trace ----
     QList<Clip *> cornerArr;
@@ -555,6 +570,8 @@ private:
     bool m_keepPending = false;
     bool m_photoDirty = false;
     bool m_restoring = false;
+    // A quit asked for while an export ran, to be asked once it has ended.
+    bool m_quitAfterExport = false;
 
     Platform m_platform;
     QGraphicsScene m_scene;

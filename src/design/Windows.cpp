@@ -86,7 +86,8 @@ const QList<WindowText> &windowTexts()
              u"ファンを1台以上配置してから、\n次へ進んでください。"_s),
         card(
             u"message14"_s, u"開ける図面の画像がありません"_s,
-            u"「Download」フォルダに、\nJPEG・PNG・GIF の画像がありません。\n画像を保存してから開いてください。"_s),
+            imageFoldersPhrase({u"Download"_s}) +
+                u"に、\nJPEG・PNG・GIF の画像がありません。\n画像を保存してから開いてください。"_s),
         card(
             u"page02AlertWindow"_s, u"お客様名が入力されていません"_s,
             u"お客様名を入れずに進むと、提案書は\n「案件名なし」として保存されます。\nこのまま進みますか？"_s),
@@ -111,6 +112,13 @@ const QList<WindowText> &windowTexts()
         card(
             u"resumeErrorWindow"_s, u"前回の作業を復元できませんでした"_s,
             u"作成途中のデータを読み込めなかったため、\n新しく始めます。読み込めなかったデータは\n消さずに別の名前で残してあります。"_s),
+        // quitWindow: its title, and one of the two texts, by what becomes of the work.
+        card(
+            u"quitLost"_s, u"終了しますか？"_s,
+            u"作成中のご提案（図面・壁の線・機器の配置・\n見積の選択）は保存されずに消えます。\n保存したご提案書はそのまま残ります。"_s),
+        card(
+            u"quitKept"_s, u"終了しますか？"_s,
+            u"作成中のご提案はこのまま残り、\n次回の起動時に続きから作業できます。\n保存したご提案書もそのまま残ります。"_s),
         notice(u"saveAlertWindow"_s, u"提案書を保存しています"_s, u"しばらくお待ちください。"_s),
         // The saved notice is one line written for each export (saveFinishText).
         {u"saveErrorWindow"_s, u"提案書を保存できませんでした"_s,
@@ -127,6 +135,26 @@ const WindowText &windowText(const QString &name)
         if (t.name == name)
             return t;
     return none;
+}
+
+WindowText windowText(const QString &name, const QStringList &imageFolders)
+{
+    WindowText text = windowText(name);
+    text.body.replace(imageFoldersPhrase({u"Download"_s}), imageFoldersPhrase(imageFolders));
+    return text;
+}
+
+QString imageFoldersPhrase(const QStringList &imageFolders)
+{
+    QStringList quoted;
+    for (const QString &folder : imageFolders)
+        quoted.append(u"「"_s + folder + u"」"_s);
+    return quoted.join(u"と"_s) + u"フォルダ"_s;
+}
+
+QString savedImageItemLabel(const QString &fileName, const QString &folder, bool sharedName)
+{
+    return sharedName ? fileName + u"（"_s + folder + u"）"_s : fileName;
 }
 
 QString messageText(const QString &clipName)
@@ -210,7 +238,7 @@ void buildErrorWindow(StageBuilder &b)
                                u"message62"_s, u"message63"_s, u"message11"_s, u"message12"_s,
                                u"message13"_s, u"message14"_s};
     for (const QString &name : names) {
-        const WindowText text = windowText(name);
+        const WindowText text = windowText(name, b.imageFolders());
         Clip *message = b.child(card, name, QRectF(112, 40, kBody.width(), 64 + kBody.height()),
                                 [text](QPainter *p, const Clip &) {
                                     p->setPen(theme::ink);
@@ -263,6 +291,33 @@ void buildLeftOutWindow(StageBuilder &b)
     list.alignment = Qt::AlignLeft | Qt::AlignTop;
     b.text(card, u"tbLeftOutKinds"_s, QRectF(112, 186, 610, 120), {}, list);
     b.button(card, u"BtnLeftOutOK"_s, QRectF(472, 326, 250, 64), ButtonKind::Primary, u"OK"_s);
+}
+
+// Asks before the application ends; the controller shows the one of the two
+// texts that says what becomes of the work in progress.
+void buildQuitWindow(StageBuilder &b)
+{
+    Clip *card = nullptr;
+    b.window(u"quitWindow"_s, QSizeF(660, 340), z::QuitWindow, &card);
+    card->setPainter(windowCard({}, questionIcon(theme::sky)));
+    for (const QString &name : {u"quitLost"_s, u"quitKept"_s}) {
+        const WindowText text = windowText(name);
+        Clip *message = b.child(card, name, QRectF(112, 40, kBody.width(), 64 + kBody.height()),
+                                [text](QPainter *p, const Clip &) {
+                                    p->setPen(theme::ink);
+                                    p->setFont(theme::font(text.titleSize, true));
+                                    p->drawText(QRectF(QPointF(0, 0), text.titleBox),
+                                                Qt::AlignLeft | Qt::AlignVCenter, text.title);
+                                    p->setPen(theme::inkMuted);
+                                    p->setFont(theme::font(text.bodySize));
+                                    p->drawText(QRectF(QPointF(0, 64), text.bodyBox),
+                                                Qt::AlignLeft | Qt::AlignTop, text.body);
+                                });
+        message->setVisible(false);
+    }
+    b.button(card, u"BtnQuitCancel"_s, QRectF(112, 246, 240, 64), ButtonKind::Secondary,
+             u"キャンセル"_s);
+    b.button(card, u"BtnQuitOK"_s, QRectF(372, 246, 250, 64), ButtonKind::Danger, u"終了する"_s);
 }
 
 // The saving notice, with the count of files written below its text.
@@ -339,6 +394,7 @@ void buildWindows(StageBuilder &b)
     buildResumeWindow(b);
     buildResumeErrorWindow(b);
     buildLeftOutWindow(b);
+    buildQuitWindow(b);
     twoButtonWindow(b, u"updateAlertWindow"_s, z::UpdateWindow, questionIcon(theme::mint),
                     u"BtnUpdateCancel"_s, u"あとで"_s, u"BtnUpdateOk"_s, u"ページを開く"_s,
                     ButtonKind::Primary);

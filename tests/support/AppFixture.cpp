@@ -6,8 +6,9 @@
 
 namespace zyvtest {
 
-AppFixture::AppFixture()
-    : m_app(std::make_unique<zyv::ProposalApp>(m_platform.services())),
+AppFixture::AppFixture(const std::function<void(FakePlatform &)> &prepare)
+    : m_app((prepare ? prepare(m_platform) : void(),
+             std::make_unique<zyv::ProposalApp>(m_platform.services()))),
       m_view(std::make_unique<zyv::StageView>(m_app->scene())), m_driver(m_view.get())
 {
     start();

@@ -6,6 +6,7 @@
 #include "StageDriver.h"
 #include "app/ProposalApp.h"
 
+#include <functional>
 #include <memory>
 
 namespace zyvtest {
@@ -13,7 +14,8 @@ namespace zyvtest {
 class AppFixture
 {
 public:
-    AppFixture();
+    // prepare, where given, sets the platform doubles up before the application is made.
+    explicit AppFixture(const std::function<void(FakePlatform &)> &prepare = {});
     ~AppFixture();
 
     zyv::ProposalApp &app() { return *m_app; }

@@ -78,11 +78,14 @@ private:
 };
 
 // A home folder of its own, removed with the double; its pictures folder is
-// "Pictures" inside it.
+// "Pictures" inside it. The desktop names no download folder unless the test
+// sets one.
 class TempHomeFolder : public zyv::HomeFolder
 {
 public:
     QString path() const override { return m_dir.path(); }
+    QString downloadPath() const override { return downloads; }
+    QString downloads;
     QString picturesPath() const override { return m_dir.filePath(QStringLiteral("Pictures")); }
 
 private:
