@@ -141,7 +141,7 @@ double peakInChild(const QString &which, const QString &path, QSize held)
     return child.readAllStandardOutput().trimmed().toDouble();
 }
 
-bool benchPhoto(const QString &label, const QString &path)
+bool benchPhoto(const QString &label, const QString &fileSize, const QString &path)
 {
     const QSize held = readOurs(path).size();
     readBaseline(path, held);
@@ -168,8 +168,9 @@ bool benchPhoto(const QString &label, const QString &path)
         }
     }
     const QString size = u"%1 x %2"_s.arg(held.width()).arg(held.height());
-    zyvbench::printFigure(u"photo, %1: 4000 x 3000 JPEG to the held %2, time"_s.arg(label, size),
-                          oursMs, baseMs, "ms", u"≤ 0.6"_s);
+    zyvbench::printFigure(
+        u"photo, %1: 4000 x 3000 JPEG (%2) to the held %3, time"_s.arg(label, fileSize, size),
+        oursMs, baseMs, "ms", u"≤ 0.6"_s);
     zyvbench::printFigure(u"photo, %1: the same, peak memory added during the decode"_s.arg(label),
                           oursMiB, baseMiB, "MiB", u"≤ 0.3"_s);
     return true;
@@ -200,8 +201,8 @@ int main(int argc, char *argv[])
         return 1;
     a.close();
     b.close();
-    std::printf("(the test photo: %.1f MB)\n", jpeg.size() / 1e6);
-    if (!benchPhoto(u"plain"_s, plain) || !benchPhoto(u"EXIF-turned"_s, turned)) {
+    const QString size = u"%1 MB"_s.arg(jpeg.size() / 1e6, 0, 'f', 1);
+    if (!benchPhoto(u"plain"_s, size, plain) || !benchPhoto(u"EXIF-turned"_s, size, turned)) {
         std::fprintf(stderr, "a decode failed\n");
         return 1;
     }

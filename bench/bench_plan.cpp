@@ -78,11 +78,14 @@ QString writePhoto(const QTemporaryDir &dir)
 class Plan
 {
 public:
-    Plan(const QString &photo, int walls, int icons) : m_camera(photo)
+    // ruler: the free ruler's length for 10 m, in stage pixels; 0 leaves it as laid out.
+    Plan(const QString &photo, int walls, int icons, qreal ruler) : m_camera(photo)
     {
         Platform services = m_platform.services();
         services.update = &m_noUpdate;
         services.camera = &m_camera;
+        // Nothing kept by a real run is offered to the measured plan.
+        services.data = nullptr;
         app = std::make_unique<ProposalApp>(services);
         view = std::make_unique<StageView>(app->scene());
         QObject::connect(view.get(), &StageView::firstShown, app.get(), &ProposalApp::startUp);
@@ -103,6 +106,10 @@ public:
         while (!app->photoHolder() && waited.elapsed() < 10000)
             QCoreApplication::processEvents();
         press(u"page10PosFit/PosOKBtn"_s);
+        if (ruler > 0) {
+            app->node(u"RBall"_s)->setX(app->node(u"LBall"_s)->x() + ruler);
+            app->SliderBallMove();
+        }
         press(u"page11FreeShukushaku/FreeShukushakuOKBtn"_s);
         if (walls > 0)
             traceComb(walls);
@@ -230,26 +237,23 @@ private:
 
 } // namespace
 
-int main(int argc, char *argv[])
+// Both figures at one scale of the plan.
+bool benchScale(const QString &photo, qreal ruler, const QString &scale)
 {
-    QApplication application(argc, argv);
-    QTemporaryDir dir;
-    const QString photo = writePhoto(dir);
-
-    Plan full(photo, 50, 100);
-    Plan empty(photo, 0, 0);
-    Plan one(photo, 0, 1);
+    Plan full(photo, 50, 100, ruler);
+    Plan empty(photo, 0, 0, ruler);
+    Plan one(photo, 0, 1, ruler);
     if (full.app->spriteArr.size() < 50 || full.app->PacZYVCnt != 100 || empty.app->PacZYVCnt ||
         one.app->PacZYVCnt != 1 || !full.app->photoHolder() || !empty.app->photoHolder()) {
         std::fprintf(stderr, "the plans were not built as meant\n");
-        return 1;
+        return false;
     }
 
     QImage image(kStageWidth, kStageHeight, QImage::Format_RGB32);
     full.render(image);
-    // ZYV_BENCH_SHOT=file.png keeps the full plan as rendered, to look at.
+    // ZYV_BENCH_SHOT=path keeps the full plan as rendered (path-0.png, path-330.png).
     if (qEnvironmentVariableIsSet("ZYV_BENCH_SHOT"))
-        image.save(qEnvironmentVariable("ZYV_BENCH_SHOT"));
+        image.save(qEnvironmentVariable("ZYV_BENCH_SHOT") + u"-%1.png"_s.arg(int(ruler)));
     empty.render(image);
     QList<double> fullMs, emptyMs;
     for (int i = 0; i < kPairs; ++i)
@@ -260,8 +264,8 @@ int main(int argc, char *argv[])
             plan.render(image);
             ((i + k) % 2 ? emptyMs : fullMs).append(timer.nsecsElapsed() / 1e6);
         }
-    zyvbench::printFigure(u"plan: rendering the placement screen with 100 icons and 50 walls "
-                          u"over the photo, against the same plan empty"_s,
+    zyvbench::printFigure(u"plan (%1): rendering the placement screen with 100 icons and 50 "
+                          u"walls over the photo, against the same plan empty"_s.arg(scale),
                           fullMs, emptyMs, "ms", u"≤ 2"_s);
 
     full.countPaints();
@@ -276,8 +280,21 @@ int main(int argc, char *argv[])
             const bool isFull = (i + k) % 2 == 0;
             (isFull ? fullDrag : oneDrag).append((isFull ? full : one).dragStep(i + 1));
         }
-    zyvbench::printFigure(u"plan: one drag step of an icon and its repaint with 100 icons and "
-                          u"50 walls, against the same with one icon"_s,
+    zyvbench::printFigure(u"plan (%1): one drag step of an icon and its repaint with 100 icons "
+                          u"and 50 walls, against the same with one icon"_s.arg(scale),
                           fullDrag, oneDrag, "ms", u"≤ 2"_s);
+    return true;
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QTemporaryDir dir;
+    const QString photo = writePhoto(dir);
+    // As the free ruler is laid out (10 m = 110 px), and over a room about
+    // 27 m wide (10 m = 330 px), where the icons and their airflow are three
+    // times as large.
+    if (!benchScale(photo, 0, u"10 m = 110 px"_s) || !benchScale(photo, 330, u"10 m = 330 px"_s))
+        return 1;
     return 0;
 }

@@ -2,8 +2,6 @@
 
 #include "platform/stage/StageView.h"
 
-#include <QPainter>
-
 // The raw RGB32 pixels that tools/render-start-frame wrote, placed in the
 // binary as they are: nothing to decode at start.
 asm(".section .rodata\n"
@@ -32,21 +30,6 @@ QImage startFrame()
         return {};
     return QImage(zyvStartFrameData, kStageWidth, kStageHeight, kStageWidth * 4,
                   QImage::Format_RGB32);
-}
-
-StartFrameItem::StartFrameItem(QImage frame) : m_frame(std::move(frame))
-{
-    setAcceptedMouseButtons(Qt::NoButton);
-}
-
-QRectF StartFrameItem::boundingRect() const
-{
-    return QRectF(0, 0, kStageWidth, kStageHeight);
-}
-
-void StartFrameItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
-{
-    painter->drawImage(boundingRect(), m_frame);
 }
 
 } // namespace zyv

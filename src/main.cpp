@@ -1,7 +1,8 @@
 // Launches the proposal application full screen on the stage.
 #include "StartFrame.h"
-#include "app/ProposalApp.h"
+#include "app/Launch.h"
 #include "app/Version.h"
+#include "app/Window.h"
 #include "design/Screens.h"
 #include "design/Theme.h"
 #include "platform/Platform.h"
@@ -9,13 +10,12 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QGraphicsScene>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +27,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(u"zyv-proposal"_s);
     QApplication::setApplicationDisplayName(QString::fromUtf16(zyv::appDisplayName));
     QApplication::setApplicationVersion(QString::fromLatin1(zyv::appVersion));
+    // The installed desktop entry's name and icon: docks and task bars match
+    // the window to them.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZYV_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/" ZYV_APP_ID ".svg")));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -51,26 +55,18 @@ int main(int argc, char *argv[])
         QApplication::installTranslator(&qtTranslations);
 
     // The window shows the cover at once, from the frame rendered at build
-    // time; the stage is built and started right after that frame, before any
-    // touch is handled. A touch on that first cover does nothing.
+    // time; the stage is built and started right after that frame.
     zyv::QtPlatform platform;
-    std::unique_ptr<zyv::ProposalApp> proposal;
-    QGraphicsScene startScene(0, 0, zyv::kStageWidth, zyv::kStageHeight);
-    const QImage frame = zyv::startFrame();
-    if (!frame.isNull())
-        startScene.addItem(new zyv::StartFrameItem(frame));
-    zyv::StageView view(&startScene);
+    zyv::StageView view(nullptr);
     zyv::design::dressStageView(view);
-    const auto buildAndStart = [&] {
-        proposal = std::make_unique<zyv::ProposalApp>(platform.services());
-        view.setScene(proposal->scene());
-        proposal->startUp();
-    };
-    if (frame.isNull())
-        buildAndStart();
-    else
-        QObject::connect(&view, &zyv::StageView::firstFramePainted, &view, buildAndStart,
-                         Qt::QueuedConnection);
+    zyv::Launch launch(view, zyv::startFrame(), platform.services());
+    QObject::connect(&launch, &zyv::Launch::started, &app, [&] {
+        zyv::connectWindow(*launch.app(), view);
+        // Closing the view alone was seen to leave the process running: the
+        // application ends once the user has agreed, whatever else still runs.
+        QObject::connect(launch.app(), &zyv::ProposalApp::quitConfirmed, &app,
+                         &QCoreApplication::quit, Qt::QueuedConnection);
+    });
     if (parser.isSet(firstFrameExit))
         QObject::connect(&view, &zyv::StageView::firstFramePainted, [] {
             std::fputs("frame\n", stdout);

@@ -1,0 +1,42 @@
+// Launching the controller on its stage view: the view shows a frame rendered
+// beforehand (the started stage on its cover) at once, and the controller is
+// built and started right after that frame, before any touch is handled.
+#pragma once
+
+#include "app/ProposalApp.h"
+
+#include <QGraphicsScene>
+#include <QImage>
+#include <QObject>
+
+#include <memory>
+
+namespace zyv {
+
+class StageView;
+
+class Launch : public QObject
+{
+    Q_OBJECT
+public:
+    // Puts the view on a scene that shows startFrame alone and takes no touch.
+    // Without a frame the controller is built and started on the first show.
+    Launch(StageView &view, QImage startFrame, const Platform &platform);
+    ~Launch() override;
+
+    // Null until the first frame has been painted.
+    ProposalApp *app() const { return m_app.get(); }
+
+signals:
+    void started();
+
+private:
+    void buildAndStart();
+
+    StageView &m_view;
+    Platform m_platform;
+    QGraphicsScene m_startScene;
+    std::unique_ptr<ProposalApp> m_app;
+};
+
+} // namespace zyv

@@ -1,0 +1,81 @@
+// Launching: the window shows the frame rendered beforehand at once, takes no
+// touch on it, and builds and starts the controller right after that frame;
+// every panel and control exists before start-up's steps run.
+#include "Doubles.h"
+#include "StageDriver.h"
+#include "app/Launch.h"
+#include "platform/stage/StageView.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zyv;
+using namespace zyvtest;
+
+class TestLaunch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startsRightAfterTheFirstFrame()
+    {
+        FakePlatform platform;
+        StageView view(nullptr);
+        QImage frame(kStageWidth, kStageHeight, QImage::Format_RGB32);
+        frame.fill(QColor(10, 120, 200));
+        Launch launch(view, frame, platform.services());
+        QSignalSpy painted(&view, &StageView::firstFramePainted);
+        QSignalSpy started(&launch, &Launch::started);
+        view.resize(kStageWidth, kStageHeight);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_COMPARE(painted.size(), 1);
+        // A touch on the first frame reaches nothing, whether or not the
+        // controller is there yet.
+        QTRY_VERIFY(launch.app());
+        QCOMPARE(started.size(), 1);
+        ProposalApp &app = *launch.app();
+        QVERIFY(app.isStarted());
+        QCOMPARE(view.scene(), app.scene());
+        QVERIFY(app.isPanelShown(QStringLiteral("page00Hyousi")));
+        QCOMPARE(platform.update.requested.size(), 1);
+        // From here on a tap on the cover leads on.
+        StageDriver finger(&view);
+        finger.tap(app.node(QStringLiteral("page00Hyousi")));
+        QVERIFY(app.isPanelShown(QStringLiteral("page01Top")));
+    }
+
+    void tapsOnTheFirstFrameDoNothing()
+    {
+        FakePlatform platform;
+        StageView view(nullptr);
+        QImage frame(kStageWidth, kStageHeight, QImage::Format_RGB32);
+        frame.fill(Qt::darkBlue);
+        Launch launch(view, frame, platform.services());
+        view.resize(kStageWidth, kStageHeight);
+        view.show();
+        // Before the frame has gone out, only the frame is on the view.
+        QVERIFY(!launch.app());
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(640, 376));
+        QTRY_VERIFY(launch.app());
+        // The click before start-up left the cover as it was.
+        QVERIFY(launch.app()->isPanelShown(QStringLiteral("page00Hyousi")));
+        QVERIFY(!launch.app()->isPanelShown(QStringLiteral("page01Top")));
+    }
+
+    // Without a frame the controller is built and started on the first show.
+    void withoutAFrame()
+    {
+        FakePlatform platform;
+        StageView view(nullptr);
+        Launch launch(view, QImage(), platform.services());
+        QVERIFY(!launch.app());
+        view.resize(kStageWidth, kStageHeight);
+        view.show();
+        QVERIFY(launch.app());
+        QVERIFY(launch.app()->isStarted());
+        QCOMPARE(view.scene(), launch.app()->scene());
+    }
+};
+
+QTEST_MAIN(TestLaunch)
+#include "tst_launch.moc"
