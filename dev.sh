@@ -6,13 +6,17 @@
 #   ./dev.sh screens [folder]    drive every screen as a user would and write PNG shots
 #   ./dev.sh pages [folder]      export a staged proposal's pages offscreen
 #   ./dev.sh bench               build and run the benchmarks
+#   ./dev.sh package             build the Debian package (build/package/*.deb)
+# CMAKE_BUILD_PARALLEL_LEVEL sets the jobs of the build and of CTest
+# (CTEST_PARALLEL_LEVEL, where set, the latter's alone).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 BUILD_DIR=${BUILD_DIR:-build}
 PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-svg-dev
           qt6-image-formats-plugins qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-noto-cjk
-          gstreamer1.0-plugins-base gstreamer1.0-plugins-good poppler-utils)
+          gstreamer1.0-plugins-base gstreamer1.0-plugins-good poppler-utils qt6-wayland
+          desktop-file-utils appstream dpkg-dev)
 
 install_missing() {
     local missing=()
@@ -20,9 +24,19 @@ install_missing() {
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
     local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        # A usable sudo needs no password, or asks for it at a terminal.
+        if ! command -v sudo >/dev/null 2>&1 ||
+            ! { sudo -n true 2>/dev/null || { [ -t 0 ] && sudo -v; }; }; then
+            echo "Missing packages: ${missing[*]}" >&2
+            echo "Installing them needs root. Run this as root, then ./dev.sh again:" >&2
+            echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
@@ -33,13 +47,34 @@ build() {
     cmake --build "$BUILD_DIR"
 }
 
+# Qt aborts where it finds no display: say what to do instead.
+check_display() {
+    [ -n "${QT_QPA_PLATFORM:-}${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && return 0
+    local arg
+    for arg in "$@"; do
+        case "$arg" in
+            -h|--help|-v|--version|--help-all) export QT_QPA_PLATFORM=offscreen; return 0 ;;
+        esac
+    done
+    cat >&2 <<'MSG'
+There is no display here (neither DISPLAY nor WAYLAND_DISPLAY is set).
+  From a desktop session (X11 or Wayland):   ./dev.sh run --windowed
+  In a virtual X display:                    xvfb-run -s "-screen 0 1280x800x24" ./dev.sh run --windowed
+  Without any display (nothing is shown):    QT_QPA_PLATFORM=offscreen ./dev.sh run
+MSG
+    exit 1
+}
+
 cmd=${1:-run}
 shift || true
 case "$cmd" in
-    run)     build; exec "$BUILD_DIR/src/zyv-proposal" "$@" ;;
-    test)    build; cd "$BUILD_DIR" && exec ctest --output-on-failure -j "$(nproc)" "$@" ;;
+    run)     build; check_display "$@"; exec "$BUILD_DIR/src/zyv-proposal" "$@" ;;
+    test)    build; cd "$BUILD_DIR" && exec ctest --output-on-failure \
+                 -j "${CTEST_PARALLEL_LEVEL:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}" "$@" ;;
     screens) build; exec env QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES=qt.qpa.*=false "$BUILD_DIR/tools/render-screens" "${1:-screens}" ;;
     pages)   build; exec env QT_QPA_PLATFORM=offscreen "$BUILD_DIR/tools/render-pages" "${1:-pages}" "${@:2}" ;;
     bench)   build; for b in "$BUILD_DIR"/bench/bench-*; do [ -x "$b" ] && QT_QPA_PLATFORM=offscreen "$b"; done ;;
-    *)       echo "usage: $0 run|test|screens|pages|bench" >&2; exit 2 ;;
+    package) build; cpack -G DEB --config "$BUILD_DIR/CPackConfig.cmake" -B "$BUILD_DIR/package"
+             ls "$BUILD_DIR"/package/*.deb ;;
+    *)       echo "usage: $0 run|test|screens|pages|bench|package" >&2; exit 2 ;;
 esac

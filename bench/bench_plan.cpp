@@ -84,6 +84,8 @@ public:
         Platform services = m_platform.services();
         services.update = &m_noUpdate;
         services.camera = &m_camera;
+        // Nothing kept by a real run is offered to the measured plan.
+        services.data = nullptr;
         app = std::make_unique<ProposalApp>(services);
         view = std::make_unique<StageView>(app->scene());
         QObject::connect(view.get(), &StageView::firstShown, app.get(), &ProposalApp::startUp);

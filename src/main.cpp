@@ -2,6 +2,7 @@
 #include "StartFrame.h"
 #include "app/Launch.h"
 #include "app/Version.h"
+#include "app/Window.h"
 #include "design/Screens.h"
 #include "design/Theme.h"
 #include "platform/Platform.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -25,6 +27,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(u"zyv-proposal"_s);
     QApplication::setApplicationDisplayName(QString::fromUtf16(zyv::appDisplayName));
     QApplication::setApplicationVersion(QString::fromLatin1(zyv::appVersion));
+    // The installed desktop entry's name and icon: docks and task bars match
+    // the window to them.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZYV_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/" ZYV_APP_ID ".svg")));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -54,6 +60,13 @@ int main(int argc, char *argv[])
     zyv::StageView view(nullptr);
     zyv::design::dressStageView(view);
     zyv::Launch launch(view, zyv::startFrame(), platform.services());
+    QObject::connect(&launch, &zyv::Launch::started, &app, [&] {
+        zyv::connectWindow(*launch.app(), view);
+        // Closing the view alone was seen to leave the process running: the
+        // application ends once the user has agreed, whatever else still runs.
+        QObject::connect(launch.app(), &zyv::ProposalApp::quitConfirmed, &app,
+                         &QCoreApplication::quit, Qt::QueuedConnection);
+    });
     if (parser.isSet(firstFrameExit))
         QObject::connect(&view, &zyv::StageView::firstFramePainted, [] {
             std::fputs("frame\n", stdout);

@@ -1,10 +1,12 @@
 // Review shots of the output: saving, the mail prompt, the saved-image list,
 // and a second proposal with a high ceiling.
 #include "Tour.h"
+#include "app/Window.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +38,13 @@ void outputShots(Tour &t)
     t.expectShown(u"saveFinishWindow"_s);
     t.shot(u"12-saved"_s);
     t.platform().clock.advance(1000);
+
+    // Ctrl+Q asks before the application ends.
+    connectWindow(t.app(), t.fixture().view());
+    QTest::keyClick(&t.fixture().view(), Qt::Key_Q, Qt::ControlModifier);
+    t.expectShown(u"quitWindow"_s);
+    t.shot(u"12-quit"_s);
+    t.tap(u"quitWindow/BtnQuitCancel"_s);
 
     t.tap(u"pageTab/sendMailBtn"_s);
     t.expectShown(u"page15deleteZumenFile"_s);

@@ -51,6 +51,8 @@ int main(int argc, char *argv[])
     FolderHome home(folder);
     Platform services = platform.services();
     services.home = &home;
+    // The staged proposal is not kept, nor is a real run's kept work offered.
+    services.data = nullptr;
     ProposalApp app(services);
     app.startUp();
     app.clientName = u"株式会社サンプル"_s;

@@ -2,10 +2,12 @@
 // offscreen, and writes the stage at each step to PNG files for review.
 // Usage: render-screens [output folder]
 #include "Tour.h"
+#include "app/ProposalStore.h"
 #include "design/Theme.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -65,6 +67,33 @@ void openingShots(Tour &t)
     t.expectShown(u"page04Zumen"_s);
 }
 
+// The work kept by an earlier run, offered at the next start, and a kept
+// document that cannot be read back.
+void resumeShots(Tour &t)
+{
+    t.tap(u"page00Hyousi"_s);
+    t.tap(u"page01Top/newFileBtn"_s);
+    t.type(u"page02Registration/clientNameTB"_s, u"株式会社サンプル"_s);
+    t.tap(u"page02Registration/RegistrationOKBtn"_s);
+    t.tap(u"page03Ceil/ceilLowBtn"_s);
+    t.platform().clock.advance(1000);
+    t.app().proposalStore()->waitForWrites();
+    t.fixture().restart();
+    t.expectShown(u"resumeWindow"_s);
+    t.shot(u"00-resume-offer"_s);
+    t.tap(u"resumeWindow/resumeOkBtn"_s);
+    t.expectShown(u"page04Zumen"_s);
+    t.shot(u"00-resumed"_s);
+
+    QFile document(t.app().proposalStore()->documentPath());
+    if (document.open(QIODevice::WriteOnly))
+        document.write("{\"format\": 1, \"chan");
+    document.close();
+    t.fixture().restart();
+    t.expectShown(u"resumeErrorWindow"_s);
+    t.shot(u"00-resume-error"_s);
+}
+
 } // namespace zyv::tools
 
 int main(int argc, char *argv[])
@@ -81,8 +110,11 @@ int main(int argc, char *argv[])
     zyv::tools::planShots(tour);
     zyv::tools::estimateShots(tour);
     zyv::tools::outputShots(tour);
-    if (tour.faults() > 0) {
-        std::fprintf(stderr, "render-screens: %d steps went wrong\n", tour.faults());
+    zyv::tools::Tour again(folder);
+    zyv::tools::resumeShots(again);
+    if (tour.faults() + again.faults() > 0) {
+        std::fprintf(stderr, "render-screens: %d steps went wrong\n",
+                     tour.faults() + again.faults());
         return 1;
     }
     return 0;

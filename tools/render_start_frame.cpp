@@ -38,6 +38,8 @@ int main(int argc, char *argv[])
     Platform services = platform.services();
     NoUpdateFetch noUpdate;
     services.update = &noUpdate;
+    // The frame is the bare cover: no work kept on the building machine shows in it.
+    services.data = nullptr;
     ProposalApp app(services);
     app.startUp();
 

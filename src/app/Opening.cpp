@@ -38,6 +38,12 @@ void ProposalApp::ResistClientName()
     kashaName = input(u"page02Registration/kaishaNameTB"_s)->text();
     shitenName = input(u"page02Registration/shitenNameTB"_s)->text();
     tantoName = input(u"page02Registration/TantoNameTB"_s)->text();
+    m_proposal.registration.clientName = clientName;
+    m_proposal.registration.kashaName = kashaName;
+    m_proposal.registration.shitenName = shitenName;
+    m_proposal.registration.tantoName = tantoName;
+    // From a confirmed registration on, the proposal is kept for the next start.
+    startKeeping();
 }
 
 void ProposalApp::okPage02Window()
@@ -55,6 +61,8 @@ void ProposalApp::setCeilingAndGoOn(bool high)
 {
     hidePanel(u"page03Ceil"_s);
     CeilHgihMode = high;
+    m_proposal.ceilingHigh = high;
+    proposalChanged();
     // A reopened image is its own plan: its scale is measured with the free ruler.
     if (imageLoadMode)
         gotoPage11FreeShukushaku();
@@ -120,22 +128,25 @@ void ProposalApp::returnTop()
                                        u"pageGrid"_s,          u"page15deleteZumenFile"_s};
     for (const QString &panel : panels)
         hidePanel(panel);
-    node(u"photo_mask"_s)->setOpacity(1);
+    setMaskOpacity(1);
 
     node(u"container3/tbAreaSqWidth"_s)->setVisible(false);
     node(u"container3/tbAreaSqHeight"_s)->setVisible(false);
     qDeleteAll(containerAreaSq->childItems());
+    m_proposal.room = {};
+    keepRoom();
 
-    node(u"LBall"_s)->setVisible(false);
-    node(u"RBall"_s)->setVisible(false);
+    setBallsShown(false);
 
     // The totals follow when the sheet is next computed.
     resetQuotationChoices();
 
-    node(u"copyRight"_s)->setX(copyRightX);
-    node(u"keisai"_s)->setVisible(false);
+    setFooterX(copyRightX);
+    setKeisaiShown(false);
 
     resetScaleBar();
+    // The proposal has ended: the next start offers nothing.
+    endKeeping();
 }
 
 } // namespace zyv

@@ -1,12 +1,14 @@
 #include "app/ProposalApp.h"
 
 #include "app/AmountFormat.h"
+#include "app/ProposalStore.h"
 #include "app/Version.h"
 #include "design/ResultArtwork.h"
 #include "design/Screens.h"
 #include "design/Theme.h"
 #include "estimate/GraphScale.h"
 #include "estimate/SeasonalEstimate.h"
+#include "output/SavedImages.h"
 #include "platform/stage/StageView.h"
 
 #include <QDir>
@@ -21,12 +23,23 @@ ProposalApp::ProposalApp(const Platform &platform, QObject *parent)
     m_scene.setSceneRect(0, 0, kStageWidth, kStageHeight);
     // Panels move in and out all the time; an index would only cost.
     m_scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    // The screens name the folders whose images can be opened.
+    const QString home = m_platform.home->path();
+    const QStringList folders = savedImageFolders(home, m_platform.home->downloadPath());
+    desktopDownloadDir = folders.value(1);
+    QStringList folderLabels;
+    for (const QString &folder : folders)
+        folderLabels.append(folderLabel(home, folder));
     design::StageBuilder builder(&m_scene, m_registry);
+    builder.setImageFolders(folderLabels);
     design::buildStage(builder);
 }
 
 ProposalApp::~ProposalApp()
 {
+    // Like a crash, the end of the run writes nothing of its own: what the timer
+    // has queued is written (the store waits for it), a change of the last half
+    // second is not.
     // The camera may outlive the stage its fallback shows the picker on.
     if (m_platform.camera)
         m_platform.camera->setFallback({});
@@ -46,11 +59,21 @@ QString ProposalApp::rowName(const QString &prefix, int row)
 void ProposalApp::showPanel(const QString &name)
 {
     node(name)->setX(0);
+    // The model keeps which screen the user is on, as the panels at x = 0.
+    if (!m_proposal.screen.shown.contains(name)) {
+        m_proposal.screen.shown.append(name);
+        m_proposal.screen.tabBarOpen = m_proposal.screen.shown.contains(u"pageTab"_s);
+        proposalChanged();
+    }
 }
 
 void ProposalApp::hidePanel(const QString &name)
 {
     node(name)->setX(inVisibleX);
+    if (m_proposal.screen.shown.removeAll(name) > 0) {
+        m_proposal.screen.tabBarOpen = m_proposal.screen.shown.contains(u"pageTab"_s);
+        proposalChanged();
+    }
 }
 
 bool ProposalApp::isPanelShown(const QString &name) const
@@ -133,6 +156,8 @@ void ProposalApp::startUp()
     // 27: once per run; the reply may come at any later moment, or never.
     checkLatestVersion();
     onTap(u"page00Hyousi"_s, &ProposalApp::page00HyousiCLICK); // 28
+    // Then the work kept from the last run is offered over the cover.
+    startWorkInProgress();
 }
 
 void ProposalApp::startFormatsAndConstants()
@@ -409,6 +434,9 @@ void ProposalApp::startWindows()
     onPress(u"page02AlertWindow/BtnPage02Return"_s, &ProposalApp::returnPage02Window);
     connect(dropDown(u"page14LoadImage/CbLoadImage"_s), &DropDown::tapped, this,
             &ProposalApp::cbLoadImageCLICK);
+    hidePanel(u"quitWindow"_s);
+    onPress(u"quitWindow/BtnQuitOK"_s, &ProposalApp::quitOK);
+    onPress(u"quitWindow/BtnQuitCancel"_s, &ProposalApp::quitCancel);
 }
 
 } // namespace zyv

@@ -2,6 +2,7 @@
 // every piece of state, and every handler.
 #pragma once
 
+#include "app/Proposal.h"
 #include "catalogue/Catalogue.h"
 #include "plan/PhotoPickerList.h"
 #include "plan/ScaleRules.h"
@@ -28,6 +29,8 @@ struct QuotationInput;
 struct SeasonalResult;
 class WallSprite;
 struct DecodedPhoto;
+class EquipmentIcon;
+class ProposalStore;
 struct ExportPage;
 struct ExportRun;
 struct PageDrawing;
@@ -247,6 +250,7 @@ public:
     void endExportPages();
 
     // ---- Saved images ----
+    // Lists the images of every folder of imageFolders(); each entry loads from its own.
     void goToPage14LoadImage();
     void loadSavedImage();
 
@@ -261,12 +265,34 @@ public:
     void updateOK();
     void updateCancel();
 
-    // Whether the proposal in progress is kept on disk for the next start.
-    bool keepsWorkInProgress() const { return false; }
+    // ---- Work in progress, kept between runs ----
+    // Whether a proposal is kept on disk for the next start: the one in progress,
+    // or the last run's while its window offers it.
+    bool keepsWorkInProgress() const { return m_keeping || m_offerPending; }
+    // The proposal in progress as the handlers have left it.
+    const Proposal &proposal() const { return m_proposal; }
+    // Where it is kept; null without a data folder.
+    ProposalStore *proposalStore() const { return m_store.get(); }
+    // The window over the cover: continue the kept proposal, or start afresh.
+    void resumeWork();
+    void startAfresh();
+    void returnResumeErrorWindow();
+    // Writes the proposal now if a change waits for its write (the timer does this
+    // within a second of the change).
+    void keepNow();
+
+    // ---- Leaving the application ----
+    // Ctrl+Q or the window's close: quitWindow asks first, saying what becomes of
+    // the work in progress; while an export runs, it asks once the export has ended.
+    void quitRequest();
+    void quitOK();
+    void quitCancel();
 
 signals:
     // An export has ended, written or failed.
     void exportFinished();
+    // The user has agreed to end the application.
+    void quitConfirmed();
 
 public:
     // ---- State: navigation and registration ----
@@ -340,6 +366,11 @@ public:
     double photoMaskAlpha = 0.5;
     Clip *containerAreaSq = nullptr;
     QString loadImageDir;
+    // The desktop's own download folder where it is another folder than
+    // loadImageDir, else empty; fixed when the controller is made.
+    QString desktopDownloadDir;
+    // Every folder whose images can be opened: loadImageDir, then desktopDownloadDir.
+    QStringList imageFolders() const;
 
     // ---- Wall trace ----
     QList<Clip *> cornerArr;
@@ -489,6 +520,7 @@ private:
     // Pages read as printed: before the pages are rendered the controls turn into
     // their values and the form's buttons go; afterwards the screen is put back.
     void preparePrintPages();
+    // Each page's number (index from 1 of count), just before it is drawn.
     void preparePrintPage(const ExportPage &page, int index, int count);
     void restoreScreenAfterPrint();
     ExportSetPoints exportSetPoints() const;
@@ -499,6 +531,49 @@ private:
 
     // Private helpers of the mail hand-off and the update check.
     bool m_updateButtonsWired = false;
+
+    // Private helpers of the work in progress.
+    void startWorkInProgress();
+    void offerResume();
+    void startKeeping();
+    void endKeeping();
+    void proposalChanged();
+    void keepRegistration();
+    void keepForm();
+    void keepQuotation();
+    void keepPhoto();
+    void keepRoom();
+    void keepWalls();
+    void keepIcons();
+    void keepScale();
+    void keepSpecFields();
+    void reflectSpecFields(const Proposal &kept);
+    void reflectForm(const Proposal &kept);
+    void reflectQuotation(const Proposal &kept);
+    void reflectScale(const Proposal &kept);
+    void reflectPhoto(const Proposal &kept);
+    void reflectRoom(const Proposal &kept);
+    void reflectWalls(const Proposal &kept);
+    void reflectIcons(const Proposal &kept);
+    void reflectScreen(const Proposal &kept);
+    void setFooterX(double x);
+    void setKeisaiShown(bool shown);
+    void setMaskOpacity(double opacity);
+    void setBallsShown(bool shown);
+    void drawRoom(const ProposalRoom &room);
+    EquipmentIcon *makeIcon(bool fan, int kind);
+    void restoreBands(Clip *icon, const std::array<double, 4> &bands, bool cutShown);
+    Proposal m_proposal;
+    // The proposal kept by the last run, while the window offers it.
+    Proposal m_offered;
+    std::unique_ptr<ProposalStore> m_store;
+    bool m_keeping = false;
+    bool m_offerPending = false;
+    bool m_keepPending = false;
+    bool m_photoDirty = false;
+    bool m_restoring = false;
+    // A quit asked for while an export ran, to be asked once it has ended.
+    bool m_quitAfterExport = false;
 
     Platform m_platform;
     QGraphicsScene m_scene;

@@ -27,7 +27,8 @@ void buildTopMenu(StageBuilder &b)
         u"お客様情報の登録から始めて、図面の取り込み、\n機器の配置、節電試算と見積まで順に進めます。"_s,
         art::iconNewProposal);
     b.card(page, u"viewFileBtn"_s, QRectF(670, 160, 440, 440), u"保存した図面から始める"_s,
-           u"タブレットの「Download」フォルダにある\n図面の画像を開いて、配置図を作成します。"_s,
+           u"%1にある\n図面の画像を開いて、配置図を作成します。"_s.arg(
+               imageFoldersPhrase(b.imageFolders())),
            art::iconOpenImage);
 }
 

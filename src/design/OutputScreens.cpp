@@ -33,7 +33,8 @@ void buildLoadImage(StageBuilder &b)
            {theme::kBody, true, theme::ink, kLeft});
     b.dropDown(card, u"CbLoadImage"_s, QRectF(250, 94, 590, 60));
     b.text(card, {}, QRectF(250, 170, 590, 60),
-           u"タブレットの「Download」フォルダにある\nJPEG・PNG・GIF の画像が一覧に表示されます"_s,
+           u"タブレットの%1にある\nJPEG・PNG・GIF の画像が一覧に表示されます"_s.arg(
+               imageFoldersPhrase(b.imageFolders())),
            {theme::kCaption, false, theme::inkMuted, Qt::AlignLeft | Qt::AlignTop});
     b.button(card, u"btnLoadImage"_s, QRectF(540, 290, 300, 68), art::ButtonKind::Primary,
              u"この図面を開く"_s);

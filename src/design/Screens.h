@@ -6,6 +6,8 @@
 #include "output/ExportNames.h"
 #include "output/PlanLegend.h"
 
+#include <QDateTime>
+
 namespace zyv {
 class StageView;
 }
@@ -53,6 +55,14 @@ QString leftOutEntry(bool fan, const QString &name, int count);
 QString messageText(const QString &clipName);
 QString messageTitle(const QString &clipName);
 
+// The folders whose images can be opened, as a phrase: 「Download」フォルダ, or
+// 「Download」と「Downloads」フォルダ.
+QString imageFoldersPhrase(const QStringList &imageFolders);
+
+// A saved image in the list; the folder is added where another folder holds a
+// file of the same name.
+QString savedImageItemLabel(const QString &fileName, const QString &folder, bool sharedName);
+
 // The wording of a window or of one message clip of errorMsgWindow: a title on
 // one line and a body broken by hand between phrases, never by the renderer,
 // with the boxes they are drawn in at the window type sizes.
@@ -68,5 +78,12 @@ struct WindowText
 };
 const QList<WindowText> &windowTexts();
 const WindowText &windowText(const QString &name);
+// The same, naming the given folders wherever the wording names 「Download」.
+WindowText windowText(const QString &name, const QStringList &imageFolders);
+
+// The lines of the window that offers the kept proposal: its customer and
+// when it was last changed.
+QString resumeClientText(const QString &clientName);
+QString resumeTimeText(const QDateTime &changed);
 
 } // namespace zyv::design

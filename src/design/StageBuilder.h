@@ -55,9 +55,14 @@ public:
     QGraphicsScene *scene() const { return m_scene; }
     Registry &registry() const { return m_registry; }
 
+    // How the folders whose images can be opened are named, for the wording.
+    void setImageFolders(const QStringList &labels) { m_imageFolders = labels; }
+    const QStringList &imageFolders() const { return m_imageFolders; }
+
 private:
     QGraphicsScene *m_scene;
     Registry &m_registry;
+    QStringList m_imageFolders{QStringLiteral("Download")};
 };
 
 } // namespace zyv::design

@@ -86,7 +86,8 @@ const QList<WindowText> &windowTexts()
              u"ファンを1台以上配置してから、\n次へ進んでください。"_s),
         card(
             u"message14"_s, u"開ける図面の画像がありません"_s,
-            u"「Download」フォルダに、\nJPEG・PNG・GIF の画像がありません。\n画像を保存してから開いてください。"_s),
+            imageFoldersPhrase({u"Download"_s}) +
+                u"に、\nJPEG・PNG・GIF の画像がありません。\n画像を保存してから開いてください。"_s),
         card(
             u"page02AlertWindow"_s, u"お客様名が入力されていません"_s,
             u"お客様名を入れずに進むと、提案書は\n「案件名なし」として保存されます。\nこのまま進みますか？"_s),
@@ -105,6 +106,19 @@ const QList<WindowText> &windowTexts()
         {u"leftOutWindow"_s, u"見積に入らない機器があります"_s,
          u"見積の入力表に入るのは、空調機4種類とファン6種類までです。\n次の機器は、省エネ試算と見積書に含まれません。"_s,
          QSizeF(610, 52), QSizeF(610, 82), theme::kHeading, kBodySize},
+        {u"resumeWindow"_s, u"前回の作業の続きがあります"_s,
+         u"途中まで作成した提案書を、続きから始めますか？"_s, kTitle, QSizeF(510, 36),
+         theme::kHeading, kBodySize},
+        card(
+            u"resumeErrorWindow"_s, u"前回の作業を復元できませんでした"_s,
+            u"作成途中のデータを読み込めなかったため、\n新しく始めます。読み込めなかったデータは\n消さずに別の名前で残してあります。"_s),
+        // quitWindow: its title, and one of the two texts, by what becomes of the work.
+        card(
+            u"quitLost"_s, u"終了しますか？"_s,
+            u"作成中のご提案（図面・壁の線・機器の配置・\n見積の選択）は保存されずに消えます。\n保存したご提案書はそのまま残ります。"_s),
+        card(
+            u"quitKept"_s, u"終了しますか？"_s,
+            u"作成中のご提案はこのまま残り、\n次回の起動時に続きから作業できます。\n保存したご提案書もそのまま残ります。"_s),
         notice(u"saveAlertWindow"_s, u"提案書を保存しています"_s, u"しばらくお待ちください。"_s),
         // The saved notice is one line written for each export (saveFinishText).
         {u"saveErrorWindow"_s, u"提案書を保存できませんでした"_s,
@@ -123,6 +137,26 @@ const WindowText &windowText(const QString &name)
     return none;
 }
 
+WindowText windowText(const QString &name, const QStringList &imageFolders)
+{
+    WindowText text = windowText(name);
+    text.body.replace(imageFoldersPhrase({u"Download"_s}), imageFoldersPhrase(imageFolders));
+    return text;
+}
+
+QString imageFoldersPhrase(const QStringList &imageFolders)
+{
+    QStringList quoted;
+    for (const QString &folder : imageFolders)
+        quoted.append(u"「"_s + folder + u"」"_s);
+    return quoted.join(u"と"_s) + u"フォルダ"_s;
+}
+
+QString savedImageItemLabel(const QString &fileName, const QString &folder, bool sharedName)
+{
+    return sharedName ? fileName + u"（"_s + folder + u"）"_s : fileName;
+}
+
 QString messageText(const QString &clipName)
 {
     return windowText(clipName).body;
@@ -131,6 +165,16 @@ QString messageText(const QString &clipName)
 QString messageTitle(const QString &clipName)
 {
     return windowText(clipName).title;
+}
+
+QString resumeClientText(const QString &clientName)
+{
+    return u"お客様名：%1"_s.arg(clientName.isEmpty() ? u"（未入力）"_s : clientName);
+}
+
+QString resumeTimeText(const QDateTime &changed)
+{
+    return u"最終更新：%1"_s.arg(changed.toString(u"yyyy年M月d日 H:mm"_s));
 }
 
 namespace {
@@ -194,7 +238,7 @@ void buildErrorWindow(StageBuilder &b)
                                u"message62"_s, u"message63"_s, u"message11"_s, u"message12"_s,
                                u"message13"_s, u"message14"_s};
     for (const QString &name : names) {
-        const WindowText text = windowText(name);
+        const WindowText text = windowText(name, b.imageFolders());
         Clip *message = b.child(card, name, QRectF(112, 40, kBody.width(), 64 + kBody.height()),
                                 [text](QPainter *p, const Clip &) {
                                     p->setPen(theme::ink);
@@ -210,6 +254,31 @@ void buildErrorWindow(StageBuilder &b)
     b.button(card, u"BtnErrorOK"_s, QRectF(392, 246, 230, 64), ButtonKind::Primary, u"OK"_s);
 }
 
+// Offers the proposal kept from the last run, over the cover.
+void buildResumeWindow(StageBuilder &b)
+{
+    Clip *card = nullptr;
+    b.window(u"resumeWindow"_s, QSizeF(660, 360), z::Windows, &card);
+    card->setPainter(windowCard(windowText(u"resumeWindow"_s), questionIcon(theme::sky)));
+    const TextStyle line{theme::kBody, true, theme::ink};
+    b.text(card, u"tbResumeClient"_s, QRectF(112, 150, 510, 34), resumeClientText({}), line);
+    b.text(card, u"tbResumeTime"_s, QRectF(112, 188, 510, 30), {},
+           TextStyle{theme::kBody - 2, false, theme::inkMuted});
+    b.button(card, u"resumeCancelBtn"_s, QRectF(112, 266, 240, 64), ButtonKind::Secondary,
+             u"新しく始める"_s);
+    b.button(card, u"resumeOkBtn"_s, QRectF(372, 266, 250, 64), ButtonKind::Primary,
+             u"前回の続きから"_s);
+}
+
+// Says that the kept proposal could not be read back.
+void buildResumeErrorWindow(StageBuilder &b)
+{
+    Clip *card = nullptr;
+    b.window(u"resumeErrorWindow"_s, QSizeF(660, 340), z::Windows, &card);
+    card->setPainter(windowCard(windowText(u"resumeErrorWindow"_s), alertIcon(theme::amber)));
+    b.button(card, u"BtnResumeErrorOK"_s, QRectF(392, 246, 230, 64), ButtonKind::Primary, u"OK"_s);
+}
+
 // The placed kinds that the estimate form has no row for; tbLeftOutKinds lists them.
 void buildLeftOutWindow(StageBuilder &b)
 {
@@ -222,6 +291,33 @@ void buildLeftOutWindow(StageBuilder &b)
     list.alignment = Qt::AlignLeft | Qt::AlignTop;
     b.text(card, u"tbLeftOutKinds"_s, QRectF(112, 186, 610, 120), {}, list);
     b.button(card, u"BtnLeftOutOK"_s, QRectF(472, 326, 250, 64), ButtonKind::Primary, u"OK"_s);
+}
+
+// Asks before the application ends; the controller shows the one of the two
+// texts that says what becomes of the work in progress.
+void buildQuitWindow(StageBuilder &b)
+{
+    Clip *card = nullptr;
+    b.window(u"quitWindow"_s, QSizeF(660, 340), z::QuitWindow, &card);
+    card->setPainter(windowCard({}, questionIcon(theme::sky)));
+    for (const QString &name : {u"quitLost"_s, u"quitKept"_s}) {
+        const WindowText text = windowText(name);
+        Clip *message = b.child(card, name, QRectF(112, 40, kBody.width(), 64 + kBody.height()),
+                                [text](QPainter *p, const Clip &) {
+                                    p->setPen(theme::ink);
+                                    p->setFont(theme::font(text.titleSize, true));
+                                    p->drawText(QRectF(QPointF(0, 0), text.titleBox),
+                                                Qt::AlignLeft | Qt::AlignVCenter, text.title);
+                                    p->setPen(theme::inkMuted);
+                                    p->setFont(theme::font(text.bodySize));
+                                    p->drawText(QRectF(QPointF(0, 64), text.bodyBox),
+                                                Qt::AlignLeft | Qt::AlignTop, text.body);
+                                });
+        message->setVisible(false);
+    }
+    b.button(card, u"BtnQuitCancel"_s, QRectF(112, 246, 240, 64), ButtonKind::Secondary,
+             u"キャンセル"_s);
+    b.button(card, u"BtnQuitOK"_s, QRectF(372, 246, 250, 64), ButtonKind::Danger, u"終了する"_s);
 }
 
 // The saving notice, with the count of files written below its text.
@@ -295,7 +391,10 @@ void buildWindows(StageBuilder &b)
                     u"BtnDeleteZumenCancel"_s, u"作業を続ける"_s, u"deleteZumenFileBtn"_s,
                     u"終えてトップへ"_s, ButtonKind::Primary);
     buildErrorWindow(b);
+    buildResumeWindow(b);
+    buildResumeErrorWindow(b);
     buildLeftOutWindow(b);
+    buildQuitWindow(b);
     twoButtonWindow(b, u"updateAlertWindow"_s, z::UpdateWindow, questionIcon(theme::mint),
                     u"BtnUpdateCancel"_s, u"あとで"_s, u"BtnUpdateOk"_s, u"ページを開く"_s,
                     ButtonKind::Primary);

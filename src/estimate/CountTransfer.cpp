@@ -117,6 +117,8 @@ void ProposalApp::ShisanKakidashiFromHaichizu()
     culcShisanFuyu();
     ShisanZyvBtnAndCbViewReload();
     pacTypeChangeAll();
+    m_proposal.form.estimated = true;
+    keepForm();
 }
 
 } // namespace zyv

@@ -77,6 +77,7 @@ void ProposalApp::showFormRow(const QStringList &prefixes, int row, const QStrin
     for (const QString &prefix : prefixes)
         node(kForm + rowName(prefix, row))->setVisible(true);
     node(kForm + rowName(button, row))->setVisible(false);
+    keepForm();
 }
 
 void ProposalApp::addPac02()
@@ -159,6 +160,8 @@ void ProposalApp::recompute()
 {
     culcShisanNatsu();
     culcShisanFuyu();
+    m_proposal.form.estimated = true;
+    keepForm();
 }
 
 void ProposalApp::setsudenCalc(const QString &name)

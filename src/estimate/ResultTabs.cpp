@@ -28,6 +28,8 @@ void ProposalApp::setActiveTab(const QString &tab)
         t->find(u"activeColor"_s)->setVisible(t->objectName() == tab);
         t->update();
     }
+    m_proposal.screen.activeTab = tab;
+    proposalChanged();
 }
 
 void ProposalApp::arrangeResultPanels(const QStringList &shown)
@@ -59,6 +61,8 @@ void ProposalApp::openResultTabs()
     // A high ceiling offers no estimate: its look-alike swallows the presses.
     node(u"pageTab/setsudenTabSet"_s)->setVisible(!CeilHgihMode);
     node(u"pageTab/setsudenTabInv"_s)->setVisible(CeilHgihMode);
+    m_proposal.screen.estimateTabs = !CeilHgihMode;
+    proposalChanged();
 }
 
 void ProposalApp::TabChangeHaichizu()

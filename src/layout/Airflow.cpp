@@ -79,6 +79,18 @@ void ProposalApp::place(Clip *icon)
     setLength(wind04, cut.widths.wind04);
     wind01->setVisible(cut.cutShown);
     wind02->setVisible(!cut.cutShown);
+    keepIcons();
+}
+
+void ProposalApp::restoreBands(Clip *icon, const std::array<double, 4> &bands, bool cutShown)
+{
+    for (int k = 0; k < 4; ++k)
+        if (auto *band = qobject_cast<Clip *>(icon->find(kBands[k])))
+            setLength(band, bands[std::size_t(k)]);
+    if (QGraphicsObject *wind01 = icon->find(kBands[0]))
+        wind01->setVisible(cutShown);
+    if (QGraphicsObject *wind02 = icon->find(kBands[1]))
+        wind02->setVisible(!cutShown);
 }
 
 } // namespace zyv

@@ -92,13 +92,20 @@ void ProposalApp::addIcon(bool fan, int kind)
     if (!checkPage(11))
         return;
     ++PacZYVCnt;
-    Clip *layer = fan ? containerZyv[kind] : containerPac[kind];
-    // A new child is drawn above its older siblings.
-    auto *icon = new EquipmentIcon(fan, kind, layer);
+    EquipmentIcon *icon = makeIcon(fan, kind);
     icon->setPos(addPosX, addPosY);
     icon->setRotation(0);
     const double scale = iconScale(barWidth(), syukusyakuHosei);
     icon->setScale(fan ? scale : scale * revisePac[kind]);
+    hidePanel(u"pageTab"_s);
+    keepIcons();
+}
+
+EquipmentIcon *ProposalApp::makeIcon(bool fan, int kind)
+{
+    Clip *layer = fan ? containerZyv[kind] : containerPac[kind];
+    // A new child is drawn above its older siblings.
+    auto *icon = new EquipmentIcon(fan, kind, layer);
     (fan ? myAirArr[kind] : myPacArr[kind]).append(icon);
 
     connect(icon, &Clip::pressed, this,
@@ -115,7 +122,7 @@ void ProposalApp::addIcon(bool fan, int kind)
         icon->find(u"wind01"_s)->setVisible(false);
         rememberDrawnBands(icon);
     }
-    hidePanel(u"pageTab"_s);
+    return icon;
 }
 
 void ProposalApp::startDraggingAir(Clip *icon, QPointF scenePos)
@@ -152,8 +159,10 @@ void ProposalApp::stopDraggingAir(Clip *icon)
         m_draggedIcon = nullptr;
     holdIconLayer(false);
     auto *equipment = qobject_cast<EquipmentIcon *>(icon);
-    if (!equipment || !icon->parentItem() || !inDeleteCorner(icon->pos()))
+    if (!equipment || !icon->parentItem() || !inDeleteCorner(icon->pos())) {
+        keepIcons();
         return;
+    }
     (equipment->isFan() ? myAirArr : myPacArr)[equipment->kind()].removeOne(icon);
     // The icon is still delivering its release: it leaves the plan now and goes later.
     icon->setParentItem(nullptr);
@@ -162,6 +171,7 @@ void ProposalApp::stopDraggingAir(Clip *icon)
     icon->deleteLater();
     hidePanel(u"pageTab"_s);
     --PacZYVCnt;
+    keepIcons();
 }
 
 void ProposalApp::rotateAir(Clip *icon)
@@ -170,6 +180,7 @@ void ProposalApp::rotateAir(Clip *icon)
         return;
     if (isQuickTap(m_platform.clock->milliseconds(), myTime, myRotateTimeLength))
         icon->setRotation(quarterTurn(qRound(icon->rotation())));
+    keepIcons();
 }
 
 void ProposalApp::holdIconLayer(bool held)
@@ -194,6 +205,7 @@ void ProposalApp::deleteWind()
     }
     PacZYVCnt = 0;
     hidePanel(u"pageTab"_s);
+    keepIcons();
 }
 
 void ProposalApp::gotoPageTab()

@@ -1,5 +1,6 @@
-// Reopening a saved plan image from the download folder.
+// Reopening a saved plan image from the download folders.
 #include "app/ProposalApp.h"
+#include "design/Screens.h"
 #include "output/SavedImages.h"
 #include "plan/PhotoDecoder.h"
 
@@ -12,14 +13,30 @@ using namespace Qt::StringLiterals;
 
 namespace zyv {
 
+QStringList ProposalApp::imageFolders() const
+{
+    QStringList folders{loadImageDir};
+    if (!desktopDownloadDir.isEmpty())
+        folders.append(desktopDownloadDir);
+    return folders;
+}
+
 void ProposalApp::goToPage14LoadImage()
 {
     showPanel(u"page14LoadImage"_s);
     hidePanel(u"page01Top"_s);
 
+    // Each item carries its file's path: the same name may come from two folders.
+    const QStringList folders = imageFolders();
+    QList<QStringList> names;
+    for (const QString &folder : folders)
+        names.append(fileNamesIn(folder));
+    const QString home = m_platform.home->path();
     QList<DropDownItem> items;
-    for (const QString &name : savedImageNames(fileNamesIn(loadImageDir)))
-        items.append({name, name});
+    for (const SavedImageEntry &entry : savedImageEntries(folders, names))
+        items.append({design::savedImageItemLabel(
+                          entry.name, folderLabel(home, folders[entry.folder]), entry.sharedName),
+                      entry.path});
     DropDown *list = dropDown(u"page14LoadImage/CbLoadImage"_s);
     list->setItems(items);
     applyTextStyle(list, tf);
@@ -41,8 +58,13 @@ void ProposalApp::loadSavedImage()
         imgLock();
     }
 
-    const QString name = list->currentLabel();
-    const QString path = QDir(loadImageDir).filePath(name);
+    // An item's data is its file; a bare name lies in loadImageDir.
+    QString path = list->currentData().toString();
+    if (path.isEmpty())
+        path = list->currentLabel();
+    if (QFileInfo(path).isRelative())
+        path = QDir(loadImageDir).filePath(path);
+    const QString name = QFileInfo(path).fileName();
     if (QFileInfo(path).isFile()) {
         clientName = clientNameFromFile(name);
         input(u"page02Registration/clientNameTB"_s)->setText(clientName);
@@ -73,6 +95,7 @@ void ProposalApp::onSavedImageDecoded(quint64 generation, const DecodedPhoto &ph
     layer->setScale(1);
     layer->setPos(0, 0);
     layer->setVisible(true);
+    keepPhoto();
 }
 
 } // namespace zyv

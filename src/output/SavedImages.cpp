@@ -1,6 +1,9 @@
 #include "output/SavedImages.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +36,56 @@ QString clientNameFromFile(const QString &fileName)
 {
     const qsizetype mark = fileName.indexOf(u'様');
     return mark < 0 ? fileName : fileName.left(mark);
+}
+
+namespace {
+
+QString resolved(const QString &folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
+}
+
+} // namespace
+
+QStringList savedImageFolders(const QString &home, const QString &desktopDownload)
+{
+    const QString download = QDir(home).filePath(u"Download"_s);
+    QStringList folders{download};
+    if (desktopDownload.isEmpty())
+        return folders;
+    const QString other = resolved(desktopDownload);
+    if (other != resolved(download) && other != resolved(home))
+        folders.append(QDir::cleanPath(desktopDownload));
+    return folders;
+}
+
+QString folderLabel(const QString &home, const QString &folder)
+{
+    const QString relative = QDir(home).relativeFilePath(folder);
+    return relative.startsWith(u".."_s) || QDir::isAbsolutePath(relative)
+               ? QDir::toNativeSeparators(QDir::cleanPath(folder))
+               : relative;
+}
+
+QList<SavedImageEntry> savedImageEntries(const QStringList &folders,
+                                         const QList<QStringList> &fileNames)
+{
+    QList<SavedImageEntry> entries;
+    QHash<QString, int> folderCount;
+    for (qsizetype f = 0; f < folders.size() && f < fileNames.size(); ++f) {
+        QSet<QString> seen;
+        for (const QString &name : savedImageNames(fileNames[f])) {
+            entries.append({name, QDir(folders[f]).filePath(name), int(f), false});
+            if (!seen.contains(name)) {
+                seen.insert(name);
+                ++folderCount[name];
+            }
+        }
+    }
+    for (SavedImageEntry &entry : entries)
+        entry.sharedName = folderCount.value(entry.name) > 1;
+    return entries;
 }
 
 } // namespace zyv

@@ -2,6 +2,7 @@
 // customer's name that a file name gives back.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -22,5 +23,31 @@ QStringList fileNamesIn(const QString &folder);
 // The name up to its first "様" (the export writes "<customer>様_..."); a
 // name without one is taken whole, extension included.
 QString clientNameFromFile(const QString &fileName);
+
+// The folders whose images can be reopened, in the order listed: "Download"
+// in the home folder, then the desktop's own download folder (~/Downloads,
+// ~/ダウンロード) where that is another folder. A desktop folder that is the
+// home folder itself stands for none. Links are followed in the comparison.
+QStringList savedImageFolders(const QString &home, const QString &desktopDownload);
+
+// A folder as the screens name it: its path below the home folder
+// ("Download", "Downloads"), or its whole path when it lies elsewhere.
+QString folderLabel(const QString &home, const QString &folder);
+
+struct SavedImageEntry
+{
+    QString name; // the file's name, extension included
+    QString path; // the file in its own folder
+    int folder = 0;
+    // Another of the folders holds a file of the same name.
+    bool sharedName = false;
+
+    bool operator==(const SavedImageEntry &) const = default;
+};
+
+// The listable files of each folder (names given folder by folder, in the
+// file system's order), folder after folder.
+QList<SavedImageEntry> savedImageEntries(const QStringList &folders,
+                                         const QList<QStringList> &fileNames);
 
 } // namespace zyv

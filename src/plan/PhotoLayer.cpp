@@ -24,6 +24,9 @@ void ProposalApp::removePhoto()
     layer->setAnchor({});
     // A photo still decoding belongs to what was just removed.
     ++m_photoGeneration;
+    m_proposal.photo.image = {};
+    m_photoDirty = true;
+    keepPhoto();
 }
 
 void ProposalApp::cameraStart()
@@ -39,6 +42,7 @@ void ProposalApp::cameraStart()
                                    [this](const QUrl &photo) { onComplete(photo); });
     photoHaichiListenerInit();
     node(u"containerPhoto"_s)->setVisible(true);
+    keepPhoto();
 }
 
 void ProposalApp::onComplete(const QUrl &photo)
@@ -58,6 +62,10 @@ Clip *ProposalApp::putPhoto(const QImage &image, qreal imageScale)
     auto *holder = new Clip(u"photoHolder"_s, {}, layer);
     auto *picture = new PhotoPicture(QPixmap::fromImage(image), holder);
     picture->setScale(imageScale);
+    // The model holds the decoded image as shown; it is encoded only off the GUI thread.
+    m_proposal.photo.image = image;
+    m_proposal.photo.imageScale = imageScale;
+    m_photoDirty = true;
     return holder;
 }
 
@@ -75,6 +83,7 @@ void ProposalApp::onLoadImageComplete(quint64 generation, const DecodedPhoto &ph
     // The layer's own box is the photo's, so presses on the photo reach it.
     layer->setSize(display->size);
     layer->setAnchor(-display->holderOffset);
+    keepPhoto();
 }
 
 void ProposalApp::returnPhotoErrorWindow()
@@ -96,6 +105,7 @@ void ProposalApp::photoHaichiListenerInit()
         connect(layer, &Clip::zoomed, this, &ProposalApp::onZoom, Qt::UniqueConnection);
     layer->setTakesInput(true);
     m_photoUnlocked = true;
+    keepPhoto();
 }
 
 void ProposalApp::imgLock()
@@ -109,6 +119,7 @@ void ProposalApp::imgLock()
     layer->setTakesInput(false);
     m_photoDragging = false;
     m_photoUnlocked = false;
+    keepPhoto();
 }
 
 void ProposalApp::startDragImg(QPointF scenePos)
@@ -126,6 +137,7 @@ void ProposalApp::dragImgMove(QPointF scenePos)
 void ProposalApp::stopDragImg()
 {
     m_photoDragging = false;
+    keepPhoto();
 }
 
 void ProposalApp::onZoom(double factor)
@@ -134,6 +146,7 @@ void ProposalApp::onZoom(double factor)
     QGraphicsObject *layer = node(u"containerPhoto"_s);
     const PhotoZoom zoom = photoZoom(layer->scale(), factor, syukusyakuMode, barWidth());
     layer->setScale(zoom.scale);
+    keepPhoto();
     if (!zoom.barFollows)
         return;
     setBarWidth(zoom.barWidth);

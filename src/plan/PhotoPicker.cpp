@@ -48,7 +48,8 @@ void ProposalApp::photoPickerOpen(Camera::Done done)
     photoPickerClose();
     m_pickerDone = std::move(done);
     const PickerPlaces places{m_platform.home ? m_platform.home->path() : QString(),
-                              m_platform.home ? m_platform.home->picturesPath() : QString()};
+                              m_platform.home ? m_platform.home->picturesPath() : QString(),
+                              imageFolders()};
     m_pickerFiles = pickerPhotos(listPickerFiles(photoPickerFolders(places)), kPickerMaxPhotos);
 
     Clip *content = clip(u"photoPickerWindow/photoPickerContent"_s);

@@ -12,11 +12,12 @@ namespace zyv {
 
 QStringList photoPickerFolders(const PickerPlaces &places)
 {
-    const QStringList candidates = {
-        places.pictures,
-        places.home.isEmpty() ? QString() : QDir(places.home).filePath(u"Download"_s),
-        places.home,
-    };
+    QStringList candidates{places.pictures};
+    if (!places.imageFolders.isEmpty())
+        candidates += places.imageFolders;
+    else if (!places.home.isEmpty())
+        candidates.append(QDir(places.home).filePath(u"Download"_s));
+    candidates.append(places.home);
     QStringList folders;
     for (const QString &folder : candidates) {
         if (folder.isEmpty())

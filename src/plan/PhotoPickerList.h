@@ -15,11 +15,14 @@ struct PickerPlaces
 {
     QString home;     // the user's home folder
     QString pictures; // the desktop's pictures folder
+    // The folders saved images are reopened from (ProposalApp::imageFolders():
+    // "Download", then the desktop's download folder); none given, "Download".
+    QStringList imageFolders;
 };
 
-// The folders to list, in this order: pictures, the download folder under the
-// home folder (the one saved images are reopened from), the home folder
-// itself. Empty places are left out and each folder is listed once.
+// The folders to list, in this order: pictures, the folders saved images are
+// reopened from, the home folder itself. Empty places are left out and each
+// folder is listed once.
 QStringList photoPickerFolders(const PickerPlaces &places);
 
 struct PickerFile

@@ -72,8 +72,15 @@ void ProposalApp::showTraceRectButton()
 
 void ProposalApp::moveWallLayers(qreal x)
 {
-    for (const QString &name : {u"container1"_s, u"container2"_s, u"container3"_s})
-        node(name)->setX(x);
+    for (const QString &name : {u"container1"_s, u"container2"_s, u"container3"_s}) {
+        // Shown and parked as the screens are, so the model knows where they stand.
+        if (x == 0)
+            showPanel(name);
+        else if (x == inVisibleX)
+            hidePanel(name);
+        else
+            node(name)->setX(x);
+    }
 }
 
 // ---- Drawing choice and scale ----
@@ -96,6 +103,7 @@ void ProposalApp::gotoPage07CameraStartUnknown()
     showPanel(u"page07CameraStart"_s);
     syukusyakuMode = kScaleModeFree;
     containerAreaSq->setVisible(false);
+    keepRoom();
 }
 
 void ProposalApp::cameraStartWithScale(double scaleNum)
@@ -160,7 +168,7 @@ void ProposalApp::gotoPage07CameraStart()
 {
     hidePanel(u"page10PosFit"_s);
     hidePanel(u"page09ZumenFit"_s);
-    node(u"photo_mask"_s)->setOpacity(1);
+    setMaskOpacity(1);
     hidePanel(u"page04Zumen"_s);
     hidePanel(u"page06RoomSizeSet"_s);
     hidePanel(u"page05Shukushaku"_s);
@@ -178,11 +186,11 @@ void ProposalApp::gotoPage08Camera()
     if (syukusyakuMode == kScaleModeFree) {
         showPanel(u"page10PosFit"_s);
         hidePanel(u"page09ZumenFit"_s);
-        node(u"photo_mask"_s)->setOpacity(1);
+        setMaskOpacity(1);
     } else {
         showPanel(u"page09ZumenFit"_s);
         hidePanel(u"page10PosFit"_s);
-        node(u"photo_mask"_s)->setOpacity(photoMaskAlpha);
+        setMaskOpacity(photoMaskAlpha);
     }
     setBarShown(false);
     photoHaichiListenerInit();
@@ -198,7 +206,7 @@ void ProposalApp::gotoPage10PosFit()
     hidePanel(u"pageDraw"_s);
     hidePanel(u"page07CameraStart"_s);
     hidePanel(u"page09ZumenFit"_s);
-    node(u"photo_mask"_s)->setOpacity(1);
+    setMaskOpacity(1);
     showPanel(u"page10PosFit"_s);
     setBarShown(true);
     setBarWidth(paperBarLength(syukusyakuMode, barWidth(), clip(u"myArea"_s)->size().width(),
@@ -211,7 +219,7 @@ void ProposalApp::returnFrom10PosFit()
 {
     if (syukusyakuMode == kScaleModeA3 || syukusyakuMode == kScaleModeA4) {
         showPanel(u"page09ZumenFit"_s);
-        node(u"photo_mask"_s)->setOpacity(photoMaskAlpha);
+        setMaskOpacity(photoMaskAlpha);
         setBarShown(false);
         hidePanel(u"page10PosFit"_s);
     } else {
@@ -239,17 +247,15 @@ void ProposalApp::gotoPage11FreeShukushaku()
     hidePanel(u"pageDraw"_s);
     hidePanel(u"page10PosFit"_s);
     showPanel(u"page11FreeShukushaku"_s);
-    node(u"LBall"_s)->setVisible(true);
-    node(u"RBall"_s)->setVisible(true);
-    node(u"copyRight"_s)->setX(kFooterRulerX);
+    setBallsShown(true);
+    setFooterX(kFooterRulerX);
 }
 
 void ProposalApp::returnFrom11FreeShukushaku()
 {
     hidePanel(u"page11FreeShukushaku"_s);
     // The handles belong to the free ruler only: they would float over the ceiling screen.
-    node(u"LBall"_s)->setVisible(false);
-    node(u"RBall"_s)->setVisible(false);
+    setBallsShown(false);
     if (imageLoadMode) {
         showPanel(u"page03Ceil"_s);
     } else {
@@ -257,7 +263,7 @@ void ProposalApp::returnFrom11FreeShukushaku()
         setBarShown(true);
         photoHaichiListenerInit();
     }
-    node(u"copyRight"_s)->setX(copyRightX);
+    setFooterX(copyRightX);
 }
 
 // ---- Wall tracing and on to placement ----
@@ -275,11 +281,10 @@ void ProposalApp::gotoPage12WallLine()
     showPanel(u"page12WallLine"_s);
     showPanel(u"pageDraw"_s);
     showTraceRectButton();
-    node(u"LBall"_s)->setVisible(false);
-    node(u"RBall"_s)->setVisible(false);
+    setBallsShown(false);
     moveWallLayers(0);
-    node(u"copyRight"_s)->setX(copyRightX);
-    node(u"keisai"_s)->setVisible(false);
+    setFooterX(copyRightX);
+    setKeisaiShown(false);
 }
 
 void ProposalApp::gotoNextPageFrom12WallLine()
@@ -301,7 +306,7 @@ void ProposalApp::gotoPage13Haichi()
 {
     if (!checkPage(12))
         return;
-    node(u"keisai"_s)->setVisible(true);
+    setKeisaiShown(true);
     hidePanel(u"page12WallLine"_s);
     hidePanel(u"pageDraw"_s);
     showPanel(u"page13Haichi"_s);

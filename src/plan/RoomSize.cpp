@@ -2,9 +2,6 @@
 #include "app/ProposalApp.h"
 #include "plan/RoomFit.h"
 
-#include <QGraphicsRectItem>
-#include <QPen>
-
 using namespace Qt::StringLiterals;
 
 namespace zyv {
@@ -53,25 +50,18 @@ void ProposalApp::makeAreaSq()
     drawModeTrue();
 
     hidePanel(u"page06RoomSizeSet"_s);
-    TextLabel *widthLabel = label(u"container3/tbAreaSqWidth"_s);
-    TextLabel *depthLabel = label(u"container3/tbAreaSqHeight"_s);
-    widthLabel->setVisible(true);
-    depthLabel->setVisible(true);
-    containerAreaSq->setVisible(true);
-    qDeleteAll(containerAreaSq->childItems());
-
-    containerAreaSq->setPos(frame.topLeft());
-    auto *rect = new QGraphicsRectItem(fit->rect, containerAreaSq);
-    QPen stroke(Qt::black, kRoomRectStroke);
-    stroke.setJoinStyle(Qt::MiterJoin);
-    rect->setPen(stroke);
-    rect->setBrush(Qt::NoBrush);
-    rect->setAcceptedMouseButtons(Qt::NoButton);
-
-    widthLabel->setText(fit->widthLabel);
-    depthLabel->setText(fit->depthLabel);
-    widthLabel->setY(fit->widthLabelY);
-    depthLabel->setX(fit->depthLabelX);
+    ProposalRoom room;
+    room.drawn = true;
+    room.origin = frame.topLeft();
+    room.rect = fit->rect;
+    room.areaShown = true;
+    room.labelsShown = true;
+    room.widthLabel = fit->widthLabel;
+    room.depthLabel = fit->depthLabel;
+    room.widthLabelY = fit->widthLabelY;
+    room.depthLabelX = fit->depthLabelX;
+    m_proposal.room = room;
+    drawRoom(room);
 
     setBarWidth(fit->barWidth);
     syukusyakuZyvPacChange();
@@ -79,8 +69,7 @@ void ProposalApp::makeAreaSq()
 
     syukusyakuMode = kScaleModeRoomSize;
     showTraceRectButton();
-    node(u"LBall"_s)->setVisible(false);
-    node(u"RBall"_s)->setVisible(false);
+    setBallsShown(false);
 }
 
 } // namespace zyv

@@ -14,6 +14,7 @@ void ProposalApp::setBarWidth(double width)
 {
     Clip *bar = clip(u"sq"_s);
     bar->setSize(QSizeF(width, bar->size().height()));
+    keepScale();
 }
 
 void ProposalApp::placeBarEnds()
@@ -24,6 +25,7 @@ void ProposalApp::placeBarEnds()
     node(u"memori0m"_s)->setX(left);
     node(u"RBall"_s)->setX(right);
     node(u"memori10m"_s)->setX(right);
+    keepScale();
 }
 
 void ProposalApp::resetScaleBar()
@@ -35,12 +37,14 @@ void ProposalApp::resetScaleBar()
     node(u"RBall"_s)->setX(home.right());
     node(u"sq"_s)->setX(home.x);
     setBarWidth(home.width);
+    keepScale();
 }
 
 void ProposalApp::setBarShown(bool shown)
 {
     for (const QString &name : {u"sq"_s, u"memori0m"_s, u"memori10m"_s})
         node(name)->setVisible(shown);
+    keepScale();
 }
 
 void ProposalApp::setBarUnit(const ScaleBarUnit &unit)
@@ -48,6 +52,7 @@ void ProposalApp::setBarUnit(const ScaleBarUnit &unit)
     syukusyakuBase10m = unit.base10m;
     syukusyakuHosei = unit.hosei;
     label(u"memori10m/memoriTxt"_s)->setText(unit.label);
+    keepScale();
 }
 
 void ProposalApp::syukusyakuZyvPacChange()
@@ -59,6 +64,7 @@ void ProposalApp::syukusyakuZyvPacChange()
     for (int kind = 1; kind <= 5; ++kind)
         for (Clip *icon : std::as_const(myPacArr[kind]))
             icon->setScale(fan * revisePac[kind]);
+    keepIcons();
 }
 
 void ProposalApp::pickupBall(Clip *ball, const HandleRange &range, QPointF scenePos)
@@ -98,6 +104,7 @@ void ProposalApp::SliderBallMove()
     setBarWidth(bar.width);
     node(u"memori10m"_s)->setX(right);
     syukusyakuZyvPacChange();
+    keepScale();
 }
 
 void ProposalApp::placeBall()

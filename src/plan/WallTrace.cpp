@@ -106,4 +106,10 @@ QRectF WallTrace::wallBoxAt(qsizetype index) const
     return line ? wallBox(*line) : QRectF();
 }
 
+void WallTrace::restore(const QList<QPointF> &corners, bool closed)
+{
+    m_corners = corners;
+    m_closed = closed && corners.size() > 1;
+}
+
 } // namespace zyv

@@ -64,6 +64,8 @@ public:
     bool lineBack();
     // Clear: reopens and drops every corner. Draw mode is left as it is.
     void lineDelete();
+    // Puts back an outline kept earlier, as it was traced.
+    void restore(const QList<QPointF> &corners, bool closed);
 
     void setDrawMode(bool on) { m_drawMode = on; }
     bool drawMode() const { return m_drawMode; }

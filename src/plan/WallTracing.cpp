@@ -20,6 +20,7 @@ void ProposalApp::addCorner(QPointF scenePos)
         node(u"container1"_s)->setVisible(false);
         drawModeFalse();
     }
+    keepWalls();
 }
 
 void ProposalApp::showCorner(qsizetype index)
@@ -61,6 +62,7 @@ void ProposalApp::traceAreaSq()
         showCorner(k);
     node(u"container1"_s)->setVisible(false);
     drawModeFalse();
+    keepWalls();
 }
 
 void ProposalApp::drawModeTrue()
@@ -68,12 +70,14 @@ void ProposalApp::drawModeTrue()
     imgLock();
     drawMode = true;
     m_wallTrace.setDrawMode(true);
+    keepWalls();
 }
 
 void ProposalApp::drawModeFalse()
 {
     drawMode = false;
     m_wallTrace.setDrawMode(false);
+    keepWalls();
 }
 
 void ProposalApp::lineDelete()
@@ -87,6 +91,7 @@ void ProposalApp::lineDelete()
     hitCornerArray.clear();
     m_wallTrace.lineDelete();
     i = 0;
+    keepWalls();
 }
 
 void ProposalApp::lineBack()
@@ -98,6 +103,7 @@ void ProposalApp::lineBack()
         delete spriteArr.takeLast();
     m_wallTrace.lineBack();
     i = int(cornerArr.size());
+    keepWalls();
 }
 
 void ProposalApp::wallLineBack()

@@ -15,4 +15,9 @@ QString QtHomeFolder::path() const
     return QDir::homePath();
 }
 
+QString QtHomeFolder::downloadPath() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+}
+
 } // namespace zyv

@@ -1,5 +1,5 @@
 // The user's home directory, under which proposals are written and saved
-// images are listed, and the desktop's pictures folder.
+// images are listed, and the desktop's own download and pictures folders.
 #pragma once
 
 #include <QString>
@@ -11,6 +11,9 @@ class HomeFolder
 public:
     virtual ~HomeFolder() = default;
     virtual QString path() const = 0;
+    // Where the desktop saves downloads (~/Downloads, ~/ダウンロード); empty
+    // where it names none.
+    virtual QString downloadPath() const { return {}; }
     // The desktop's pictures folder (it need not exist).
     virtual QString picturesPath() const;
 };
@@ -19,6 +22,7 @@ class QtHomeFolder : public HomeFolder
 {
 public:
     QString path() const override;
+    QString downloadPath() const override;
 };
 
 } // namespace zyv

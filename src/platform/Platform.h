@@ -4,6 +4,7 @@
 
 #include "platform/Camera.h"
 #include "platform/Clock.h"
+#include "platform/DataFolder.h"
 #include "platform/HomeFolder.h"
 #include "platform/UpdateFetch.h"
 #include "platform/UrlOpener.h"
@@ -22,6 +23,8 @@ struct Platform
     UpdateFetch *update = nullptr;
     // Without workers, work runs at once on the calling thread.
     Workers *workers = nullptr;
+    // Where the proposal in progress is kept; none keeps nothing.
+    DataFolder *data = nullptr;
 };
 
 // The real services of the machine, owned together.
@@ -37,6 +40,7 @@ private:
     QtHomeFolder m_home;
     QtCamera m_camera;
     QtUpdateFetch m_update;
+    QtDataFolder m_data;
     QtWorkers m_workers; // last: drained before the others go
 };
 

@@ -87,6 +87,7 @@ void ProposalApp::MitsumoriCalc()
     ChgShowTxt();
     // The annual refresh runs before the quotation; the payback needs both.
     refreshPayback();
+    keepQuotation();
 }
 
 void ProposalApp::ChgShowTxt()
@@ -107,6 +108,7 @@ void ProposalApp::resetQuotationChoices()
     }
     for (int row = 1; row <= quotationBuzaiRows; ++row)
         dropDown(kSheet + rowName(u"CbBuzaiNum"_s, row))->setCurrentIndex(0);
+    keepQuotation();
 }
 
 } // namespace zyv

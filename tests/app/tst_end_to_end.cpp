@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "platform/stage/StageView.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zyv;
@@ -16,7 +17,12 @@ private slots:
     void coverToDrawingChoice()
     {
         QtPlatform platform;
-        ProposalApp app(platform.services());
+        // A proposal confirmed here is kept: in a folder of the test's own.
+        QTemporaryDir dataFolder;
+        QtDataFolder data(dataFolder.path());
+        Platform services = platform.services();
+        services.data = &data;
+        ProposalApp app(services);
         StageView view(app.scene());
         connect(&view, &StageView::firstShown, &app, &ProposalApp::startUp);
         // A window of another shape than the stage: the driver maps through the scaling.

@@ -2,12 +2,17 @@
 // name from the file, the image as the plan, and the way on to the free ruler.
 #include "AppFixture.h"
 #include "PlanSteps.h"
+#include "design/Screens.h"
+#include "design/Theme.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGraphicsPixmapItem>
 #include <QPainter>
+#include <QSet>
 #include <QTest>
+#include <tuple>
 
 using namespace zyvtest;
 
@@ -48,6 +53,15 @@ void writeImage(AppFixture &f, const QString &name, QSize size = QSize(40, 30))
     painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
     painter.end();
     QVERIFY(image.save(QDir(downloadDir(f)).filePath(name), "PNG"));
+}
+
+// An image of the given size in any folder.
+void writeImageAt(const QString &folder, const QString &name, QSize size)
+{
+    QVERIFY(QDir().mkpath(folder));
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QVERIFY(image.save(QDir(folder).filePath(name), "PNG"));
 }
 
 void openList(AppFixture &f)
@@ -127,6 +141,103 @@ private slots:
         QCOMPARE(f.shownAmong(kScreens), (QStringList{"page14LoadImage", "errorMsgWindow"}));
         QVERIFY(app.node(QStringLiteral("errorMsgWindow/message14"))->isVisible());
         QVERIFY(!app.imageLoadMode);
+    }
+
+    // The desktop's own download folder is listed after "Download"; a name in
+    // both is listed twice, told apart by its folder, and each loads its own file.
+    void desktopDownloadFolder()
+    {
+        QString desktop;
+        AppFixture f([&desktop](FakePlatform &p) {
+            desktop = QDir(p.home.path()).filePath(QStringLiteral("ダウンロード"));
+            p.home.downloads = desktop;
+        });
+        zyv::ProposalApp &app = f.app();
+        QCOMPARE(app.imageFolders(), (QStringList{downloadDir(f), desktop}));
+        writeImage(f, QStringLiteral("plan.png"), QSize(40, 30));
+        writeImage(f, QStringLiteral("only-here.gif"));
+        writeImageAt(desktop, QStringLiteral("plan.png"), QSize(60, 50));
+        writeImageAt(desktop, QStringLiteral("サンプル様_07_図面.png"), QSize(70, 20));
+        writeImageAt(desktop, QStringLiteral("notes.txt"), QSize(10, 10));
+
+        openList(f);
+        QStringList labels;
+        QStringList files;
+        for (const zyv::DropDownItem &item : app.dropDown(kList)->items()) {
+            labels.append(item.label);
+            files.append(item.data.toString());
+        }
+        QCOMPARE(labels.size(), 4);
+        QCOMPARE(QSet<QString>(labels.begin(), labels.end()).size(), 4);
+        QVERIFY(labels.contains(QStringLiteral("plan.png（Download）")));
+        QVERIFY(labels.contains(QStringLiteral("plan.png（ダウンロード）")));
+        QVERIFY(labels.contains(QStringLiteral("only-here.gif")));
+        QVERIFY(labels.contains(QStringLiteral("サンプル様_07_図面.png")));
+        // "Download" first, then the desktop's folder.
+        QVERIFY(labels.indexOf(QStringLiteral("only-here.gif")) <
+                labels.indexOf(QStringLiteral("サンプル様_07_図面.png")));
+
+        const QList<std::tuple<QString, QString, QSize>> picks = {
+            {QStringLiteral("plan.png（ダウンロード）"), QStringLiteral("plan.png"), QSize(60, 50)},
+            {QStringLiteral("plan.png（Download）"), QStringLiteral("plan.png"), QSize(40, 30)},
+            {QStringLiteral("サンプル様_07_図面.png"), QStringLiteral("サンプル"), QSize(70, 20)},
+        };
+        for (const auto &[label, client, size] : picks) {
+            if (!f.shownAmong(kScreens).contains(QStringLiteral("page14LoadImage"))) {
+                backToTop(f);
+                f.press(QStringLiteral("page01Top/viewFileBtn"));
+            }
+            int chosen = -1;
+            for (int r = 0; r < app.dropDown(kList)->count(); ++r)
+                if (app.dropDown(kList)->items().at(r).label == label)
+                    chosen = r;
+            QVERIFY2(chosen >= 0, qPrintable(label));
+            if (chosen != 0)
+                f.pick(kList, chosen);
+            f.press(kLoad);
+            QCOMPARE(app.clientName, client);
+            QTRY_VERIFY(shownImage(app));
+            QCOMPARE(shownImage(app)->sceneBoundingRect().size(), QSizeF(size));
+        }
+    }
+
+    // A desktop download folder that is "Download" itself, or the home folder,
+    // adds nothing.
+    void desktopFolderThatAddsNothing_data()
+    {
+        QTest::addColumn<QString>("below");
+        QTest::newRow("Download itself") << QStringLiteral("Download");
+        QTest::newRow("with a trailing slash") << QStringLiteral("Download/");
+        QTest::newRow("the home folder") << QString();
+    }
+    void desktopFolderThatAddsNothing()
+    {
+        QFETCH(QString, below);
+        AppFixture f(
+            [&below](FakePlatform &p) { p.home.downloads = QDir(p.home.path()).filePath(below); });
+        writeImage(f, QStringLiteral("plan.png"));
+        QCOMPARE(f.app().imageFolders(), QStringList{downloadDir(f)});
+        openList(f);
+        QCOMPARE(listed(f.app()), QStringList{QStringLiteral("plan.png")});
+    }
+
+    // The message of an empty list names every folder, and each line still fits.
+    void emptyListMessageNamesBothFolders_data()
+    {
+        QTest::addColumn<QString>("desktop");
+        QTest::newRow("Downloads") << QStringLiteral("Downloads");
+        QTest::newRow("ダウンロード") << QStringLiteral("ダウンロード");
+    }
+    void emptyListMessageNamesBothFolders()
+    {
+        QFETCH(QString, desktop);
+        const zyv::design::WindowText text = zyv::design::windowText(
+            QStringLiteral("message14"), {QStringLiteral("Download"), desktop});
+        QVERIFY2(text.body.contains(QStringLiteral("「Download」")), qPrintable(text.body));
+        QVERIFY2(text.body.contains(u'「' + desktop + u'」'), qPrintable(text.body));
+        const QFontMetricsF metrics(zyv::theme::font(text.bodySize));
+        for (const QString &line : text.body.split(u'\n'))
+            QVERIFY2(metrics.horizontalAdvance(line) <= text.bodyBox.width(), qPrintable(line));
     }
 
     void nameFromTheFile_data()

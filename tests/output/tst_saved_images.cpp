@@ -1,7 +1,12 @@
 // The saved-image listing filter and the customer's name from a file name.
 #include "output/SavedImages.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+using zyv::SavedImageEntry;
 
 class TestSavedImages : public QObject
 {
@@ -43,6 +48,78 @@ private slots:
         QCOMPARE(zyv::savedImageNames(entries),
                  (QStringList{QStringLiteral("b.png"), QStringLiteral("a.gif")}));
         QCOMPARE(zyv::savedImageNames({}), QStringList{});
+    }
+
+    // Folders under a temporary home: "Download" always first, the desktop's
+    // folder only where it is another folder (a link to "Download" is not).
+    void folders_data()
+    {
+        QTest::addColumn<QString>("desktop");
+        QTest::addColumn<bool>("added");
+        QTest::newRow("none named") << QString() << false;
+        QTest::newRow("Downloads") << QStringLiteral("Downloads") << true;
+        QTest::newRow("Japanese name, missing") << QStringLiteral("ダウンロード") << true;
+        QTest::newRow("Download itself") << QStringLiteral("Download") << false;
+        QTest::newRow("Download with a slash") << QStringLiteral("Download/") << false;
+        QTest::newRow("Download by a detour") << QStringLiteral("x/../Download") << false;
+        QTest::newRow("a link to Download") << QStringLiteral("link") << false;
+        QTest::newRow("the home folder") << QStringLiteral(".") << false;
+        QTest::newRow("elsewhere") << QStringLiteral("../elsewhere") << true;
+    }
+    void folders()
+    {
+        QFETCH(QString, desktop);
+        QFETCH(bool, added);
+        QTemporaryDir root;
+        const QString home = root.filePath(QStringLiteral("home"));
+        QVERIFY(QDir().mkpath(home + QStringLiteral("/Download")));
+        QVERIFY(QDir().mkpath(home + QStringLiteral("/Downloads")));
+        QVERIFY(QFile::link(home + QStringLiteral("/Download"), home + QStringLiteral("/link")));
+        const QString given = desktop.isEmpty() ? QString() : home + u'/' + desktop;
+        QStringList expected{home + QStringLiteral("/Download")};
+        if (added)
+            expected.append(QDir::cleanPath(given));
+        QCOMPARE(zyv::savedImageFolders(home, given), expected);
+    }
+
+    void folderLabels()
+    {
+        QCOMPARE(zyv::folderLabel(QStringLiteral("/home/u"), QStringLiteral("/home/u/Download")),
+                 QStringLiteral("Download"));
+        QCOMPARE(
+            zyv::folderLabel(QStringLiteral("/home/u"), QStringLiteral("/home/u/ダウンロード")),
+            QStringLiteral("ダウンロード"));
+        QCOMPARE(zyv::folderLabel(QStringLiteral("/home/u"), QStringLiteral("/home/u/a/b/")),
+                 QStringLiteral("a/b"));
+        QCOMPARE(zyv::folderLabel(QStringLiteral("/home/u"), QStringLiteral("/data/dl")),
+                 QStringLiteral("/data/dl"));
+        QCOMPARE(zyv::folderLabel(QStringLiteral("/home/u"), QStringLiteral("/home/user2/dl")),
+                 QStringLiteral("/home/user2/dl"));
+    }
+
+    // Folder after folder, each in its own order, through the listing rule; a
+    // name shared by two folders is marked in both, not one listed twice in one.
+    void entries()
+    {
+        const QStringList folders = {QStringLiteral("/h/Download"), QStringLiteral("/h/dl")};
+        const QList<QStringList> names = {
+            {QStringLiteral("b.png"), QStringLiteral("notes.txt"), QStringLiteral("a.gif")},
+            {QStringLiteral("a.gif"), QStringLiteral("c.jpg"), QStringLiteral("scan.old.png")},
+        };
+        const QList<SavedImageEntry> expected = {
+            {QStringLiteral("b.png"), QStringLiteral("/h/Download/b.png"), 0, false},
+            {QStringLiteral("a.gif"), QStringLiteral("/h/Download/a.gif"), 0, true},
+            {QStringLiteral("a.gif"), QStringLiteral("/h/dl/a.gif"), 1, true},
+            {QStringLiteral("c.jpg"), QStringLiteral("/h/dl/c.jpg"), 1, false},
+        };
+        QCOMPARE(zyv::savedImageEntries(folders, names), expected);
+        QCOMPARE(zyv::savedImageEntries(folders.first(1), names.first(1)).size(), 2);
+        QVERIFY(zyv::savedImageEntries({}, {}).isEmpty());
+        // A name the file system gave twice in one folder is not shared.
+        const QList<SavedImageEntry> one = zyv::savedImageEntries(
+            folders.first(1), {{QStringLiteral("a.png"), QStringLiteral("a.png")}});
+        QCOMPARE(one.size(), 2);
+        QVERIFY(!one.first().sharedName);
     }
 
     void clientName_data()

@@ -115,6 +115,21 @@ private slots:
             QVERIFY2(app.label(path)->font().pixelSize() >= 16, path);
     }
 
+    // The desktop's own download folder is offered as "Download" is.
+    void offersTheDesktopDownloadFolder()
+    {
+        AppFixture f([](FakePlatform &p) {
+            p.home.downloads = QDir(p.home.path()).filePath(QStringLiteral("ダウンロード"));
+        });
+        zyv::ProposalApp &app = f.app();
+        f.platform().camera.answer = FakeCamera::Answer::NoCamera;
+        writeImage(f, "Download/older.png", {400, 300}, 0);
+        writeImage(f, "ダウンロード/newer.jpg", {400, 300}, 5);
+        runSteps(f, kToCamera);
+        QCOMPARE(captions(app), (QStringList{"newer.jpg", "older.png"}));
+        QVERIFY(QTest::qWaitFor([&app] { return allThumbnailsShown(app); }, 10000));
+    }
+
     void tapChoosesTheFile()
     {
         AppFixture f;

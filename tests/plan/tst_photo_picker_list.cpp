@@ -55,6 +55,18 @@ private slots:
         QCOMPARE(zyv::photoPickerFolders({home, pictures}), folders);
     }
 
+    // The folders saved images are reopened from, the desktop's download folder
+    // among them, come after the pictures.
+    void foldersOfTheSavedImages()
+    {
+        const QStringList saved = {"/home/u/Download", "/home/u/ダウンロード"};
+        QCOMPARE(zyv::photoPickerFolders({"/home/u", "/home/u/Pictures", saved}),
+                 (QStringList{"/home/u/Pictures", "/home/u/Download", "/home/u/ダウンロード",
+                              "/home/u"}));
+        QCOMPARE(zyv::photoPickerFolders({"/home/u", "/home/u/ダウンロード", saved}),
+                 (QStringList{"/home/u/ダウンロード", "/home/u/Download", "/home/u"}));
+    }
+
     void imageNames_data()
     {
         QTest::addColumn<QString>("name");

@@ -7,9 +7,9 @@
 #include <QGraphicsPixmapItem>
 #include <QNativeGestureEvent>
 #include <QTest>
-#include <cmath>
 #include <QThreadPool>
 #include <QWheelEvent>
+#include <cmath>
 
 using namespace zyvtest;
 

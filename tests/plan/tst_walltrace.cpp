@@ -18,6 +18,8 @@ private slots:
     void closedOutlineContinues();
     void undoAfterClosing();
     void undoAndClearOnEmpty();
+    void restoredAsTraced_data();
+    void restoredAsTraced();
     void walls();
     void overlapTest_data();
     void overlapTest();
@@ -210,6 +212,37 @@ void TestWallTrace::overlapTest()
     QFETCH(bool, overlap);
     QCOMPARE(boxesOverlap(a, b), overlap);
     QCOMPARE(boxesOverlap(b, a), overlap);
+}
+
+void TestWallTrace::restoredAsTraced_data()
+{
+    QTest::addColumn<Points>("taps");
+    QTest::newRow("nothing") << Points{};
+    QTest::newRow("one corner") << Points{{203, 205}};
+    QTest::newRow("open, snapped") << Points{{203, 205}, {705, 212}, {712, 555}};
+    QTest::newRow("closed") << Points{{100, 100}, {400, 100}, {400, 400}, {100, 400}, {104, 98}};
+}
+
+void TestWallTrace::restoredAsTraced()
+{
+    // A kept outline put back behaves as the one traced: same walls, same
+    // closed state, and the next tap, undo and clear act alike on both.
+    QFETCH(Points, taps);
+    WallTrace traced = tracing(taps);
+    WallTrace restored;
+    restored.restore(traced.corners(), traced.isClosed());
+    QCOMPARE(restored.corners(), traced.corners());
+    QCOMPARE(restored.isClosed(), traced.isClosed());
+    for (qsizetype k = 0; k <= traced.count(); ++k)
+        QCOMPARE(restored.wall(k), traced.wall(k));
+    traced.setDrawMode(true);
+    restored.setDrawMode(true);
+    QCOMPARE(restored.addCorner({650, 640}), traced.addCorner({650, 640}));
+    QCOMPARE(restored.corners(), traced.corners());
+    QCOMPARE(restored.lineBack(), traced.lineBack());
+    QCOMPARE(restored.lineBack(), traced.lineBack());
+    QCOMPARE(restored.corners(), traced.corners());
+    QCOMPARE(restored.isClosed(), traced.isClosed());
 }
 
 QTEST_APPLESS_MAIN(TestWallTrace)

@@ -6,9 +6,25 @@
 
 namespace zyvtest {
 
-AppFixture::AppFixture()
-    : m_app(std::make_unique<zyv::ProposalApp>(m_platform.services())),
+AppFixture::AppFixture(const std::function<void(FakePlatform &)> &prepare)
+    : m_app((prepare ? prepare(m_platform) : void(),
+             std::make_unique<zyv::ProposalApp>(m_platform.services()))),
       m_view(std::make_unique<zyv::StageView>(m_app->scene())), m_driver(m_view.get())
+{
+    start();
+}
+
+void AppFixture::restart()
+{
+    m_view.reset();
+    m_app.reset();
+    m_app = std::make_unique<zyv::ProposalApp>(m_platform.services());
+    m_view = std::make_unique<zyv::StageView>(m_app->scene());
+    m_driver = StageDriver(m_view.get());
+    start();
+}
+
+void AppFixture::start()
 {
     zyv::design::dressStageView(*m_view);
     QObject::connect(m_view.get(), &zyv::StageView::firstShown, m_app.get(),

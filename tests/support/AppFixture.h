@@ -6,6 +6,7 @@
 #include "StageDriver.h"
 #include "app/ProposalApp.h"
 
+#include <functional>
 #include <memory>
 
 namespace zyvtest {
@@ -13,13 +14,19 @@ namespace zyvtest {
 class AppFixture
 {
 public:
-    AppFixture();
+    // prepare, where given, sets the platform doubles up before the application is made.
+    explicit AppFixture(const std::function<void(FakePlatform &)> &prepare = {});
     ~AppFixture();
 
     zyv::ProposalApp &app() { return *m_app; }
     StageDriver &driver() { return m_driver; }
     zyv::StageView &view() { return *m_view; }
     FakePlatform &platform() { return m_platform; }
+
+    // Destroys the application with no reset, as a closed window or a crash
+    // leaves the proposal, and starts a new one on the same platform and data
+    // folder.
+    void restart();
 
     // Touches the named item where it is shown and lifts the finger there; press
     // names a button that acts on the touch.
@@ -36,6 +43,8 @@ public:
     QStringList shownAmong(const QStringList &names) const;
 
 private:
+    void start();
+
     FakePlatform m_platform;
     std::unique_ptr<zyv::ProposalApp> m_app;
     std::unique_ptr<zyv::StageView> m_view;

@@ -78,12 +78,25 @@ private:
 };
 
 // A home folder of its own, removed with the double; its pictures folder is
-// "Pictures" inside it.
+// "Pictures" inside it. The desktop names no download folder unless the test
+// sets one.
 class TempHomeFolder : public zyv::HomeFolder
 {
 public:
     QString path() const override { return m_dir.path(); }
+    QString downloadPath() const override { return downloads; }
+    QString downloads;
     QString picturesPath() const override { return m_dir.filePath(QStringLiteral("Pictures")); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A data folder of its own, empty at first and removed with the double.
+class TempDataFolder : public zyv::DataFolder
+{
+public:
+    QString path() const override { return m_dir.path(); }
 
 private:
     QTemporaryDir m_dir;
@@ -161,7 +174,8 @@ struct FakePlatform
     FakeCamera camera;
     FakeUpdateFetch update;
     FakeWorkers workers;
-    zyv::Platform services() { return {&clock, &urls, &home, &camera, &update, &workers}; }
+    TempDataFolder data;
+    zyv::Platform services() { return {&clock, &urls, &home, &camera, &update, &workers, &data}; }
 };
 
 } // namespace zyvtest

@@ -38,6 +38,7 @@ public:
     // The point of the artwork that lies at the clip's position (its centre for
     // markers and handles); the top-left corner by default.
     void setAnchor(QPointF anchor);
+    QPointF anchor() const { return m_anchor; }
 
     // Extra margin around the artwork that still counts as a hit (touch slop).
     void setHitMargin(qreal margin);

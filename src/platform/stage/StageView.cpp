@@ -2,9 +2,12 @@
 
 #include "platform/stage/Clip.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QNativeGestureEvent>
 #include <QPainterPath>
 #include <QResizeEvent>
+#include <QScreen>
 #include <algorithm>
 
 namespace zyv {
@@ -108,6 +111,61 @@ bool StageView::viewportEvent(QEvent *event)
         }
     }
     return QGraphicsView::viewportEvent(event);
+}
+
+void StageView::keyPressEvent(QKeyEvent *event)
+{
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Q && modifiers == Qt::ControlModifier) {
+        emit quitRequested();
+        return;
+    }
+    if (event->key() == Qt::Key_F11 && modifiers == Qt::NoModifier) {
+        toggleFullScreen();
+        return;
+    }
+    // Keys go to the stage first; Escape leaves full screen when nothing there took it.
+    QGraphicsView::keyPressEvent(event);
+    if (!event->isAccepted() && event->key() == Qt::Key_Escape && isFullScreen()) {
+        toggleFullScreen();
+        event->accept();
+    }
+}
+
+void StageView::toggleFullScreen()
+{
+    if (isFullScreen()) {
+        showNormal();
+        // Started full screen, the window has no smaller size of its own to go
+        // back to: the stage's, within the screen.
+        QSize size = m_windowedSize;
+        if (!size.isValid()) {
+            const QSize room = screen() ? screen()->availableSize() * 0.9 : QSize();
+            size = QSize(kStageWidth, kStageHeight);
+            if (room.isValid() && (size.width() > room.width() || size.height() > room.height()))
+                size.scale(room, Qt::KeepAspectRatio);
+        }
+        resize(size);
+    } else {
+        m_windowedSize = isVisible() ? size() : QSize();
+        showFullScreen();
+    }
+}
+
+void StageView::closeEvent(QCloseEvent *event)
+{
+    if (m_asksBeforeClosing && !m_closeConfirmed) {
+        event->ignore();
+        emit quitRequested();
+        return;
+    }
+    QGraphicsView::closeEvent(event);
+}
+
+void StageView::closeConfirmed()
+{
+    m_closeConfirmed = true;
+    close();
 }
 
 void StageView::showEvent(QShowEvent *event)

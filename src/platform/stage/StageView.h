@@ -20,6 +20,12 @@ public:
     static qreal fitScale(QSize viewport);
     qreal stageScale() const { return m_scale; }
 
+    // The window's close asks first (quitRequested) instead of closing.
+    void setAsksBeforeClosing(bool asks) { m_asksBeforeClosing = asks; }
+    // Closes the window for good, once the user has agreed.
+    void closeConfirmed();
+    // F11: full screen, or a window of the stage's size again.
+    void toggleFullScreen();
     // A line shown in the letterbox above the stage while the window is taller
     // than wide, asking the user to turn the device.
     void setPortraitHint(const QString &text, const QFont &font, const QColor &color);
@@ -29,6 +35,8 @@ public:
 signals:
     // Emitted once, when the view is first shown (start-up runs then).
     void firstShown();
+    // Ctrl+Q, or the window's close while it asks first.
+    void quitRequested();
     // Emitted once, when the first frame has been painted.
     void firstFramePainted();
 
@@ -40,6 +48,8 @@ protected:
     // panels) with the letterbox colour.
     void drawForeground(QPainter *painter, const QRectF &rect) override;
     bool viewportEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void fitStage();
@@ -49,6 +59,9 @@ private:
     QFont m_hintFont;
     QColor m_hintColor;
     bool m_shown = false;
+    QSize m_windowedSize; // before F11 made the window full screen
+    bool m_asksBeforeClosing = false;
+    bool m_closeConfirmed = false;
     bool m_painted = false;
 };
 

@@ -1,0 +1,392 @@
+#include "app/Proposal.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace Qt::StringLiterals;
+
+namespace zyv {
+
+bool ProposalPhoto::sameExceptImage(const ProposalPhoto &o) const
+{
+    return fileUrl == o.fileUrl && imageScale == o.imageScale && holderPos == o.holderPos &&
+           layerSize == o.layerSize && layerAnchor == o.layerAnchor && layerPos == o.layerPos &&
+           layerScale == o.layerScale && layerShown == o.layerShown && unlocked == o.unlocked &&
+           maskOpacity == o.maskOpacity;
+}
+
+bool Proposal::sameDocument(const Proposal &o) const
+{
+    return changed == o.changed && registration == o.registration && ceilingHigh == o.ceilingHigh &&
+           imageLoadMode == o.imageLoadMode && screen == o.screen && form == o.form &&
+           quotation == o.quotation && scale == o.scale && photo.sameExceptImage(o.photo) &&
+           hasPhoto() == o.hasPhoto() && room == o.room && walls == o.walls && icons == o.icons;
+}
+
+namespace {
+
+QJsonArray point(QPointF p)
+{
+    return {p.x(), p.y()};
+}
+
+QJsonArray ints(const QList<int> &list)
+{
+    QJsonArray a;
+    for (int v : list)
+        a.append(v);
+    return a;
+}
+
+QJsonObject registrationJson(const ProposalRegistration &r)
+{
+    return {{u"clientText"_s, r.clientText}, {u"companyText"_s, r.companyText},
+            {u"branchText"_s, r.branchText}, {u"personText"_s, r.personText},
+            {u"clientName"_s, r.clientName}, {u"kashaName"_s, r.kashaName},
+            {u"shitenName"_s, r.shitenName}, {u"tantoName"_s, r.tantoName}};
+}
+
+QJsonObject screenJson(const ProposalScreen &s)
+{
+    return {{u"shown"_s, QJsonArray::fromStringList(s.shown)},
+            {u"tabBarOpen"_s, s.tabBarOpen},
+            {u"activeTab"_s, s.activeTab},
+            {u"estimateTabs"_s, s.estimateTabs},
+            {u"footerX"_s, s.footerX},
+            {u"keisaiShown"_s, s.keisaiShown}};
+}
+
+QJsonObject formJson(const ProposalForm &f)
+{
+    QJsonObject picks;
+    for (auto it = f.picks.cbegin(); it != f.picks.cend(); ++it)
+        picks.insert(it.key(), QJsonObject{{u"index"_s, it->index},
+                                           {u"rows"_s, it->rows},
+                                           {u"shown"_s, it->shown},
+                                           {u"enabled"_s, it->enabled}});
+    QJsonObject buttons;
+    for (auto it = f.addButtons.cbegin(); it != f.addButtons.cend(); ++it)
+        buttons.insert(it.key(), *it);
+    return {{u"picks"_s, picks},
+            {u"addButtons"_s, buttons},
+            {u"pacCounts"_s, ints(f.pacCounts)},
+            {u"fanCounts"_s, ints(f.fanCounts)},
+            {u"fanKinds"_s, ints(f.fanKinds)},
+            {u"estimated"_s, f.estimated}};
+}
+
+QJsonObject quotationJson(const ProposalQuotation &q)
+{
+    return {{u"buzaiCounts"_s, ints(QList<int>(q.buzaiCounts.begin(), q.buzaiCounts.end()))},
+            {u"inverter01"_s, q.inverter01},
+            {u"inverter02"_s, q.inverter02}};
+}
+
+QJsonObject scaleJson(const ProposalScale &s)
+{
+    return {
+        {u"mode"_s, qint64(s.mode)},     {u"num"_s, s.num},           {u"base10m"_s, s.base10m},
+        {u"hosei"_s, qint64(s.hosei)},   {u"barX"_s, s.barX},         {u"barWidth"_s, s.barWidth},
+        {u"barLabel"_s, s.barLabel},     {u"barShown"_s, s.barShown}, {u"leftBallX"_s, s.leftBallX},
+        {u"rightBallX"_s, s.rightBallX}, {u"mark0X"_s, s.mark0X},     {u"mark10X"_s, s.mark10X},
+        {u"ballsShown"_s, s.ballsShown}};
+}
+
+QJsonObject photoJson(const ProposalPhoto &p, bool present)
+{
+    return {{u"present"_s, present},
+            {u"fileUrl"_s, p.fileUrl},
+            {u"imageScale"_s, p.imageScale},
+            {u"holderPos"_s, point(p.holderPos)},
+            {u"layerSize"_s, QJsonArray{p.layerSize.width(), p.layerSize.height()}},
+            {u"layerAnchor"_s, point(p.layerAnchor)},
+            {u"layerPos"_s, point(p.layerPos)},
+            {u"layerScale"_s, p.layerScale},
+            {u"layerShown"_s, p.layerShown},
+            {u"unlocked"_s, p.unlocked},
+            {u"maskOpacity"_s, p.maskOpacity}};
+}
+
+QJsonObject roomJson(const ProposalRoom &r)
+{
+    return {{u"drawn"_s, r.drawn},
+            {u"origin"_s, point(r.origin)},
+            {u"rect"_s, QJsonArray{r.rect.x(), r.rect.y(), r.rect.width(), r.rect.height()}},
+            {u"areaShown"_s, r.areaShown},
+            {u"labelsShown"_s, r.labelsShown},
+            {u"widthLabel"_s, r.widthLabel},
+            {u"depthLabel"_s, r.depthLabel},
+            {u"widthLabelY"_s, r.widthLabelY},
+            {u"depthLabelX"_s, r.depthLabelX}};
+}
+
+QJsonObject wallsJson(const ProposalWalls &w)
+{
+    QJsonArray corners;
+    for (QPointF c : w.corners)
+        corners.append(point(c));
+    return {{u"corners"_s, corners}, {u"closed"_s, w.closed}, {u"drawMode"_s, w.drawMode}};
+}
+
+QJsonArray iconsJson(const QList<ProposalIcon> &icons)
+{
+    QJsonArray a;
+    for (const ProposalIcon &i : icons)
+        a.append(
+            QJsonObject{{u"fan"_s, i.fan},
+                        {u"kind"_s, i.kind},
+                        {u"pos"_s, point(i.pos)},
+                        {u"rotation"_s, i.rotation},
+                        {u"scale"_s, i.scale},
+                        {u"bands"_s, QJsonArray{i.bands[0], i.bands[1], i.bands[2], i.bands[3]}},
+                        {u"cutShown"_s, i.cutShown}});
+    return a;
+}
+
+// Reads values of the expected types; the first mismatch marks the whole
+// document as unreadable, so that a damaged document is never half restored.
+class Reader
+{
+public:
+    QString error;
+
+    QJsonObject object(const QJsonObject &o, const QString &key)
+    {
+        return expect(o, key, QJsonValue::Object).toObject();
+    }
+    QJsonArray array(const QJsonObject &o, const QString &key)
+    {
+        return expect(o, key, QJsonValue::Array).toArray();
+    }
+    QString text(const QJsonObject &o, const QString &key)
+    {
+        return expect(o, key, QJsonValue::String).toString();
+    }
+    bool flag(const QJsonObject &o, const QString &key)
+    {
+        return expect(o, key, QJsonValue::Bool).toBool();
+    }
+    double number(const QJsonObject &o, const QString &key)
+    {
+        return expect(o, key, QJsonValue::Double).toDouble();
+    }
+    int integer(const QJsonObject &o, const QString &key) { return int(number(o, key)); }
+    QPointF pointAt(const QJsonObject &o, const QString &key)
+    {
+        const QList<double> v = numbers(array(o, key), 2, key);
+        return v.size() == 2 ? QPointF(v[0], v[1]) : QPointF();
+    }
+    QList<double> numbers(const QJsonArray &a, qsizetype size, const QString &key)
+    {
+        QList<double> v;
+        if (size >= 0 && a.size() != size)
+            fail(key);
+        for (const QJsonValue &e : a) {
+            if (!e.isDouble())
+                fail(key);
+            v.append(e.toDouble());
+        }
+        return error.isEmpty() ? v : QList<double>();
+    }
+    QList<int> intList(const QJsonObject &o, const QString &key)
+    {
+        QList<int> v;
+        for (double d : numbers(array(o, key), -1, key))
+            v.append(int(d));
+        return v;
+    }
+    void fail(const QString &key)
+    {
+        if (error.isEmpty())
+            error = u"unexpected value: "_s + key;
+    }
+
+private:
+    QJsonValue expect(const QJsonObject &o, const QString &key, QJsonValue::Type type)
+    {
+        const QJsonValue v = o.value(key);
+        if (v.type() != type) {
+            fail(key);
+            return {};
+        }
+        return v;
+    }
+};
+
+} // namespace
+
+QByteArray proposalToJson(const Proposal &p)
+{
+    const QJsonObject root = {
+        {u"format"_s, kProposalFormat},
+        {u"changed"_s, p.changed.toString(Qt::ISODateWithMs)},
+        {u"registration"_s, registrationJson(p.registration)},
+        {u"ceilingHigh"_s, p.ceilingHigh},
+        {u"imageLoadMode"_s, p.imageLoadMode},
+        {u"screen"_s, screenJson(p.screen)},
+        {u"form"_s, formJson(p.form)},
+        {u"quotation"_s, quotationJson(p.quotation)},
+        {u"scale"_s, scaleJson(p.scale)},
+        {u"photo"_s, photoJson(p.photo, p.hasPhoto())},
+        {u"room"_s, roomJson(p.room)},
+        {u"walls"_s, wallsJson(p.walls)},
+        {u"icons"_s, iconsJson(p.icons)},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+ProposalRead proposalFromJson(const QByteArray &json)
+{
+    ProposalRead read;
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
+        read.error = u"not a proposal document: "_s + parseError.errorString();
+        return read;
+    }
+    const QJsonObject root = doc.object();
+    const QJsonValue format = root.value(u"format"_s);
+    if (!format.isDouble() || format.toDouble() < 1) {
+        read.error = u"no format version"_s;
+        return read;
+    }
+    if (format.toDouble() > kProposalFormat) {
+        read.error = u"written by a newer version (format %1)"_s.arg(format.toDouble());
+        return read;
+    }
+
+    Reader r;
+    Proposal p;
+    p.changed = QDateTime::fromString(r.text(root, u"changed"_s), Qt::ISODateWithMs);
+    if (!p.changed.isValid())
+        r.fail(u"changed"_s);
+
+    const QJsonObject reg = r.object(root, u"registration"_s);
+    p.registration = {r.text(reg, u"clientText"_s), r.text(reg, u"companyText"_s),
+                      r.text(reg, u"branchText"_s), r.text(reg, u"personText"_s),
+                      r.text(reg, u"clientName"_s), r.text(reg, u"kashaName"_s),
+                      r.text(reg, u"shitenName"_s), r.text(reg, u"tantoName"_s)};
+    p.ceilingHigh = r.flag(root, u"ceilingHigh"_s);
+    p.imageLoadMode = r.flag(root, u"imageLoadMode"_s);
+
+    const QJsonObject screen = r.object(root, u"screen"_s);
+    for (const QJsonValue &v : r.array(screen, u"shown"_s)) {
+        if (!v.isString())
+            r.fail(u"shown"_s);
+        p.screen.shown.append(v.toString());
+    }
+    p.screen.tabBarOpen = r.flag(screen, u"tabBarOpen"_s);
+    p.screen.activeTab = r.text(screen, u"activeTab"_s);
+    p.screen.estimateTabs = r.flag(screen, u"estimateTabs"_s);
+    p.screen.footerX = r.number(screen, u"footerX"_s);
+    p.screen.keisaiShown = r.flag(screen, u"keisaiShown"_s);
+
+    const QJsonObject form = r.object(root, u"form"_s);
+    const QJsonObject picks = r.object(form, u"picks"_s);
+    for (auto it = picks.begin(); it != picks.end(); ++it) {
+        if (!it->isObject()) {
+            r.fail(it.key());
+            continue;
+        }
+        const QJsonObject pick = it->toObject();
+        p.form.picks.insert(it.key(), {r.integer(pick, u"index"_s), r.integer(pick, u"rows"_s),
+                                       r.flag(pick, u"shown"_s), r.flag(pick, u"enabled"_s)});
+    }
+    const QJsonObject buttons = r.object(form, u"addButtons"_s);
+    for (auto it = buttons.begin(); it != buttons.end(); ++it) {
+        if (!it->isBool())
+            r.fail(it.key());
+        p.form.addButtons.insert(it.key(), it->toBool());
+    }
+    p.form.pacCounts = r.intList(form, u"pacCounts"_s);
+    p.form.fanCounts = r.intList(form, u"fanCounts"_s);
+    p.form.fanKinds = r.intList(form, u"fanKinds"_s);
+    p.form.estimated = r.flag(form, u"estimated"_s);
+
+    const QJsonObject quote = r.object(root, u"quotation"_s);
+    const QList<int> buzai = r.intList(quote, u"buzaiCounts"_s);
+    if (buzai.size() != qsizetype(p.quotation.buzaiCounts.size()))
+        r.fail(u"buzaiCounts"_s);
+    else
+        std::copy(buzai.begin(), buzai.end(), p.quotation.buzaiCounts.begin());
+    p.quotation.inverter01 = r.integer(quote, u"inverter01"_s);
+    p.quotation.inverter02 = r.integer(quote, u"inverter02"_s);
+
+    const QJsonObject scale = r.object(root, u"scale"_s);
+    p.scale.mode = quint32(r.number(scale, u"mode"_s));
+    p.scale.num = r.number(scale, u"num"_s);
+    p.scale.base10m = r.number(scale, u"base10m"_s);
+    p.scale.hosei = quint32(r.number(scale, u"hosei"_s));
+    p.scale.barX = r.number(scale, u"barX"_s);
+    p.scale.barWidth = r.number(scale, u"barWidth"_s);
+    p.scale.barLabel = r.text(scale, u"barLabel"_s);
+    p.scale.barShown = r.flag(scale, u"barShown"_s);
+    p.scale.leftBallX = r.number(scale, u"leftBallX"_s);
+    p.scale.rightBallX = r.number(scale, u"rightBallX"_s);
+    p.scale.mark0X = r.number(scale, u"mark0X"_s);
+    p.scale.mark10X = r.number(scale, u"mark10X"_s);
+    p.scale.ballsShown = r.flag(scale, u"ballsShown"_s);
+
+    const QJsonObject photo = r.object(root, u"photo"_s);
+    read.wantsPhoto = r.flag(photo, u"present"_s);
+    p.photo.fileUrl = r.text(photo, u"fileUrl"_s);
+    p.photo.imageScale = r.number(photo, u"imageScale"_s);
+    p.photo.holderPos = r.pointAt(photo, u"holderPos"_s);
+    const QPointF size = r.pointAt(photo, u"layerSize"_s);
+    p.photo.layerSize = QSizeF(size.x(), size.y());
+    p.photo.layerAnchor = r.pointAt(photo, u"layerAnchor"_s);
+    p.photo.layerPos = r.pointAt(photo, u"layerPos"_s);
+    p.photo.layerScale = r.number(photo, u"layerScale"_s);
+    p.photo.layerShown = r.flag(photo, u"layerShown"_s);
+    p.photo.unlocked = r.flag(photo, u"unlocked"_s);
+    p.photo.maskOpacity = r.number(photo, u"maskOpacity"_s);
+
+    const QJsonObject room = r.object(root, u"room"_s);
+    p.room.drawn = r.flag(room, u"drawn"_s);
+    p.room.origin = r.pointAt(room, u"origin"_s);
+    const QList<double> rect = r.numbers(r.array(room, u"rect"_s), 4, u"rect"_s);
+    if (rect.size() == 4)
+        p.room.rect = QRectF(rect[0], rect[1], rect[2], rect[3]);
+    p.room.areaShown = r.flag(room, u"areaShown"_s);
+    p.room.labelsShown = r.flag(room, u"labelsShown"_s);
+    p.room.widthLabel = r.text(room, u"widthLabel"_s);
+    p.room.depthLabel = r.text(room, u"depthLabel"_s);
+    p.room.widthLabelY = r.number(room, u"widthLabelY"_s);
+    p.room.depthLabelX = r.number(room, u"depthLabelX"_s);
+
+    const QJsonObject walls = r.object(root, u"walls"_s);
+    for (const QJsonValue &v : r.array(walls, u"corners"_s)) {
+        const QList<double> c = r.numbers(v.toArray(), 2, u"corners"_s);
+        if (c.size() == 2)
+            p.walls.corners.append(QPointF(c[0], c[1]));
+    }
+    p.walls.closed = r.flag(walls, u"closed"_s);
+    p.walls.drawMode = r.flag(walls, u"drawMode"_s);
+
+    for (const QJsonValue &v : r.array(root, u"icons"_s)) {
+        const QJsonObject o = v.toObject();
+        ProposalIcon icon;
+        icon.fan = r.flag(o, u"fan"_s);
+        icon.kind = r.integer(o, u"kind"_s);
+        if (icon.kind < 1 || icon.kind > (icon.fan ? 8 : 5))
+            r.fail(u"kind"_s);
+        icon.pos = r.pointAt(o, u"pos"_s);
+        icon.rotation = r.integer(o, u"rotation"_s);
+        icon.scale = r.number(o, u"scale"_s);
+        const QList<double> bands = r.numbers(r.array(o, u"bands"_s), 4, u"bands"_s);
+        if (bands.size() == 4)
+            std::copy(bands.begin(), bands.end(), icon.bands.begin());
+        icon.cutShown = r.flag(o, u"cutShown"_s);
+        p.icons.append(icon);
+    }
+
+    if (!r.error.isEmpty()) {
+        read.error = r.error;
+        return read;
+    }
+    read.proposal = std::move(p);
+    return read;
+}
+
+} // namespace zyv

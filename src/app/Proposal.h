@@ -1,0 +1,182 @@
+// The proposal in progress as one plain value: what the user has entered,
+// traced and placed, and where they are. The controller's handlers update it,
+// the stage is put back from it, and it is kept between runs as a JSON document
+// (the held photo goes beside it as a JPEG file).
+#pragma once
+
+#include <QDateTime>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace zyv {
+
+// The format of the kept document; a newer one is refused.
+inline constexpr int kProposalFormat = 1;
+
+struct ProposalRegistration
+{
+    // The four inputs as typed, and the names as last confirmed.
+    QString clientText, companyText, branchText, personText;
+    QString clientName, kashaName, shitenName, tantoName;
+    bool operator==(const ProposalRegistration &) const = default;
+};
+
+// A drop-down as shown: its row, its number of rows (count lists grow past
+// fifty), whether it is shown and whether it takes picks.
+struct ProposalPick
+{
+    int index = 0;
+    int rows = 0;
+    bool shown = true;
+    bool enabled = true;
+    bool operator==(const ProposalPick &) const = default;
+};
+
+struct ProposalForm
+{
+    // By control path ("setsudenInput/CbPacType01", "setsudenNatsu/CbTempBf").
+    QMap<QString, ProposalPick> picks;
+    // The add-row buttons by path, and whether each is still shown.
+    QMap<QString, bool> addButtons;
+    // The count transfer's lists.
+    QList<int> pacCounts, fanCounts, fanKinds;
+    // Whether the estimate has been computed from the form (the figures shown).
+    bool estimated = false;
+    bool operator==(const ProposalForm &) const = default;
+};
+
+struct ProposalQuotation
+{
+    std::array<int, 10> buzaiCounts = {};
+    int inverter01 = 0;
+    int inverter02 = 0;
+    bool operator==(const ProposalQuotation &) const = default;
+};
+
+struct ProposalScale
+{
+    quint32 mode = 0;
+    double num = 100;
+    double base10m = 10000;
+    quint32 hosei = 1;
+    double barX = 0;
+    double barWidth = 0;
+    QString barLabel;
+    bool barShown = true;
+    double leftBallX = 0;
+    double rightBallX = 0;
+    double mark0X = 0;
+    double mark10X = 0;
+    bool ballsShown = false;
+    bool operator==(const ProposalScale &) const = default;
+};
+
+struct ProposalPhoto
+{
+    // The decoded image shown in the photo layer; null when there is none.
+    QImage image;
+    QString fileUrl;
+    double imageScale = 1;
+    QPointF holderPos;
+    QSizeF layerSize;
+    QPointF layerAnchor;
+    QPointF layerPos;
+    double layerScale = 1;
+    bool layerShown = true;
+    bool unlocked = false;
+    double maskOpacity = 1;
+    // Compared without the image: the image is compared by its kept file.
+    bool sameExceptImage(const ProposalPhoto &o) const;
+};
+
+struct ProposalRoom
+{
+    bool drawn = false;
+    QPointF origin;
+    QRectF rect;
+    bool areaShown = true;
+    bool labelsShown = false;
+    QString widthLabel, depthLabel;
+    double widthLabelY = 0;
+    double depthLabelX = 0;
+    bool operator==(const ProposalRoom &) const = default;
+};
+
+struct ProposalWalls
+{
+    QList<QPointF> corners;
+    bool closed = false;
+    bool drawMode = false;
+    bool operator==(const ProposalWalls &) const = default;
+};
+
+struct ProposalIcon
+{
+    bool fan = true;
+    int kind = 1;
+    QPointF pos;
+    int rotation = 0;
+    double scale = 1;
+    // The four airflow bands' lengths, and which of the two first bands shows.
+    std::array<double, 4> bands = {};
+    bool cutShown = false;
+    bool operator==(const ProposalIcon &) const = default;
+};
+
+struct ProposalScreen
+{
+    // The panels standing at x = 0, the three plan layers among them.
+    QStringList shown;
+    bool tabBarOpen = false;
+    QString activeTab;
+    // Whether the tab bar offers the estimate tabs (not with a high ceiling).
+    bool estimateTabs = true;
+    double footerX = 28;
+    bool keisaiShown = false;
+    bool operator==(const ProposalScreen &) const = default;
+};
+
+struct Proposal
+{
+    QDateTime changed;
+    ProposalRegistration registration;
+    bool ceilingHigh = false;
+    bool imageLoadMode = false;
+    ProposalScreen screen;
+    ProposalForm form;
+    ProposalQuotation quotation;
+    ProposalScale scale;
+    ProposalPhoto photo;
+    ProposalRoom room;
+    ProposalWalls walls;
+    QList<ProposalIcon> icons;
+
+    bool hasPhoto() const { return !photo.image.isNull(); }
+    // Equal in everything the document holds (the photo by presence).
+    bool sameDocument(const Proposal &o) const;
+};
+
+// The document of a proposal, without the photo's pixels.
+QByteArray proposalToJson(const Proposal &proposal);
+
+struct ProposalRead
+{
+    std::optional<Proposal> proposal;
+    // Whether the document says a photo goes with it.
+    bool wantsPhoto = false;
+    // Why it could not be read, for the log.
+    QString error;
+};
+
+// Reads a document; a truncated, malformed or newer one gives no proposal.
+ProposalRead proposalFromJson(const QByteArray &json);
+
+} // namespace zyv

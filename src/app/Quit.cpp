@@ -1,0 +1,41 @@
+// Leaving the application: a confirmation first, never in the middle of an export.
+#include "app/ProposalApp.h"
+
+using namespace Qt::StringLiterals;
+
+namespace zyv {
+
+void ProposalApp::quitRequest()
+{
+    if (isExporting()) {
+        // The export holds its files half written until it ends: ask after it.
+        if (!m_quitAfterExport) {
+            m_quitAfterExport = true;
+            connect(
+                this, &ProposalApp::exportFinished, this,
+                [this] {
+                    m_quitAfterExport = false;
+                    quitRequest();
+                },
+                Qt::SingleShotConnection);
+        }
+        return;
+    }
+    const bool kept = keepsWorkInProgress();
+    node(u"quitWindow/quitLost"_s)->setVisible(!kept);
+    node(u"quitWindow/quitKept"_s)->setVisible(kept);
+    showPanel(u"quitWindow"_s);
+}
+
+void ProposalApp::quitOK()
+{
+    hidePanel(u"quitWindow"_s);
+    emit quitConfirmed();
+}
+
+void ProposalApp::quitCancel()
+{
+    hidePanel(u"quitWindow"_s);
+}
+
+} // namespace zyv

@@ -1,0 +1,567 @@
+// The proposal in progress, kept between runs: the model's parts kept in step
+// by the handlers, the debounced write, and the stage put back from the model
+// when the user continues the last run's work.
+#include "app/ProposalApp.h"
+#include "app/ProposalStore.h"
+#include "design/Screens.h"
+#include "estimate/CountTransfer.h"
+#include "layout/EquipmentIcon.h"
+#include "plan/RoomFit.h"
+
+#include <QGraphicsRectItem>
+#include <QLineEdit>
+#include <QPen>
+
+using namespace Qt::StringLiterals;
+
+namespace zyv {
+
+namespace {
+
+// A change is written within this time; changes in between share one write.
+constexpr int kKeepDelayMs = 500;
+
+const QString kForm = u"setsudenInput/"_s;
+
+// The windows are never part of the screen the user was on.
+bool isWindow(const QString &panel)
+{
+    return panel.endsWith(u"Window"_s) || panel == u"page15deleteZumenFile"_s;
+}
+
+QStringList formPickPaths()
+{
+    QStringList paths;
+    for (int row = 1; row <= 4; ++row)
+        for (const QString &prefix : {u"CbPacType"_s, u"CbPacName"_s, u"CbPacNum"_s})
+            paths << kForm + ProposalApp::rowName(prefix, row);
+    paths << kForm + u"CbZyvHz"_s;
+    for (int row = 1; row <= 6; ++row)
+        for (const QString &prefix : {u"CbZyvName"_s, u"CbZyvNum"_s})
+            paths << kForm + ProposalApp::rowName(prefix, row);
+    for (const QString &season : {u"setsudenNatsu/"_s, u"setsudenFuyu/"_s})
+        for (const QString &name : {u"CbTempBf"_s, u"CbTempAf"_s})
+            paths << season + name;
+    return paths;
+}
+
+QStringList addButtonPaths()
+{
+    QStringList paths;
+    for (int row = 2; row <= 4; ++row)
+        paths << kForm + ProposalApp::rowName(u"addPacBtn"_s, row);
+    for (int row = 2; row <= 3; ++row)
+        paths << kForm + ProposalApp::rowName(u"addZyvBtn"_s, row);
+    return paths;
+}
+
+const QString kTabs[] = {u"BtnHaichizu"_s, u"BtnSetsudenNatsu"_s, u"BtnSetsudenFuyu"_s,
+                         u"BtnSetsudenTsunen"_s, u"BtnMitsumori"_s};
+
+} // namespace
+
+// ---- Start and the two windows ----
+
+void ProposalApp::startWorkInProgress()
+{
+    hidePanel(u"resumeWindow"_s);
+    hidePanel(u"resumeErrorWindow"_s);
+    onPress(u"resumeWindow/resumeOkBtn"_s, &ProposalApp::resumeWork);
+    onPress(u"resumeWindow/resumeCancelBtn"_s, &ProposalApp::startAfresh);
+    onPress(u"resumeErrorWindow/BtnResumeErrorOK"_s, &ProposalApp::returnResumeErrorWindow);
+    // A typed text is kept as it is typed, once a proposal is being kept.
+    for (const QString &path :
+         {u"page02Registration/clientNameTB"_s, u"page02Registration/kaishaNameTB"_s,
+          u"page02Registration/shitenNameTB"_s, u"page02Registration/TantoNameTB"_s})
+        connect(input(path)->lineEdit(), &QLineEdit::textChanged, this, [this] {
+            keepRegistration();
+            proposalChanged();
+        });
+    m_proposal.screen.footerX = copyRightX;
+    // The plan layers stand where the layout puts them until a handler moves them.
+    for (const QString &layer : {u"container1"_s, u"container2"_s, u"container3"_s})
+        if (node(layer)->x() == 0 && !m_proposal.screen.shown.contains(layer))
+            m_proposal.screen.shown.append(layer);
+    keepScale();
+    if (m_platform.data)
+        m_store = std::make_unique<ProposalStore>(m_platform.data->path());
+    offerResume();
+}
+
+void ProposalApp::offerResume()
+{
+    if (!m_store)
+        return;
+    ProposalStore::Loaded loaded = m_store->load();
+    if (loaded.status == ProposalStore::Loaded::Status::None)
+        return;
+    if (loaded.status == ProposalStore::Loaded::Status::Bad) {
+        // Nothing is lost: the files go aside under another name, and the start goes on.
+        const QString moved = m_store->moveAside(m_platform.clock->now());
+        qWarning("kept work could not be restored (%s); moved to %s", qPrintable(loaded.error),
+                 qPrintable(moved));
+        showPanel(u"resumeErrorWindow"_s);
+        return;
+    }
+    m_offered = std::move(loaded.proposal);
+    m_offerPending = true;
+    label(u"resumeWindow/tbResumeClient"_s)
+        ->setText(design::resumeClientText(m_offered.registration.clientName));
+    label(u"resumeWindow/tbResumeTime"_s)->setText(design::resumeTimeText(m_offered.changed));
+    showPanel(u"resumeWindow"_s);
+}
+
+void ProposalApp::returnResumeErrorWindow()
+{
+    hidePanel(u"resumeErrorWindow"_s);
+}
+
+void ProposalApp::startAfresh()
+{
+    hidePanel(u"resumeWindow"_s);
+    // Only the offered proposal is discarded here, never one in progress.
+    if (!std::exchange(m_offerPending, false))
+        return;
+    m_offered = {};
+    if (m_store)
+        m_store->discard();
+}
+
+void ProposalApp::resumeWork()
+{
+    hidePanel(u"resumeWindow"_s);
+    if (!std::exchange(m_offerPending, false))
+        return;
+    const Proposal kept = std::exchange(m_offered, {});
+    // The handlers that put the stage back keep the model in step as usual; no
+    // write is made until the whole proposal is back.
+    m_restoring = true;
+    m_proposal = kept;
+    reflectSpecFields(kept);
+    input(u"page02Registration/clientNameTB"_s)->setText(kept.registration.clientText);
+    input(u"page02Registration/kaishaNameTB"_s)->setText(kept.registration.companyText);
+    input(u"page02Registration/shitenNameTB"_s)->setText(kept.registration.branchText);
+    input(u"page02Registration/TantoNameTB"_s)->setText(kept.registration.personText);
+    reflectScale(kept);
+    reflectPhoto(kept);
+    reflectRoom(kept);
+    reflectWalls(kept);
+    reflectIcons(kept);
+    reflectForm(kept);
+    reflectQuotation(kept);
+    // The figures follow from the form as it was; the count transfer is not run
+    // again, so hand edits stay.
+    if (kept.form.estimated) {
+        culcShisanNatsu();
+        culcShisanFuyu();
+    }
+    reflectScreen(kept);
+    keepRegistration();
+    keepForm();
+    keepQuotation();
+    keepScale();
+    keepPhoto();
+    keepRoom();
+    keepWalls();
+    keepIcons();
+    m_proposal.room = kept.room;
+    m_proposal.changed = kept.changed;
+    m_restoring = false;
+    m_keeping = true;
+    m_photoDirty = false;
+}
+
+// ---- Keeping ----
+
+void ProposalApp::startKeeping()
+{
+    m_keeping = true;
+    m_photoDirty = true;
+    keepRegistration();
+    keepForm();
+    keepQuotation();
+    keepScale();
+    keepPhoto();
+    keepRoom();
+    keepWalls();
+    keepIcons();
+    proposalChanged();
+}
+
+void ProposalApp::endKeeping()
+{
+    m_keeping = false;
+    m_keepPending = false;
+    if (m_store)
+        m_store->discard();
+}
+
+void ProposalApp::proposalChanged()
+{
+    if (!m_keeping || m_restoring || m_keepPending || !m_store)
+        return;
+    m_keepPending = true;
+    m_platform.clock->singleShot(kKeepDelayMs, this, [this] { keepNow(); });
+}
+
+void ProposalApp::keepNow()
+{
+    if (!m_keepPending || !m_keeping || !m_store)
+        return;
+    m_keepPending = false;
+    keepSpecFields();
+    m_proposal.changed = m_platform.clock->now();
+    m_store->write(m_proposal, std::exchange(m_photoDirty, false));
+}
+
+void ProposalApp::keepSpecFields()
+{
+    // The named fields stay the handlers' working state (and tests may set them):
+    // the model takes them here, in one place, before each write.
+    ProposalRegistration &r = m_proposal.registration;
+    r.clientName = clientName;
+    r.kashaName = kashaName;
+    r.shitenName = shitenName;
+    r.tantoName = tantoName;
+    m_proposal.ceilingHigh = CeilHgihMode;
+    m_proposal.imageLoadMode = imageLoadMode;
+    m_proposal.scale.mode = syukusyakuMode;
+    m_proposal.scale.num = syukusyakuNum;
+    m_proposal.scale.base10m = syukusyakuBase10m;
+    m_proposal.scale.hosei = syukusyakuHosei;
+    m_proposal.photo.fileUrl = myPhotoFileURL;
+    m_proposal.form.pacCounts = KakidashiPacArray;
+    m_proposal.form.fanCounts = KakidashiZyvArray;
+    m_proposal.form.fanKinds = KakidashiZyvExistArray;
+    m_proposal.walls.drawMode = drawMode;
+}
+
+void ProposalApp::reflectSpecFields(const Proposal &kept)
+{
+    const ProposalRegistration &r = kept.registration;
+    clientName = r.clientName;
+    kashaName = r.kashaName;
+    shitenName = r.shitenName;
+    tantoName = r.tantoName;
+    CeilHgihMode = kept.ceilingHigh;
+    imageLoadMode = kept.imageLoadMode;
+    syukusyakuMode = kept.scale.mode;
+    syukusyakuNum = kept.scale.num;
+    syukusyakuBase10m = kept.scale.base10m;
+    syukusyakuHosei = kept.scale.hosei;
+    myPhotoFileURL = kept.photo.fileUrl;
+    input(u"myPhotoFileURLTB"_s)->setText(myPhotoFileURL);
+    KakidashiPacArray = kept.form.pacCounts;
+    KakidashiZyvArray = kept.form.fanCounts;
+    KakidashiZyvExistArray = kept.form.fanKinds;
+}
+
+void ProposalApp::keepRegistration()
+{
+    ProposalRegistration &r = m_proposal.registration;
+    r.clientText = input(u"page02Registration/clientNameTB"_s)->text();
+    r.companyText = input(u"page02Registration/kaishaNameTB"_s)->text();
+    r.branchText = input(u"page02Registration/shitenNameTB"_s)->text();
+    r.personText = input(u"page02Registration/TantoNameTB"_s)->text();
+}
+
+void ProposalApp::keepForm()
+{
+    for (const QString &path : formPickPaths()) {
+        const DropDown *dd = dropDown(path);
+        m_proposal.form.picks[path] = {dd->currentIndex(), dd->count(), dd->isVisible(),
+                                       dd->isEnabled()};
+    }
+    for (const QString &path : addButtonPaths())
+        m_proposal.form.addButtons[path] = node(path)->isVisible();
+    proposalChanged();
+}
+
+void ProposalApp::reflectForm(const Proposal &kept)
+{
+    const auto &picks = kept.form.picks;
+    for (const QString &path : formPickPaths()) {
+        const auto it = picks.constFind(path);
+        if (it == picks.cend())
+            continue;
+        DropDown *dd = dropDown(path);
+        // A model list was refilled for its row's type; a count list may have
+        // grown past fifty.
+        if (path.contains(u"CbPacName"_s) && it->rows != dd->count()) {
+            const QString type = QString(path).replace(u"CbPacName"_s, u"CbPacType"_s);
+            fillDropDown(path, catalogue.pacNameList(dropDown(type)->currentData().toInt()), tf);
+        } else if (path.contains(u"CbPacNum"_s) && it->rows != dd->count()) {
+            fillDropDown(path, countItemsFor(catalogue.PacNumArray, it->rows - 1), tf);
+        } else if (path.contains(u"CbZyvNum"_s) && it->rows != dd->count()) {
+            fillDropDown(path, countItemsFor(catalogue.ZyvNumArray, it->rows - 1), tf);
+        }
+        dd->setCurrentIndex(it->index);
+        dd->setVisible(it->shown);
+        dd->setEnabled(it->enabled);
+        applyTextStyle(dd, tf);
+    }
+    for (auto it = kept.form.addButtons.cbegin(); it != kept.form.addButtons.cend(); ++it)
+        if (QGraphicsObject *button = node(it.key()))
+            button->setVisible(*it);
+}
+
+void ProposalApp::keepQuotation()
+{
+    ProposalQuotation &q = m_proposal.quotation;
+    for (int row = 1; row <= 10; ++row)
+        q.buzaiCounts[std::size_t(row - 1)] =
+            dropDown(u"ctnMitsumori/"_s + rowName(u"CbBuzaiNum"_s, row))->currentIndex();
+    q.inverter01 = dropDown(u"ctnMitsumori/CbInverterName01"_s)->currentIndex();
+    q.inverter02 = dropDown(u"ctnMitsumori/CbInverterName02"_s)->currentIndex();
+    proposalChanged();
+}
+
+void ProposalApp::reflectQuotation(const Proposal &kept)
+{
+    const ProposalQuotation &q = kept.quotation;
+    for (int row = 1; row <= 10; ++row)
+        dropDown(u"ctnMitsumori/"_s + rowName(u"CbBuzaiNum"_s, row))
+            ->setCurrentIndex(q.buzaiCounts[std::size_t(row - 1)]);
+    dropDown(u"ctnMitsumori/CbInverterName01"_s)->setCurrentIndex(q.inverter01);
+    dropDown(u"ctnMitsumori/CbInverterName02"_s)->setCurrentIndex(q.inverter02);
+    inverterChange(1);
+    inverterChange(2);
+}
+
+// ---- Scale ----
+
+void ProposalApp::keepScale()
+{
+    ProposalScale &s = m_proposal.scale;
+    s.barX = node(u"sq"_s)->x();
+    s.barWidth = clip(u"sq"_s)->size().width();
+    s.barLabel = label(u"memori10m/memoriTxt"_s)->text();
+    s.barShown = node(u"sq"_s)->isVisible();
+    s.leftBallX = node(u"LBall"_s)->x();
+    s.rightBallX = node(u"RBall"_s)->x();
+    s.mark0X = node(u"memori0m"_s)->x();
+    s.mark10X = node(u"memori10m"_s)->x();
+    s.ballsShown = node(u"LBall"_s)->isVisible();
+    proposalChanged();
+}
+
+void ProposalApp::reflectScale(const Proposal &kept)
+{
+    const ProposalScale &s = kept.scale;
+    node(u"sq"_s)->setX(s.barX);
+    Clip *bar = clip(u"sq"_s);
+    bar->setSize(QSizeF(s.barWidth, bar->size().height()));
+    label(u"memori10m/memoriTxt"_s)->setText(s.barLabel);
+    setBarShown(s.barShown);
+    node(u"LBall"_s)->setX(s.leftBallX);
+    node(u"RBall"_s)->setX(s.rightBallX);
+    node(u"memori0m"_s)->setX(s.mark0X);
+    node(u"memori10m"_s)->setX(s.mark10X);
+    setBallsShown(s.ballsShown);
+}
+
+void ProposalApp::setBallsShown(bool shown)
+{
+    node(u"LBall"_s)->setVisible(shown);
+    node(u"RBall"_s)->setVisible(shown);
+    m_proposal.scale.ballsShown = shown;
+    proposalChanged();
+}
+
+// ---- Photo ----
+
+void ProposalApp::keepPhoto()
+{
+    // The image itself enters the model where it enters the layer (putPhoto).
+    ProposalPhoto &p = m_proposal.photo;
+    Clip *layer = clip(u"containerPhoto"_s);
+    Clip *holder = photoHolder();
+    p.holderPos = holder ? holder->pos() : QPointF();
+    p.layerSize = layer->size();
+    p.layerAnchor = layer->anchor();
+    p.layerPos = layer->pos();
+    p.layerScale = layer->scale();
+    p.layerShown = layer->isVisible();
+    p.unlocked = m_photoUnlocked;
+    p.maskOpacity = node(u"photo_mask"_s)->opacity();
+    proposalChanged();
+}
+
+void ProposalApp::reflectPhoto(const Proposal &kept)
+{
+    const ProposalPhoto &p = kept.photo;
+    Clip *layer = clip(u"containerPhoto"_s);
+    if (p.unlocked)
+        photoHaichiListenerInit();
+    else
+        imgLock();
+    if (kept.hasPhoto())
+        putPhoto(p.image, p.imageScale)->setPos(p.holderPos);
+    else
+        qDeleteAll(layer->childItems());
+    layer->setSize(p.layerSize);
+    layer->setAnchor(p.layerAnchor);
+    layer->setPos(p.layerPos);
+    layer->setScale(p.layerScale);
+    layer->setVisible(p.layerShown);
+    node(u"photo_mask"_s)->setOpacity(p.maskOpacity);
+}
+
+void ProposalApp::setMaskOpacity(double opacity)
+{
+    node(u"photo_mask"_s)->setOpacity(opacity);
+    m_proposal.photo.maskOpacity = opacity;
+    proposalChanged();
+}
+
+// ---- Room rectangle ----
+
+void ProposalApp::drawRoom(const ProposalRoom &room)
+{
+    TextLabel *widthLabel = label(u"container3/tbAreaSqWidth"_s);
+    TextLabel *depthLabel = label(u"container3/tbAreaSqHeight"_s);
+    widthLabel->setVisible(room.labelsShown);
+    depthLabel->setVisible(room.labelsShown);
+    qDeleteAll(containerAreaSq->childItems());
+    containerAreaSq->setVisible(room.areaShown);
+    if (!room.drawn)
+        return;
+    containerAreaSq->setPos(room.origin);
+    auto *rect = new QGraphicsRectItem(room.rect, containerAreaSq);
+    QPen stroke(Qt::black, kRoomRectStroke);
+    stroke.setJoinStyle(Qt::MiterJoin);
+    rect->setPen(stroke);
+    rect->setBrush(Qt::NoBrush);
+    rect->setAcceptedMouseButtons(Qt::NoButton);
+    widthLabel->setText(room.widthLabel);
+    depthLabel->setText(room.depthLabel);
+    widthLabel->setY(room.widthLabelY);
+    depthLabel->setX(room.depthLabelX);
+}
+
+void ProposalApp::keepRoom()
+{
+    m_proposal.room.areaShown = containerAreaSq->isVisible();
+    m_proposal.room.labelsShown = node(u"container3/tbAreaSqWidth"_s)->isVisible();
+    proposalChanged();
+}
+
+void ProposalApp::reflectRoom(const Proposal &kept)
+{
+    drawRoom(kept.room);
+}
+
+// ---- Walls ----
+
+void ProposalApp::keepWalls()
+{
+    m_proposal.walls.corners = m_wallTrace.corners();
+    m_proposal.walls.closed = m_wallTrace.isClosed();
+    m_proposal.walls.drawMode = drawMode;
+    proposalChanged();
+}
+
+void ProposalApp::reflectWalls(const Proposal &kept)
+{
+    lineDelete();
+    m_wallTrace.restore(kept.walls.corners, kept.walls.closed);
+    for (qsizetype k = 0; k < m_wallTrace.count(); ++k)
+        showCorner(k);
+    node(u"container1"_s)->setVisible(!m_wallTrace.isClosed());
+    i = int(cornerArr.size());
+    drawMode = kept.walls.drawMode;
+    m_wallTrace.setDrawMode(drawMode);
+}
+
+// ---- Icons ----
+
+void ProposalApp::keepIcons()
+{
+    QList<ProposalIcon> icons;
+    const auto keep = [&icons](const QList<Clip *> &list, bool fan, int kind) {
+        for (Clip *icon : list) {
+            ProposalIcon kept;
+            kept.fan = fan;
+            kept.kind = kind;
+            kept.pos = icon->pos();
+            kept.rotation = qRound(icon->rotation());
+            kept.scale = icon->scale();
+            if (fan) {
+                for (int b = 0; b < 4; ++b)
+                    if (auto *band =
+                            qobject_cast<Clip *>(icon->find(u"wind0"_s + QString::number(b + 1))))
+                        kept.bands[std::size_t(b)] = band->size().width();
+                if (QGraphicsObject *wind01 = icon->find(u"wind01"_s))
+                    kept.cutShown = wind01->isVisible();
+            }
+            icons.append(kept);
+        }
+    };
+    for (int kind = 1; kind <= 8; ++kind)
+        keep(myAirArr[kind], true, kind);
+    for (int kind = 1; kind <= 5; ++kind)
+        keep(myPacArr[kind], false, kind);
+    m_proposal.icons = icons;
+    proposalChanged();
+}
+
+void ProposalApp::reflectIcons(const Proposal &kept)
+{
+    deleteWind();
+    for (const ProposalIcon &one : std::as_const(kept.icons)) {
+        EquipmentIcon *icon = makeIcon(one.fan, one.kind);
+        icon->setPos(one.pos);
+        icon->setRotation(one.rotation);
+        icon->setScale(one.scale);
+        if (one.fan)
+            restoreBands(icon, one.bands, one.cutShown);
+    }
+    PacZYVCnt = quint32(kept.icons.size());
+}
+
+// ---- Screen ----
+
+void ProposalApp::setFooterX(double x)
+{
+    node(u"copyRight"_s)->setX(x);
+    m_proposal.screen.footerX = x;
+    proposalChanged();
+}
+
+void ProposalApp::setKeisaiShown(bool shown)
+{
+    node(u"keisai"_s)->setVisible(shown);
+    m_proposal.screen.keisaiShown = shown;
+    proposalChanged();
+}
+
+void ProposalApp::reflectScreen(const Proposal &kept)
+{
+    const ProposalScreen &s = kept.screen;
+    for (const QString &panel : screenPanels())
+        hidePanel(panel);
+    for (const QString &panel : s.shown)
+        if (screenPanels().contains(panel) && !isWindow(panel))
+            showPanel(panel);
+    for (const QString &layer : {u"container1"_s, u"container2"_s, u"container3"_s}) {
+        if (s.shown.contains(layer))
+            showPanel(layer);
+        else
+            hidePanel(layer);
+    }
+    setFooterX(s.footerX);
+    setKeisaiShown(s.keisaiShown);
+    node(u"pageTab/setsudenTabSet"_s)->setVisible(s.estimateTabs);
+    node(u"pageTab/setsudenTabInv"_s)->setVisible(!s.estimateTabs);
+    if (!s.shown.contains(u"pageTab"_s))
+        return;
+    // The tab's own view arranges its panels and graphs as a press on it would.
+    const Handler views[] = {&ProposalApp::HaichizuView, &ProposalApp::ShisanNatsuView,
+                             &ProposalApp::ShisanFuyuView, &ProposalApp::ShisanTsunenView,
+                             &ProposalApp::MitsumoriView};
+    for (int t = 0; t < 5; ++t)
+        if (s.activeTab == kTabs[t])
+            (this->*views[t])();
+}
+
+} // namespace zyv

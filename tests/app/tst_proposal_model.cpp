@@ -1,0 +1,219 @@
+// The proposal document: a round trip keeps everything, and anything that is
+// not a whole document of a known format is refused.
+#include "app/Proposal.h"
+#include "app/ProposalStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+using namespace Qt::StringLiterals;
+using namespace zyv;
+
+Q_DECLARE_METATYPE(zyv::Proposal)
+
+namespace {
+
+Proposal fullProposal()
+{
+    Proposal p;
+    p.changed = QDateTime(QDate(2026, 1, 7), QTime(9, 5, 3, 120));
+    p.registration = {u"株式会社サンプル"_s, u"〇〇設備"_s, u"東京支店"_s, u"山田"_s,
+                      u"株式会社サンプル"_s, u"〇〇設備"_s, u"東京支店"_s, u"山田"_s};
+    p.ceilingHigh = true;
+    p.imageLoadMode = true;
+    p.screen = {{u"pageTab"_s, u"ctnMitsumori"_s, u"container2"_s},
+                true,
+                u"BtnMitsumori"_s,
+                false,
+                904,
+                true};
+    p.form.picks[u"setsudenInput/CbPacNum01"_s] = {57, 58, true, false};
+    p.form.picks[u"setsudenNatsu/CbTempBf"_s] = {2, 7, true, true};
+    p.form.addButtons[u"setsudenInput/addPacBtn02"_s] = false;
+    p.form.pacCounts = {1, 0, 3, 0, 0};
+    p.form.fanCounts = {0, 2, 0, 0, 0, 0, 0, 1};
+    p.form.fanKinds = {1, 7};
+    p.form.estimated = true;
+    p.quotation.buzaiCounts = {1, 2, 3, 4, 5, 6, 7, 8, 9, 50};
+    p.quotation.inverter01 = 2;
+    p.quotation.inverter02 = 1;
+    p.scale = {2, 250, 1000, 10, 140.5, 212.25, u"1m"_s, false, 140.5, 352.75, 140.5, 352.75, true};
+    p.photo.fileUrl = u"file:///tmp/p.jpg"_s;
+    p.photo.imageScale = 1.5;
+    p.photo.holderPos = {-600, -425};
+    p.photo.layerSize = {1200, 850};
+    p.photo.layerAnchor = {600, 425};
+    p.photo.layerPos = {655.5, 380};
+    p.photo.layerScale = 0.8125;
+    p.photo.layerShown = true;
+    p.photo.unlocked = true;
+    p.photo.maskOpacity = 0.5;
+    p.room = {true, {80, 120}, {10, 20, 500.5, 300}, true, true, u"12m"_s, u"8m"_s, 340, 520};
+    p.walls = {{{100, 100}, {500, 100}, {500, 400}, {100, 400}, {100, 100}}, true, false};
+    p.icons = {{true, 3, {300.5, 200}, -90, 0.42, {10, 200, 30.5, 40}, true},
+               {false, 5, {700, 500}, 180, 0.21, {}, false}};
+    return p;
+}
+
+QByteArray replaced(QByteArray json, const QByteArray &from, const QByteArray &to)
+{
+    return json.replace(from, to);
+}
+
+} // namespace
+
+class TestProposalModel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void roundTrip_data()
+    {
+        QTest::addColumn<Proposal>("proposal");
+        Proposal empty;
+        empty.changed = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
+        QTest::newRow("just registered") << empty;
+        QTest::newRow("everything set") << fullProposal();
+        Proposal noWalls = fullProposal();
+        noWalls.walls = {};
+        noWalls.icons.clear();
+        noWalls.form = {};
+        QTest::newRow("no walls, no icons, empty form") << noWalls;
+    }
+    void roundTrip()
+    {
+        QFETCH(Proposal, proposal);
+        const ProposalRead read = proposalFromJson(proposalToJson(proposal));
+        QVERIFY2(read.proposal, qPrintable(read.error));
+        QVERIFY(read.proposal->sameDocument(proposal));
+        QCOMPARE(read.proposal->walls.corners, proposal.walls.corners);
+        QCOMPARE(read.proposal->icons.size(), proposal.icons.size());
+        QCOMPARE(read.wantsPhoto, false);
+    }
+
+    void photoIsNamedNotEmbedded()
+    {
+        Proposal p = fullProposal();
+        p.photo.image = QImage(40, 30, QImage::Format_RGB32);
+        p.photo.image.fill(Qt::red);
+        const QByteArray json = proposalToJson(p);
+        QVERIFY(json.size() < 8000);
+        const ProposalRead read = proposalFromJson(json);
+        QVERIFY(read.proposal);
+        QVERIFY(read.wantsPhoto);
+        QVERIFY(read.proposal->photo.image.isNull());
+    }
+
+    void refused_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        const QByteArray good = proposalToJson(fullProposal());
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("truncated") << good.left(good.size() / 2);
+        QTest::newRow("last brace missing") << good.left(good.lastIndexOf('}'));
+        QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\x00\x00garbage", 18);
+        QTest::newRow("an array") << QByteArray("[1, 2, 3]");
+        QTest::newRow("no format") << replaced(good, "\"format\"", "\"fmt\"");
+        QTest::newRow("newer format") << replaced(
+            good, "\"format\": 1", "\"format\": " + QByteArray::number(kProposalFormat + 1));
+        QTest::newRow("format as text") << replaced(good, "\"format\": 1", "\"format\": \"1\"");
+        QTest::newRow("a section missing") << replaced(good, "\"walls\"", "\"wall\"");
+        QTest::newRow("a wrong type")
+            << replaced(good, "\"ceilingHigh\": true", "\"ceilingHigh\": 1");
+        QTest::newRow("an icon of no kind") << replaced(good, "\"kind\": 5", "\"kind\": 9");
+        QTest::newRow("bad time") << replaced(good, "2026-01-07", "yesterday!");
+    }
+    void refused()
+    {
+        QFETCH(QByteArray, json);
+        const ProposalRead read = proposalFromJson(json);
+        QVERIFY(!read.proposal);
+        QVERIFY(!read.error.isEmpty());
+    }
+
+    // The store: written off the calling thread, read back with its photo, and
+    // a bad document moved aside, never deleted.
+    void storeWritesOffThreadAndReadsBack()
+    {
+        QTemporaryDir data;
+        ProposalStore store(data.path());
+        QCOMPARE(store.load().status, ProposalStore::Loaded::Status::None);
+        Proposal p = fullProposal();
+        p.photo.image = QImage(64, 48, QImage::Format_RGB32);
+        p.photo.image.fill(QColor(0x30, 0x60, 0x90));
+        store.write(p, true);
+        store.waitForWrites();
+        QCOMPARE(store.writesDone(), 1);
+        QVERIFY(store.lastWriterThread() != QThread::currentThread());
+        const ProposalStore::Loaded loaded = store.load();
+        QCOMPARE(loaded.status, ProposalStore::Loaded::Status::Ok);
+        QVERIFY(loaded.proposal.sameDocument(p));
+        QCOMPARE(loaded.proposal.photo.image.size(), QSize(64, 48));
+
+        // Without the photo the proposal cannot be restored.
+        QVERIFY(QFile::remove(store.photoPath()));
+        QCOMPARE(store.load().status, ProposalStore::Loaded::Status::Bad);
+
+        store.discard();
+        store.waitForWrites();
+        QCOMPARE(store.load().status, ProposalStore::Loaded::Status::None);
+    }
+
+    void laterWritesWinAndADiscardHoldsAgainstEarlierOnes()
+    {
+        QTemporaryDir data;
+        ProposalStore store(data.path());
+        Proposal p = fullProposal();
+        for (int k = 1; k <= 20; ++k) {
+            p.registration.clientName = u"顧客 %1"_s.arg(k);
+            store.write(p, false);
+        }
+        store.waitForWrites();
+        // Writes still waiting are replaced by newer ones; the last always lands.
+        QVERIFY(store.writesDone() >= 1 && store.writesDone() <= 20);
+        QCOMPARE(store.load().proposal.registration.clientName, u"顧客 20"_s);
+
+        // Nothing written before a discard survives it; a write after it does.
+        for (int k = 0; k < 5; ++k)
+            store.write(p, false);
+        store.discard();
+        store.waitForWrites();
+        QCOMPARE(store.load().status, ProposalStore::Loaded::Status::None);
+        store.write(p, false);
+        store.discard();
+        p.registration.clientName = u"次の顧客"_s;
+        store.write(p, false);
+        store.waitForWrites();
+        QCOMPARE(store.load().proposal.registration.clientName, u"次の顧客"_s);
+    }
+
+    void badDocumentMovedAside()
+    {
+        QTemporaryDir data;
+        ProposalStore store(data.path());
+        QVERIFY(QDir().mkpath(store.folder()));
+        QFile file(store.documentPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"format\": 1, \"changed\": ");
+        file.close();
+        QCOMPARE(store.load().status, ProposalStore::Loaded::Status::Bad);
+        const QDateTime when(QDate(2026, 1, 7), QTime(9, 5, 3));
+        const QString moved = store.moveAside(when);
+        QCOMPARE(moved, store.documentPath() + u".bad-20260107-090503"_s);
+        QVERIFY(QFile::exists(moved));
+        QVERIFY(!QFile::exists(store.documentPath()));
+        QCOMPARE(store.load().status, ProposalStore::Loaded::Status::None);
+        // A second bad file in the same second keeps the first.
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("garbage");
+        file.close();
+        const QString second = store.moveAside(when);
+        QVERIFY(second != moved);
+        QVERIFY(QFile::exists(moved) && QFile::exists(second));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProposalModel)
+#include "tst_proposal_model.moc"
