@@ -503,6 +503,7 @@ private:
     // Pages read as printed: before the pages are rendered the controls turn into
     // their values and the form's buttons go; afterwards the screen is put back.
     void preparePrintPages();
+    // Each page's number (index from 1 of count), just before it is drawn.
     void preparePrintPage(const ExportPage &page, int index, int count);
     void restoreScreenAfterPrint();
     ExportSetPoints exportSetPoints() const;

@@ -160,11 +160,12 @@ void buildSeasonPanel(StageBuilder &b, const Season &season)
     const TextStyle caption =
         style(theme::kSmall, false, theme::inkMuted, Qt::AlignLeft | Qt::AlignBottom);
     b.text(panel, {}, QRectF(900, 89, 130, 48), u"現在の\n設定温度"_s, caption);
-    b.dropDown(panel, u"CbTempBf"_s, QRectF(900, 138, 110, 46));
+    // Printed, the two set-points stand centred either side of the arrow.
+    b.dropDown(panel, u"CbTempBf"_s, QRectF(900, 138, 110, 46))->setPrintAlignment(kCentre);
     b.text(panel, {}, QRectF(1010, 138, 24, 46), u"→"_s,
            style(theme::kBody, true, theme::inkMuted, kCentre));
     b.text(panel, {}, QRectF(1034, 89, 130, 48), u"ファン併用時の\n設定温度"_s, caption);
-    b.dropDown(panel, u"CbTempAf"_s, QRectF(1034, 138, 110, 46));
+    b.dropDown(panel, u"CbTempAf"_s, QRectF(1034, 138, 110, 46))->setPrintAlignment(kCentre);
     b.text(panel, {}, QRectF(1158, 92, 110, 22), u"節電率"_s,
            style(theme::kSmall, true, theme::inkMuted));
     percent(b, panel, u"txtBoxSetsudenRitsu"_s, QPointF(1276, 112));

@@ -708,6 +708,8 @@ private slots:
         QCOMPARE(text, zyv::design::keisaiText(f.app().tanka));
         QVERIFY(text.contains(u"27 円/kWh"_s));
         QVERIFY(text.contains(u"試算"_s));
+        // The placement screen explains the bands with the plan page's own words.
+        QVERIFY(f.app().node(u"page13Haichi/airflowLegend"_s));
         QVERIFY(zyv::design::keisaiText(31).contains(u"31 円/kWh"_s));
     }
 
