@@ -498,6 +498,8 @@ private:
     void addIcon(bool fan, int kind);
     void rememberDrawnBands(Clip *icon);
     void dragIconMove(Clip *icon, QPointF scenePos);
+    // Draws the icon layer item by item while an icon is held.
+    void holdIconLayer(bool held);
     void setCountRow(const QString &path, const ItemList &base, int count);
     Clip *m_draggedIcon = nullptr;
     QPointF m_iconGrabOffset;
