@@ -3,6 +3,7 @@
 # incrementally, then runs the application, the tests or a developer tool.
 #   ./dev.sh run [app options]   build and start the application
 #   ./dev.sh test                build and run every test with CTest
+#   ./dev.sh test --sanitize     the same with ASan and UBSan, in build-sanitize/
 #   ./dev.sh screens [folder]    render every screen and window to PNG files
 #   ./dev.sh bench               build and run the benchmarks
 set -euo pipefail
@@ -36,8 +37,17 @@ cmd=${1:-run}
 shift || true
 case "$cmd" in
     run)     build; exec "$BUILD_DIR/src/zyv-proposal" "$@" ;;
-    test)    build; cd "$BUILD_DIR" && exec ctest --output-on-failure -j "$(nproc)" "$@" ;;
+    test)
+        if [ "${1:-}" = --sanitize ]; then
+            shift
+            BUILD_DIR=build-sanitize
+            # Qt's test touch device and libpulse are never freed: leaks are not looked for.
+            export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
+            install_missing
+            [ -f "$BUILD_DIR/build.ninja" ] || cmake -S . -B "$BUILD_DIR" -G Ninja -DZYV_SANITIZE=ON
+        fi
+        build; cd "$BUILD_DIR" && exec ctest --output-on-failure -j "$(nproc)" "$@" ;;
     screens) build; exec env QT_QPA_PLATFORM=offscreen "$BUILD_DIR/tools/render-screens" "${1:-screens}" ;;
     bench)   build; for b in "$BUILD_DIR"/bench/bench-*; do [ -x "$b" ] && QT_QPA_PLATFORM=offscreen "$b"; done ;;
-    *)       echo "usage: $0 run|test|screens|bench" >&2; exit 2 ;;
+    *)       echo "usage: $0 run|test [--sanitize]|screens|bench" >&2; exit 2 ;;
 esac
