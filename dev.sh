@@ -5,6 +5,7 @@
 #   ./dev.sh test                build and run every test with CTest
 #   ./dev.sh test --sanitize     the same with ASan and UBSan, in build-sanitize/
 #   ./dev.sh screens [folder]    render every screen and window to PNG files
+#   ./dev.sh pages [folder]      export a staged proposal's pages offscreen
 #   ./dev.sh bench               build and run the benchmarks
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -48,6 +49,7 @@ case "$cmd" in
         fi
         build; cd "$BUILD_DIR" && exec ctest --output-on-failure -j "$(nproc)" "$@" ;;
     screens) build; exec env QT_QPA_PLATFORM=offscreen "$BUILD_DIR/tools/render-screens" "${1:-screens}" ;;
+    pages)   build; exec env QT_QPA_PLATFORM=offscreen "$BUILD_DIR/tools/render-pages" "${1:-pages}" "${@:2}" ;;
     bench)   build; for b in "$BUILD_DIR"/bench/bench-*; do [ -x "$b" ] && QT_QPA_PLATFORM=offscreen "$b"; done ;;
-    *)       echo "usage: $0 run|test [--sanitize]|screens|bench" >&2; exit 2 ;;
+    *)       echo "usage: $0 run|test [--sanitize]|screens|pages|bench" >&2; exit 2 ;;
 esac

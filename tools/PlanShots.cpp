@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainterPath>
 #include <QTemporaryDir>
 
@@ -128,6 +131,39 @@ void planShots(Renderer &r, ProposalApp &app)
     r.shot(u"08-photo-error"_s, {u"page09ZumenFit"_s});
     app.returnPhotoErrorWindow();
 
+    // No camera: the stored images in the stage's own picker.
+    {
+        const QDir home(app.platform().home->path());
+        const QStringList names = {u"Pictures/図面_1階.jpg"_s,
+                                   u"Pictures/図面_2階.jpg"_s,
+                                   u"Download/サンプル様_07_図面.png"_s,
+                                   u"事務所レイアウト.jpg"_s,
+                                   u"Pictures/倉庫.png"_s,
+                                   u"Download/scan_0012.jpg"_s};
+        for (int k = 0; k < names.size(); ++k) {
+            const QString path = home.filePath(names.at(k));
+            QDir().mkpath(QFileInfo(path).path());
+            photographedPlan(k % 2 ? QSize(1600, 1200) : QSize(1200, 1600)).save(path);
+            QFile file(path);
+            if (file.open(QIODevice::ReadWrite))
+                file.setFileTime(QDateTime(QDate(2026, 1, 7), QTime(9, 0)).addSecs(-3600 * k * 7),
+                                 QFileDevice::FileModificationTime);
+        }
+        app.photoPickerOpen({});
+        QDeadlineTimer deadline(10000);
+        const auto allShown = [&app, &names] {
+            for (int k = 1; k <= names.size(); ++k)
+                if (!app.node(ProposalApp::rowName(u"photoPickerWindow/photoPickerTile"_s, k) +
+                              u"/photoPickerThumb"_s))
+                    return false;
+            return true;
+        };
+        while (!deadline.hasExpired() && !allShown())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        r.shot(u"08-photo-picker"_s, {u"page10PosFit"_s});
+        app.photoPickerCancel();
+    }
+
     // Position: the bar from the paper.
     app.photoHaichiListenerInit();
     app.gotoPage10PosFit();
@@ -196,6 +232,8 @@ void planShots(Renderer &r, ProposalApp &app)
     app.addCorner({868, 175});
     app.addCorner({872, 622});
     r.shot(u"08-room-rectangle"_s, {u"page12WallLine"_s, u"pageDraw"_s, u"pageGrid"_s});
+    app.traceAreaSq();
+    r.shot(u"08-room-rectangle-traced"_s, {u"page12WallLine"_s, u"pageDraw"_s, u"pageGrid"_s});
 
     app.returnTop();
 }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -17,6 +18,18 @@ using namespace zyv;
 using zyv::tools::Renderer;
 
 namespace {
+
+// The shots stage files of their own (the picker's images): never in the
+// user's real home folder.
+class ShotHome : public HomeFolder
+{
+public:
+    QString path() const override { return m_dir.path(); }
+    QString picturesPath() const override { return m_dir.filePath(u"Pictures"_s); }
+
+private:
+    QTemporaryDir m_dir;
+};
 
 } // namespace
 
@@ -31,7 +44,10 @@ int main(int argc, char *argv[])
     }
 
     QtPlatform platform;
-    ProposalApp app(platform.services());
+    ShotHome home;
+    Platform services = platform.services();
+    services.home = &home;
+    ProposalApp app(services);
     app.startUp();
     Renderer r(app, folder);
 

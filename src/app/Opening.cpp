@@ -103,6 +103,8 @@ void ProposalApp::returnTop()
     deleteWind();
     myPhotoFileURL.clear();
     input(u"myPhotoFileURLTB"_s)->setText({});
+    // Nothing chosen in a picker left open may reach the next proposal.
+    photoPickerClose();
 
     showPanel(u"page01Top"_s);
     static const QStringList panels = {u"page14LoadImage"_s,   u"page02Registration"_s,

@@ -25,7 +25,12 @@ ProposalApp::ProposalApp(const Platform &platform, QObject *parent)
     design::buildStage(builder);
 }
 
-ProposalApp::~ProposalApp() = default;
+ProposalApp::~ProposalApp()
+{
+    // The camera may outlive the stage its fallback shows the picker on.
+    if (m_platform.camera)
+        m_platform.camera->setFallback({});
+}
 
 QGraphicsObject *ProposalApp::node(const QString &path) const
 {
@@ -134,6 +139,7 @@ void ProposalApp::startFormatsAndConstants()
 {
     tf = 20;
     tanka = zyv::tanka;
+    label(u"keisai"_s)->setText(design::keisaiText(tanka));
     pattern = amountPattern();
     tf2 = 19;
     addPosX = 980;
@@ -381,6 +387,7 @@ void ProposalApp::startNavigation()
     CeilHgihMode = false;
     onPress(u"page04Zumen/returnBtn"_s, &ProposalApp::returnFromPage04);
     wirePlanButtons();
+    wirePhotoPicker();
     roomSizeMeterMode = true;
     photoMaskAlpha = 0.5;
     node(u"LBall"_s)->setVisible(false);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
+#include "plan/PhotoPickerList.h"
 #include "plan/ScaleRules.h"
 #include "plan/WallTrace.h"
 #include "platform/Platform.h"
@@ -24,6 +25,8 @@ struct QuotationInput;
 struct SeasonalResult;
 class WallSprite;
 struct DecodedPhoto;
+struct ExportPage;
+struct ExportSetPoints;
 
 class ProposalApp : public QObject
 {
@@ -137,6 +140,14 @@ public:
     Clip *photoHolder() const;
     bool isPhotoUnlocked() const { return m_photoUnlocked; }
     void returnPhotoErrorWindow();
+
+    // Photo picker, the camera's fallback: the stored images on the stage; a
+    // chosen file reaches done as the camera's photo would.
+    void photoPickerOpen(Camera::Done done);
+    void photoPickerCancel();
+    // Chooses the tile at index (from 0, newest first), as a tap on it does.
+    void photoPickerChoose(int index);
+    bool isPhotoPickerOpen() const;
 
     // Scale bar and free ruler.
     void LBallpickup(QPointF scenePos);
@@ -407,6 +418,15 @@ private:
     // The trace-the-rectangle button goes with the room-size mode.
     void showTraceRectButton();
     void cameraStartWithScale(double scaleNum);
+    void wirePhotoPicker();
+    void photoPickerClose();
+    void onPickerThumbnail(quint64 generation, int index, const QImage &image);
+    int photoPickerTileAt(QPointF scenePos) const;
+    void photoPickerScrollTo(qreal y);
+    void photoPickerPress(QPointF scenePos);
+    void photoPickerMove(QPointF scenePos);
+    void photoPickerRelease(QPointF scenePos);
+    void photoPickerEndDrag();
 
     // A photo decoding is shown only if no capture or room size came after it.
     quint64 m_photoGeneration = 0;
@@ -420,6 +440,17 @@ private:
     HandleRange m_ballRange;
     double m_ballGrabOffset = 0;
     WallTrace m_wallTrace;
+    // The picker's files and tiles while it is open; a thumbnail is shown only
+    // for the opening it was decoded for.
+    QList<PickerFile> m_pickerFiles;
+    QList<Clip *> m_pickerTiles;
+    Camera::Done m_pickerDone;
+    quint64 m_pickerGeneration = 0;
+    bool m_pickerDragging = false;
+    bool m_pickerMoved = false;
+    int m_pickerPressedTile = -1;
+    QPointF m_pickerPressPos;
+    qreal m_pickerGrabY = 0;
 
     // Private helpers of the equipment icons.
     void wireEquipmentIcons();
@@ -435,6 +466,13 @@ private:
     // arrangement is an ExportGraphs value.
     void arrangeExportGraphs(int arrangement);
     void paintExportPage(QPainter *painter, int number, int height, bool keisaiShown);
+    // Pages read as printed: before the pages are rendered the controls turn into
+    // their values and the form's buttons go; afterwards the screen is put back.
+    void preparePrintPages();
+    void preparePrintPage(const ExportPage &page, int index, int count);
+    void restoreScreenAfterPrint();
+    ExportSetPoints exportSetPoints() const;
+    QList<QGraphicsObject *> m_printHidden;
 
     // Private helpers of the saved images.
     void onSavedImageDecoded(quint64 generation, const DecodedPhoto &photo);

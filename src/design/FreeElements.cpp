@@ -32,8 +32,14 @@ void buildFreeElements(StageBuilder &b)
         return label;
     };
     note(u"copyRight"_s, 28, 360, u"© ZYVFan  ソルネファン ご提案書作成ツール"_s);
-    note(u"keisai"_s, 400, 520, u"※図中の機器の大きさと風の到達範囲は目安です。"_s)
-        ->setVisible(false);
+    // Its text states the electricity price, which start-up knows.
+    note(u"keisai"_s, 400, 856, {})->setVisible(false);
+}
+
+QString keisaiText(unsigned tanka)
+{
+    return u"※節電効果の数値は電気料金 %1 円/kWh で計算した試算値です。機器の大きさと風の到達範囲は目安です。"_s
+        .arg(tanka);
 }
 
 void dressStageView(StageView &view)

@@ -31,32 +31,49 @@ int kindOf(const QString &picture)
     return picture.right(2).toInt();
 }
 
-// A band of air: translucent, with chevrons every 10 units pointing downstream.
-Clip::Painter band(const QColor &color, int alpha)
+// The bands' looks, shared by the icons and the legend that explains them.
+struct BandLook
 {
-    return [color, alpha](QPainter *p, const Clip &c) {
+    QColor color;
+    int alpha;
+};
+const BandLook kUncut{theme::sky, 70};
+const BandLook kCut{theme::mint, 80};
+const BandLook kSpread{theme::sky, 40};
+
+void paintBand(QPainter *p, const QRectF &r, const QColor &color, int alpha, qreal pitch = 10)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    QColor fill = color;
+    fill.setAlpha(alpha);
+    p->setPen(Qt::NoPen);
+    p->setBrush(fill);
+    const qreal radius = std::min(r.height() / 2, r.width() / 2);
+    p->drawRoundedRect(r, radius, radius);
+    QColor mark = color;
+    mark.setAlpha(std::min(255, alpha * 2));
+    p->setPen(QPen(mark, r.height() * 0.08, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p->setBrush(Qt::NoBrush);
+    const qreal h = r.height() * 0.22;
+    for (qreal x = r.left() + pitch; x < r.right() - 2; x += pitch) {
+        QPainterPath chevron;
+        chevron.moveTo(x - h, r.center().y() - h);
+        chevron.lineTo(x, r.center().y());
+        chevron.lineTo(x - h, r.center().y() + h);
+        p->drawPath(chevron);
+    }
+    p->restore();
+}
+
+// A band of air: translucent, with chevrons every 10 units pointing downstream.
+Clip::Painter band(const BandLook &look)
+{
+    return [color = look.color, alpha = look.alpha](QPainter *p, const Clip &c) {
         const QRectF r = c.boundingRect();
         if (r.width() <= 0)
             return;
-        p->setRenderHint(QPainter::Antialiasing);
-        QColor fill = color;
-        fill.setAlpha(alpha);
-        p->setPen(Qt::NoPen);
-        p->setBrush(fill);
-        const qreal radius = std::min(r.height() / 2, r.width() / 2);
-        p->drawRoundedRect(r, radius, radius);
-        QColor mark = color;
-        mark.setAlpha(std::min(255, alpha * 2));
-        p->setPen(QPen(mark, r.height() * 0.08, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p->setBrush(Qt::NoBrush);
-        const qreal h = r.height() * 0.22;
-        for (qreal x = r.left() + 10; x < r.right() - 2; x += 10) {
-            QPainterPath chevron;
-            chevron.moveTo(x - h, r.center().y() - h);
-            chevron.lineTo(x, r.center().y());
-            chevron.lineTo(x - h, r.center().y() + h);
-            p->drawPath(chevron);
-        }
+        paintBand(p, r, color, alpha);
     };
 }
 
@@ -91,10 +108,11 @@ void dressFan(Clip *icon, int kind)
                 theme::navy);
     });
     // Stacked bottom to top: the wide spread near the fan, then the jet.
-    bandClip(icon, u"wind04"_s, look.reach * 0.4, look.body * 2.6, band(theme::sky, 40));
-    bandClip(icon, u"wind03"_s, look.reach * 0.7, look.body * 1.8, band(theme::sky, 50));
-    bandClip(icon, u"wind02"_s, look.reach, look.body, band(theme::sky, 70));
-    bandClip(icon, u"wind01"_s, look.reach, look.body, band(theme::mint, 80))->setVisible(false);
+    bandClip(icon, u"wind04"_s, look.reach * 0.4, look.body * 2.6, band(kSpread));
+    bandClip(icon, u"wind03"_s, look.reach * 0.7, look.body * 1.8,
+             band({kSpread.color, kSpread.alpha + 10}));
+    bandClip(icon, u"wind02"_s, look.reach, look.body, band(kUncut));
+    bandClip(icon, u"wind01"_s, look.reach, look.body, band(kCut))->setVisible(false);
     // Finds the walls in the path; never drawn.
     bandClip(icon, u"windHitBar"_s, look.reach, look.body * 0.5, {});
 }
@@ -133,6 +151,42 @@ void dressPac(Clip *icon, int kind)
 }
 
 } // namespace
+
+int airflowLegendRows()
+{
+    return 3;
+}
+
+void paintAirflowLegend(QPainter *p, const QRectF &box, int pixelSize)
+{
+    struct Row
+    {
+        BandLook look;
+        qreal thickness; // of the swatch, as a share of the row
+        QString text;
+    };
+    const Row rows[] = {
+        {kUncut, 0.36, u"風の届く範囲（矢印が風向き）"_s},
+        {kCut, 0.36, u"壁で止まる風"_s},
+        {kSpread, 0.7, u"ファン付近の風の広がり"_s},
+    };
+    const qreal pitch = box.height() / airflowLegendRows();
+    const qreal swatch = std::min<qreal>(56, box.width() * 0.22);
+    p->save();
+    p->setFont(theme::font(pixelSize));
+    p->setPen(theme::ink);
+    qreal y = box.top();
+    for (const Row &row : rows) {
+        const qreal h = pitch * row.thickness;
+        paintBand(p, QRectF(box.left(), y + (pitch - h) / 2, swatch, h), row.look.color,
+                  row.look.alpha, swatch / 4);
+        p->setPen(theme::ink);
+        p->drawText(QRectF(box.left() + swatch + 10, y, box.width() - swatch - 10, pitch),
+                    Qt::AlignLeft | Qt::AlignVCenter, row.text);
+        y += pitch;
+    }
+    p->restore();
+}
 
 QString fanPicture(int kind)
 {

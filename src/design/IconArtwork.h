@@ -19,4 +19,9 @@ double fanReach(int kind);
 // made hidden), wind02 (uncut), wind03, wind04 and the hit bar windHitBar.
 void dressIcon(Clip *icon, const QString &picture);
 
+// What the airflow bands mean, one row a band kind with a sample of its look: the
+// placement screen and the plan page explain them in the same words.
+int airflowLegendRows();
+void paintAirflowLegend(QPainter *p, const QRectF &box, int pixelSize);
+
 } // namespace zyv::art::icons

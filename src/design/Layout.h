@@ -8,14 +8,27 @@ namespace zyv::layout {
 // Header band of every screen: title and one line of instruction. It ends
 // where the plan area begins, so the plan never covers the instruction.
 inline constexpr qreal kHeaderHeight = 80;
-// The result tabs' bar, whose tabs are taller than the header's title.
-inline constexpr qreal kTabBarHeight = 88;
 // The plan area: where the photo, the walls and the icons lie (the hole of photo_mask).
 inline const QRectF kPlanArea{25, 80, 900, 636};
 // Right-hand column of the plan screens, beside the plan area.
 inline const QRectF kSideColumn{940, 88, 326, 628};
 // Footer line at the bottom of the stage.
 inline constexpr qreal kFooterY = 724;
+
+// The photo picker's list (in its card's coordinates) and its tiles, laid
+// out in rows from the list's top left; each tile shows its thumbnail in the
+// thumbnail box and the file's name and time below it.
+inline const QRectF kPickerList{32, 112, 1136, 564};
+inline constexpr int kPickerColumns = 4;
+inline constexpr qreal kPickerGap = 16;
+inline const QSizeF kPickerTile{272, 246};
+inline const QRectF kPickerThumb{8, 8, 256, 172};
+inline QRectF pickerTileRect(int index)
+{
+    return {(index % kPickerColumns) * (kPickerTile.width() + kPickerGap),
+            (index / kPickerColumns) * (kPickerTile.height() + kPickerGap), kPickerTile.width(),
+            kPickerTile.height()};
+}
 
 // The top button, always on the stage.
 inline const QRectF kTopButton{1148, 16, 116, 56};

@@ -1,11 +1,16 @@
 // The saved-image list and the panels that exist only to be drawn into the
 // exported proposal: cover, page header and conditions block.
+#include "design/Artwork.h"
+#include "design/IconArtwork.h"
 #include "design/PlanArtwork.h"
 #include "design/ResultArtwork.h"
 #include "design/Screens.h"
 #include "design/Theme.h"
 #include "design/ZOrder.h"
 #include "platform/stage/StageView.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -67,10 +72,18 @@ void buildPageParts(StageBuilder &b)
            {theme::kControlSmall, true, theme::ink, kRight});
     b.text(header, u"headerTantoTb"_s, QRectF(840, 52, 416, 20), {},
            {theme::kSmall, false, theme::ink, kRight});
+    // "n / N", written for each page; between the title and the company.
+    b.text(header, u"headerPageTb"_s, QRectF(700, 10, 120, 30), {},
+           {theme::kCaption, true, theme::inkMuted, kRight});
+
+    // The plan page's legend: the kinds placed and what the bands mean. Filled by
+    // the export; it draws itself into the plan page's right-hand column.
+    b.topLevel(u"planLegend"_s, {0, 2400}, QSizeF(kStageWidth, kStageHeight), z::Parked);
 
     // No background: the block is laid over the bottom of a page.
     Clip *conditions = b.topLevel(u"sisanJyoken"_s, {0, 2000}, QSizeF(kStageWidth, 110), z::Parked);
-    const TextStyle line{theme::kSmall, false, theme::ink, Qt::AlignLeft | Qt::AlignTop};
+    // One line each on the taller pages, the annual page's included.
+    const TextStyle line{13, false, theme::ink, Qt::AlignLeft | Qt::AlignTop};
     b.text(conditions, u"jyoken1"_s, QRectF(24, 8, 1232, 42), {}, line);
     b.text(conditions, u"jyoken2"_s, QRectF(24, 54, 1232, 42), {}, line);
 }
@@ -92,25 +105,106 @@ void buildSaveError(StageBuilder &b)
 
 } // namespace
 
+QRectF compactConditionsBand(const QSizeF &page, int lines)
+{
+    const qreal height = kCompactConditionsPitch * lines + 3;
+    return QRectF(0, page.height() - kCompactConditionsMargin - height, page.width(), height);
+}
+
 void paintCompactConditions(QPainter *painter, const QRectF &band, const QStringList &lines)
 {
     painter->save();
-    painter->fillRect(band, theme::surface);
+    painter->fillRect(band.adjusted(0, 0, 0, kCompactConditionsMargin), theme::surface);
     painter->setPen(theme::line);
     painter->drawLine(band.topLeft() + QPointF(24, 0), band.topRight() - QPointF(24, 0));
-    QFont font = theme::font(10);
+    QFont font = theme::font(kConditionsPixelSize);
     painter->setFont(font);
     painter->setPen(theme::ink);
-    const qreal lineHeight = (band.height() - 2) / std::max<qsizetype>(lines.size(), 1);
-    qreal y = band.top() + 1;
+    qreal y = band.top() + 3;
     for (const QString &text : lines) {
-        const QRectF box(band.left() + 24, y, band.width() - 48, lineHeight);
-        painter->drawText(
-            box, Qt::AlignLeft | Qt::AlignVCenter,
-            painter->fontMetrics().elidedText(text, Qt::ElideRight, int(box.width())));
-        y += lineHeight;
+        const QRectF box(band.left() + 24, y, band.width() - 48, kCompactConditionsPitch);
+        // Never cut: a line too long for the page is set narrower.
+        QFont fitted = font;
+        const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+        if (width > box.width())
+            fitted.setLetterSpacing(QFont::PercentageSpacing,
+                                    100.0 * std::max(0.85, box.width() / width));
+        painter->setFont(fitted);
+        painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+        y += kCompactConditionsPitch;
     }
     painter->restore();
+}
+
+Clip::Painter planLegendPainter(const QList<PlanLegendEntry> &entries)
+{
+    return [entries](QPainter *p, const Clip &) {
+        const bool anyLeftOut =
+            std::any_of(entries.begin(), entries.end(), [](const auto &e) { return e.leftOut; });
+        const qreal pitch = 30, headH = 30, pad = 12;
+        const qreal bodyH = pitch * (entries.size() + (anyLeftOut ? 1 : 0));
+        const qreal bandsH = art::icons::airflowLegendRows() * pitch;
+        const QRectF room = kPlanLegendArea;
+        // Tighter rows when many kinds stand on the plan, so that the card keeps to its room.
+        const qreal wanted = pad + headH + bodyH + 8 + headH + bandsH + pad;
+        const qreal squeeze = std::min<qreal>(1, room.height() / wanted);
+        const QRectF card(room.left(), room.top(), room.width(), wanted * squeeze);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(QPen(theme::line, 1));
+        p->setBrush(theme::surface);
+        p->drawRoundedRect(card, 12, 12);
+        const qreal left = card.left() + 16, width = card.width() - 32;
+        const qreal h = pitch * squeeze;
+        qreal y = card.top() + pad * squeeze;
+        const auto heading = [&](const QString &text) {
+            p->setFont(theme::font(theme::kCaption, true));
+            p->setPen(theme::navy);
+            p->drawText(QRectF(left, y, width, headH * squeeze), Qt::AlignLeft | Qt::AlignVCenter,
+                        text);
+            y += headH * squeeze;
+        };
+        heading(u"凡例　設置機器"_s);
+        const QString mark = u"　※"_s;
+        for (const PlanLegendEntry &e : entries) {
+            const QRectF icon(left, y + (h - 22) / 2, 22, 22);
+            if (e.fan) {
+                art::drawFan(p, icon, theme::navy);
+            } else if (e.kind <= 3) {
+                art::plan::iconCassette(p, icon, e.kind == 1 ? 4 : e.kind == 2 ? 2 : 1);
+            } else if (e.kind == 4) {
+                art::plan::iconCeilingSuspended(p, icon);
+            } else {
+                art::plan::iconFloorStanding(p, icon);
+            }
+            const QRectF text(left + 32, y, width - 32, h);
+            p->setFont(theme::font(theme::kSmall));
+            p->setPen(theme::ink);
+            p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, e.name);
+            if (e.leftOut) {
+                const qreal after = p->fontMetrics().horizontalAdvance(e.name);
+                p->setPen(theme::danger);
+                p->drawText(text.adjusted(after, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, mark);
+                p->setPen(theme::ink);
+            }
+            p->setFont(theme::font(theme::kSmall, true));
+            p->drawText(text, Qt::AlignRight | Qt::AlignVCenter, u"%1 台"_s.arg(e.count));
+            y += h;
+        }
+        if (anyLeftOut) {
+            p->setFont(theme::font(theme::kFootnote));
+            p->setPen(theme::danger);
+            p->drawText(QRectF(left, y, width, h), Qt::AlignLeft | Qt::AlignVCenter,
+                        u"※ 試算と見積には含まれていません"_s);
+            y += h;
+        }
+        y += 8 * squeeze;
+        p->setPen(QPen(theme::line, 1));
+        p->drawLine(QPointF(left, y - 4 * squeeze), QPointF(left + width, y - 4 * squeeze));
+        heading(u"風の表示"_s);
+        art::icons::paintAirflowLegend(p, QRectF(left, y, width, bandsH * squeeze), theme::kSmall);
+        p->restore();
+    };
 }
 
 void buildOutputScreens(StageBuilder &b)

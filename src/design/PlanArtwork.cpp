@@ -1,7 +1,10 @@
 #include "design/PlanArtwork.h"
 
+#include "design/Layout.h"
 #include "design/Theme.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPainterPath>
 #include <QtMath>
 #include <cmath>
@@ -238,6 +241,67 @@ Clip::Painter rulerHandle()
         const QPointF m = body.center();
         arrow(p, m + QPointF(-2, 0), m + QPointF(-14, 0), 5);
         arrow(p, m + QPointF(2, 0), m + QPointF(14, 0), 5);
+    };
+}
+
+Clip::Painter photoTile(const QString &when)
+{
+    return [=](QPainter *p, const Clip &c) {
+        const QString name = c.caption();
+        p->setRenderHint(QPainter::Antialiasing);
+        const QRectF r = c.boundingRect().adjusted(1, 1, -1, -1);
+        // Pressed under the finger: the tile darkens a little.
+        p->setPen(QPen(theme::line, 1.5));
+        p->setBrush(c.opacity() < 1 ? theme::skyLight : theme::surface);
+        p->drawRoundedRect(r, 12, 12);
+        const QRectF thumb = layout::kPickerThumb;
+        p->setPen(Qt::NoPen);
+        p->setBrush(theme::canvas);
+        p->drawRoundedRect(thumb, 8, 8);
+        p->setPen(theme::inkMuted);
+        p->setFont(theme::font(theme::kCaption));
+        p->drawText(thumb, Qt::AlignCenter, QStringLiteral("読み込み中…"));
+        const QRectF nameBox(thumb.left() + 4, thumb.bottom() + 8, thumb.width() - 8, 26);
+        p->setPen(theme::ink);
+        p->setFont(theme::font(theme::kCaption, true));
+        p->drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter,
+                    QFontMetricsF(p->font()).elidedText(name, Qt::ElideMiddle, nameBox.width()));
+        p->setPen(theme::inkMuted);
+        p->setFont(theme::font(theme::kCaption));
+        p->drawText(nameBox.translated(0, 26), Qt::AlignLeft | Qt::AlignVCenter, when);
+    };
+}
+
+Clip::Painter thumbnail(const QImage &image)
+{
+    return [image](QPainter *p, const Clip &c) {
+        const QRectF r = c.boundingRect();
+        p->setRenderHint(QPainter::SmoothPixmapTransform);
+        // Over the tile's "loading" note.
+        p->setPen(Qt::NoPen);
+        p->setBrush(theme::canvas);
+        p->drawRoundedRect(r, 8, 8);
+        if (image.isNull()) {
+            p->setPen(theme::inkMuted);
+            p->setFont(theme::font(theme::kCaption));
+            p->drawText(r, Qt::AlignCenter, QStringLiteral("表示できません"));
+            return;
+        }
+        const QSizeF shown = QSizeF(image.size()).scaled(r.size(), Qt::KeepAspectRatio);
+        const QRectF target(r.center().x() - shown.width() / 2, r.center().y() - shown.height() / 2,
+                            shown.width(), shown.height());
+        p->drawImage(target, image);
+    };
+}
+
+Clip::Painter scrollThumb()
+{
+    return [](QPainter *p, const Clip &c) {
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(Qt::NoPen);
+        p->setBrush(theme::lineStrong);
+        const QRectF r = c.boundingRect();
+        p->drawRoundedRect(r, r.width() / 2, r.width() / 2);
     };
 }
 

@@ -35,6 +35,14 @@ Clip::Painter dropZone(const QString &caption, Icon icon, const QColor &color,
                        Qt::Alignment captionAlignment = Qt::AlignLeft,
                        const QColor &textColor = {});
 
+// A tile of the photo picker: a frame for the thumbnail, the file's name (the
+// clip's caption) and its time below.
+Clip::Painter photoTile(const QString &when);
+// The decoded thumbnail centred in the clip, or a note that it cannot be shown.
+Clip::Painter thumbnail(const QImage &image);
+// The photo picker's scroll indicator.
+Clip::Painter scrollThumb();
+
 void iconCassette(QPainter *p, const QRectF &box, int directions);
 void iconCeilingSuspended(QPainter *p, const QRectF &box);
 void iconFloorStanding(QPainter *p, const QRectF &box);

@@ -1,5 +1,6 @@
 // Floor-plan wizard, wall tracing and placement screens, and the plan layers
 // that lie between the photo and the screens.
+#include "design/IconArtwork.h"
 #include "design/Layout.h"
 #include "design/PlanArtwork.h"
 #include "design/Screens.h"
@@ -216,21 +217,21 @@ void buildPlacement(StageBuilder &b)
         false);
     Clip *side = sideColumn(b, page);
     // New icons appear at (980, 140) of the stage: keep that spot free and say so.
-    b.child(side, {}, QRectF(10, 8, 306, 96),
+    b.child(side, {}, QRectF(10, 6, 306, 76),
             art::plan::dropZone(u"追加した機器は\nここに置かれます"_s, {}, theme::lineStrong,
                                 Qt::AlignRight, theme::inkMuted));
-    b.text(side, {}, QRectF(14, 110, 200, 24), u"循環ファン"_s,
+    b.text(side, {}, QRectF(14, 86, 200, 24), u"循環ファン"_s,
            {theme::kCaption, true, theme::ink, kLeft});
     // Fan kinds 7 and 8 are the models VN-08 and VN-07.
     const int fanModels[] = {1, 2, 3, 4, 5, 6, 8, 7};
     for (int k = 0; k < 8; ++k) {
-        const QRectF rect(10 + (k % 4) * 78, 136 + (k / 4) * 78, 72, 74);
+        const QRectF rect(10 + (k % 4) * 78, 112 + (k / 4) * 74, 72, 70);
         tileButton(
             b, side, u"addAir%1Btn"_s.arg(k + 1, 2, 10, QLatin1Char('0')), rect,
             u"VN-%1"_s.arg(fanModels[k], 2, 10, QLatin1Char('0')),
             [](QPainter *p, const QRectF &r) { art::drawFan(p, r, theme::navy); }, theme::kSmall);
     }
-    b.text(side, {}, QRectF(14, 294, 200, 24), u"空調機"_s,
+    b.text(side, {}, QRectF(14, 260, 200, 24), u"空調機"_s,
            {theme::kCaption, true, theme::ink, kLeft});
     struct Pac
     {
@@ -246,11 +247,16 @@ void buildPlacement(StageBuilder &b)
     };
     for (int k = 0; k < 5; ++k)
         tileButton(b, side, u"addPac%1Btn"_s.arg(k + 1, 2, 10, QLatin1Char('0')),
-                   QRectF(10 + k * 62, 320, 58, 80), pacs[k].label, pacs[k].icon, theme::kSmall);
+                   QRectF(10 + k * 62, 286, 58, 74), pacs[k].label, pacs[k].icon, theme::kSmall);
 
-    b.button(side, u"deleteWindBtn"_s, QRectF(10, 414, 146, 62), ButtonKind::Secondary,
+    b.button(side, u"deleteWindBtn"_s, QRectF(10, 368, 146, 60), ButtonKind::Secondary,
              u"すべて削除"_s);
-    b.button(side, u"haichiOKBtn"_s, QRectF(164, 414, 152, 62), ButtonKind::Primary, u"次へ"_s);
+    b.button(side, u"haichiOKBtn"_s, QRectF(164, 368, 152, 60), ButtonKind::Primary, u"次へ"_s);
+    // What the bands drawn from each fan mean; the plan page repeats it.
+    Clip *legend = b.child(side, u"airflowLegend"_s, QRectF(14, 434, 302, 84));
+    legend->setPainter([](QPainter *p, const Clip &c) {
+        art::icons::paintAirflowLegend(p, c.boundingRect(), theme::kCaption);
+    });
     // The delete corner: an icon dropped right of x 950 and below y 602 is removed.
     b.child(side, {}, QRectF(14, 520, 302, 100),
             art::plan::dropZone(u"ここにドラッグして削除"_s,
@@ -360,6 +366,35 @@ void buildPhotoErrorWindow(StageBuilder &b)
     win->setVisible(false);
 }
 
+// On a device without a camera: the stored images as large tiles, newest
+// first; the controller fills the list each time it opens. Laid out hidden.
+void buildPhotoPickerWindow(StageBuilder &b)
+{
+    Clip *card = nullptr;
+    Clip *win = b.window(u"photoPickerWindow"_s, QSizeF(1200, 700), z::Windows, &card);
+    b.text(card, u"photoPickerTitle"_s, QRectF(32, 22, 900, 44), u"図面の画像を選んでください"_s,
+           {theme::kHeading, true, theme::navy, kLeft});
+    b.text(card, u"photoPickerHint"_s, QRectF(32, 68, 900, 30),
+           u"この端末ではカメラを使えません。保存されている画像から、新しい順に表示しています"_s,
+           {theme::kCaption, false, theme::inkMuted, kLeft});
+    b.button(card, u"photoPickerCancelBtn"_s, QRectF(968, 24, 200, 64), ButtonKind::Secondary,
+             u"キャンセル"_s);
+    Clip *list = b.child(card, u"photoPickerList"_s, layout::kPickerList);
+    list->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    list->setTakesInput(true);
+    b.child(list, u"photoPickerContent"_s, QRectF(QPointF(0, 0), layout::kPickerList.size()));
+    b.child(card, u"photoPickerScrollBar"_s,
+            QRectF(layout::kPickerList.right() + 10, layout::kPickerList.top(), 6, 0),
+            art::plan::scrollThumb())
+        ->setVisible(false);
+    b.text(
+         card, u"photoPickerEmpty"_s, layout::kPickerList,
+         u"表示できる画像がありません。\n「ピクチャ」「Download」とホームフォルダーにある\nJPEG・PNG・GIF の画像を表示します"_s,
+         {theme::kBody, false, theme::inkMuted, Qt::AlignCenter})
+        ->setVisible(false);
+    win->setVisible(false);
+}
+
 } // namespace
 
 void buildPlanScreens(StageBuilder &b)
@@ -376,6 +411,7 @@ void buildPlanScreens(StageBuilder &b)
     buildPhotoLayers(b);
     buildRuler(b);
     buildPhotoErrorWindow(b);
+    buildPhotoPickerWindow(b);
 }
 
 } // namespace zyv::design

@@ -20,8 +20,8 @@ Clip::Painter belowTabs(qreal left)
 {
     return [left](QPainter *p, const Clip &c) {
         const QRectF r = c.boundingRect();
-        p->fillRect(QRectF(left, layout::kTabBarHeight, r.right() - left,
-                           r.bottom() - layout::kTabBarHeight),
+        p->fillRect(QRectF(left, layout::kHeaderHeight, r.right() - left,
+                           r.bottom() - layout::kHeaderHeight),
                     theme::canvas);
     };
 }

@@ -35,7 +35,7 @@ QString numbered(const QString &prefix, int n)
 
 // ---- Tab bar ---------------------------------------------------------------
 
-const qreal kTabWidth = 162, kTabGap = 4, kTabHeight = 76;
+const qreal kTabWidth = 162, kTabGap = 4, kTabHeight = 70;
 
 Clip *tab(StageBuilder &b, QGraphicsItem *parent, const QString &name, const QRectF &rect,
           const QString &caption)
@@ -54,14 +54,14 @@ Clip *tab(StageBuilder &b, QGraphicsItem *parent, const QString &name, const QRe
 
 void buildTabBar(StageBuilder &b)
 {
-    Clip *bar = b.topLevel(u"pageTab"_s, {0, 0}, QSizeF(kStageWidth, layout::kTabBarHeight),
+    Clip *bar = b.topLevel(u"pageTab"_s, {0, 0}, QSizeF(kStageWidth, layout::kHeaderHeight),
                            z::TabBar, art::result::tabBar());
     bar->setTakesInput(true);
     b.returnButton(bar);
-    Clip *layoutTab = tab(b, bar, u"BtnHaichizu"_s, QRectF(164, 10, 112, kTabHeight), u"配置図"_s);
+    Clip *layoutTab = tab(b, bar, u"BtnHaichizu"_s, QRectF(164, 8, 112, kTabHeight), u"配置図"_s);
     layoutTab->find(u"activeColor"_s)->setVisible(true);
 
-    const QRectF group(280, 10, 3 * kTabWidth + 2 * kTabGap, kTabHeight);
+    const QRectF group(280, 8, 3 * kTabWidth + 2 * kTabGap, kTabHeight);
     Clip *set = b.child(bar, u"setsudenTabSet"_s, group);
     const QStringList captions = {u"節電試算（夏）"_s, u"節電試算（冬）"_s, u"節電試算（通年）"_s};
     const QStringList names = {u"BtnSetsudenNatsu"_s, u"BtnSetsudenFuyu"_s, u"BtnSetsudenTsunen"_s};
@@ -75,7 +75,7 @@ void buildTabBar(StageBuilder &b)
     inv->setTakesInput(true);
     inv->setVisible(false);
 
-    tab(b, bar, u"BtnMitsumori"_s, QRectF(group.right() + kTabGap, 10, 122, kTabHeight),
+    tab(b, bar, u"BtnMitsumori"_s, QRectF(group.right() + kTabGap, 8, 122, kTabHeight),
         u"簡易見積"_s);
     b.button(bar, u"saveBtn"_s, QRectF(912, 16, 112, 56), ButtonKind::Secondary, u"保存"_s);
     b.button(bar, u"sendMailBtn"_s, QRectF(1032, 16, 108, 56), ButtonKind::Secondary, u"メール"_s);
@@ -368,7 +368,10 @@ void buildQuotation(StageBuilder &b)
     y = tableFrame(b, panel, 648, 608, 10, fit);
     const DropDownStyle small = dropDownStyle(theme::kControlSmall);
     const auto dropDown = [&](const QString &name, const Column &c, qreal top) {
-        b.dropDown(panel, name, QRectF(c.x, top + 2, c.width, kPitch - 4))->setStyle(small);
+        DropDown *d = b.dropDown(panel, name, QRectF(c.x, top + 2, c.width, kPitch - 4));
+        d->setStyle(small);
+        // Printed, a count stands under its heading like the other figures.
+        d->setPrintAlignment(c.alignment & Qt::AlignHorizontal_Mask);
     };
     const QList<PriceRow> &fittings = Catalogue::standard().BuzaiDataArray;
     int fitting = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "design/StageBuilder.h"
+#include "output/PlanLegend.h"
 
 namespace zyv {
 class StageView;
@@ -25,8 +26,20 @@ void buildFreeElements(StageBuilder &b);  // top button, footer, note
 void dressStageView(StageView &view);
 
 // The conditions lines and the notice of an exported page whose content fills
-// the stage (1280 x 752): a compact band along the page's bottom edge.
+// the stage (1280 x 752): a compact band along the page's bottom edge, clear of it.
+inline constexpr int kConditionsPixelSize = 12;
+inline constexpr qreal kCompactConditionsPitch = 14;
+inline constexpr qreal kCompactConditionsMargin = 3;
+QRectF compactConditionsBand(const QSizeF &page, int lines);
 void paintCompactConditions(QPainter *painter, const QRectF &band, const QStringList &lines);
+
+// The plan page's legend card, in the right-hand column below where new icons stand.
+inline const QRectF kPlanLegendArea{944, 196, 318, 500};
+Clip::Painter planLegendPainter(const QList<PlanLegendEntry> &entries);
+
+// The notice under the estimate, quotation and plan: the electricity price the
+// figures are computed with, and that they are estimates.
+QString keisaiText(unsigned tanka);
 
 // One line of leftOutWindow's list: a kind left out of the estimate and its icons.
 QString leftOutEntry(bool fan, const QString &name, int count);

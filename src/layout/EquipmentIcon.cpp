@@ -21,6 +21,12 @@ EquipmentIcon::EquipmentIcon(bool fan, int kind, QGraphicsItem *parent)
       m_fan(fan), m_kind(kind)
 {
     art::icons::dressIcon(this, objectName());
+    // The picture and its airflow change only when turned, resized or cut:
+    // drawn once as shown, and then blitted by every render and drag.
+    setPictureCached(true);
+    for (QGraphicsItem *part : childItems())
+        if (auto *clip = qobject_cast<Clip *>(part->toGraphicsObject()))
+            clip->setPictureCached(true);
     setTakesInput(true);
     // Without it no scale change reaches itemChange and the touch area keeps its first size.
     setFlag(ItemSendsGeometryChanges);

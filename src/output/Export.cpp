@@ -102,11 +102,14 @@ void ProposalApp::save()
     }
 
     bool written = true;
-    for (const ExportPage &page : exportPages(CeilHgihMode)) {
+    const QList<ExportPage> pages = exportPages(CeilHgihMode);
+    preparePrintPages();
+    for (const ExportPage &page : pages) {
         if (!page.title.isEmpty())
             label(u"sheetHeader/headerTitleTb"_s)->setText(page.title);
+        preparePrintPage(page, int(&page - pages.data()) + 1, int(pages.size()));
         if (page.conditions != ExportConditions::Kept) {
-            const ConditionLines lines = exportConditionLines(page.conditions);
+            const ConditionLines lines = exportConditionLines(page.conditions, exportSetPoints());
             label(u"sisanJyoken/jyoken1"_s)->setText(lines.jyoken1);
             label(u"sisanJyoken/jyoken2"_s)->setText(lines.jyoken2);
         }
@@ -124,6 +127,7 @@ void ProposalApp::save()
             break;
         }
     }
+    restoreScreenAfterPrint();
 
     node(u"saveAlertWindow"_s)->setVisible(false);
     if (written) {
@@ -207,14 +211,9 @@ void ProposalApp::paintExportPage(QPainter *painter, int number, int height, boo
         layers = {{u"ctnMitsumori", Origin}, header};
         break;
     case 6:
-        layers = {{u"containerPhoto", OnScreen},
-                  {u"photo_mask", Origin},
-                  {u"container2", Origin},
-                  {u"container3", Origin},
-                  {u"memori0m", OnScreen},
-                  {u"memori10m", OnScreen},
-                  {u"sq", OnScreen},
-                  header};
+        layers = {{u"containerPhoto", OnScreen}, {u"photo_mask", Origin}, {u"planLegend", Origin},
+                  {u"container2", Origin},       {u"container3", Origin}, {u"memori0m", OnScreen},
+                  {u"memori10m", OnScreen},      {u"sq", OnScreen},       header};
         break;
     default:
         layers = {{u"containerPhoto", OnScreen},
@@ -249,7 +248,7 @@ void ProposalApp::paintExportPage(QPainter *painter, int number, int height, boo
         if (!lines.isEmpty())
             design::paintCompactConditions(
                 painter,
-                QRectF(0, height - 12.0 * lines.size() - 4, kStageWidth, 12.0 * lines.size() + 4),
+                design::compactConditionsBand(QSizeF(kStageWidth, height), int(lines.size())),
                 lines);
     }
 }

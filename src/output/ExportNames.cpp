@@ -11,10 +11,19 @@ QString twoDigits(int n)
     return QString::number(n).rightJustified(2, u'0');
 }
 
-const QString kSummerRate =
-    u"空調設定温度を2℃上げることにより、消費電力を20％節電できるものとする。"_s;
-const QString kWinterRate =
-    u"空調設定温度を2℃下げることにより、消費電力を24％節電できるものとする。"_s;
+// degrees > 0: the saving of that change; otherwise the set-points and no saving.
+QString rateText(int before, int after, int degrees, int percentPerDegree, const QString &moved,
+                 const QString &movedBack)
+{
+    if (degrees > 0)
+        return u"空調設定温度を%1℃%2ことにより、消費電力を%3％節電できるものとする。"_s.arg(
+            QString::number(degrees), moved, QString::number(degrees * percentPerDegree));
+    if (before == after)
+        return u"空調設定温度を%1℃のまま変えないため、消費電力は節電できないものとする。"_s.arg(
+            before);
+    return u"空調設定温度を%1℃から%2℃に%3ため、消費電力は節電できないものとする。"_s.arg(
+        QString::number(before), QString::number(after), movedBack);
+}
 const QString kSummerHours = u"12hr/ 日×25 日/ 月×3 ヶ月 (7 月～9 月)＝900hr"_s;
 const QString kWinterHours = u"12hr/ 日×25 日/ 月×4 ヶ月 (11 月～2 月)＝1200hr"_s;
 
@@ -67,20 +76,40 @@ QString exportTantoLine(const QString &shitenName, const QString &tantoName)
     return shitenName + u" 担当: "_s + tantoName;
 }
 
-ConditionLines exportConditionLines(ExportConditions page)
+QString summerRateText(int before, int after)
 {
+    return rateText(before, after, after - before, 10, u"上げる"_s, u"下げる"_s);
+}
+
+QString winterRateText(int before, int after)
+{
+    return rateText(before, after, before - after, 12, u"下げる"_s, u"上げる"_s);
+}
+
+ConditionLines exportConditionLines(ExportConditions page, const ExportSetPoints &setPoints)
+{
+    const QString summer = summerRateText(setPoints.summerBefore, setPoints.summerAfter);
+    const QString winter = winterRateText(setPoints.winterBefore, setPoints.winterAfter);
     switch (page) {
     case ExportConditions::Summer:
-        return {u"※電力節約率："_s + kSummerRate, u"※運転時間："_s + kSummerHours};
+        return {u"※電力節約率："_s + summer, u"※運転時間："_s + kSummerHours};
     case ExportConditions::Winter:
-        return {u"※電力節約率："_s + kWinterRate, u"※運転時間："_s + kWinterHours};
+        return {u"※電力節約率："_s + winter, u"※運転時間："_s + kWinterHours};
     case ExportConditions::Annual:
-        return {u"※電力節約率：＜暖房時＞"_s + kWinterRate + u"　＜冷房時＞"_s + kSummerRate,
+        return {u"※電力節約率：＜暖房時＞"_s + winter + u"　＜冷房時＞"_s + summer,
                 u"※運転時間： ＜暖房時＞"_s + kWinterHours + u"　＜冷房時＞"_s + kSummerHours};
     case ExportConditions::Kept:
+    case ExportConditions::None:
         break;
     }
     return {};
+}
+
+QString exportPageNumberText(const ExportPage &page, int index, int count)
+{
+    if (page.number == 1 || page.number == 7)
+        return {};
+    return u"%1 / %2"_s.arg(index).arg(count);
 }
 
 QList<ExportPage> exportPages(bool highCeiling)
@@ -105,9 +134,15 @@ QList<ExportPage> exportPages(bool highCeiling)
         {7, u"_07_図面.png"_s, page, {}, ExportConditions::Kept, ExportGraphs::Kept, false},
     };
     QList<ExportPage> pages;
-    for (const ExportPage &p : all)
-        if (!highCeiling || p.number < 2 || p.number > 4)
-            pages.append(p);
+    for (ExportPage p : all) {
+        if (highCeiling && p.number >= 2 && p.number <= 4)
+            continue;
+        if (highCeiling)
+            p.conditions = ExportConditions::None;
+        else if (p.conditions == ExportConditions::Kept)
+            p.conditions = ExportConditions::Annual;
+        pages.append(p);
+    }
     return pages;
 }
 

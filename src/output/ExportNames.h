@@ -28,6 +28,7 @@ enum class ExportConditions
     Summer,
     Winter,
     Annual,
+    None, // no estimate: no saving rates, no hours
 };
 
 enum class ExportGraphs
@@ -43,8 +44,24 @@ struct ConditionLines
     QString jyoken1;
     QString jyoken2;
 };
-// The two condition lines of an estimate page (empty for Kept).
-ConditionLines exportConditionLines(ExportConditions page);
+// The set-points chosen on the summer and winter panels, in degrees.
+struct ExportSetPoints
+{
+    int summerBefore = 26;
+    int summerAfter = 28;
+    int winterBefore = 22;
+    int winterAfter = 20;
+};
+
+// The saving a set-point change brings, as the pages state it: n degrees (summer
+// raised, winter lowered) save n x 10 % and n x 12 %; no change or a change the
+// other way is stated as bringing no saving.
+QString summerRateText(int before, int after);
+QString winterRateText(int before, int after);
+
+// The two condition lines of a page for the chosen set-points (empty for Kept and
+// None).
+ConditionLines exportConditionLines(ExportConditions page, const ExportSetPoints &setPoints = {});
 
 struct ExportPage
 {
@@ -58,6 +75,12 @@ struct ExportPage
 };
 
 // The pages in the order they are written; a high ceiling has no estimate pages.
+// Every page states the conditions of this export: with a low ceiling the pages
+// without an estimate of their own take the annual page's lines.
 QList<ExportPage> exportPages(bool highCeiling);
+
+// "n / N" in the header band of the pages that have one; empty for the cover and
+// the drawing page. index counts the pages of this export from 1.
+QString exportPageNumberText(const ExportPage &page, int index, int count);
 
 } // namespace zyv

@@ -25,6 +25,38 @@ DecodedPhoto readPhoto(const QString &path, double maxZoom)
     return photo;
 }
 
+QImage readThumbnail(const QString &path, QSize box)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    const bool transposed = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    if (stored.isValid()) {
+        const QSize seen = transposed ? stored.transposed() : stored;
+        if (seen.width() > box.width() || seen.height() > box.height()) {
+            const QSize fit = seen.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+            reader.setScaledSize(transposed ? fit.transposed() : fit);
+        }
+    }
+    QImage image = reader.read();
+    // A reader that cannot tell the size beforehand reads at full size.
+    if (!image.isNull() && (image.width() > box.width() || image.height() > box.height()))
+        image = image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+void decodeThumbnail(const QString &path, QSize box, QObject *context,
+                     std::function<void(QImage)> done)
+{
+    auto *watcher = new QFutureWatcher<QImage>(context);
+    QObject::connect(watcher, &QFutureWatcher<QImage>::finished, watcher,
+                     [watcher, done = std::move(done)] {
+                         done(watcher->result());
+                         watcher->deleteLater();
+                     });
+    watcher->setFuture(QtConcurrent::run([path, box] { return readThumbnail(path, box); }));
+}
+
 void decodePhoto(const QString &path, QObject *context, std::function<void(DecodedPhoto)> done)
 {
     // The watcher belongs to the context, so a result for a context that is

@@ -22,6 +22,14 @@ struct DecodedPhoto
 // Reads in the calling thread.
 DecodedPhoto readPhoto(const QString &path, double maxZoom = kPhotoMaxSharpZoom);
 
+// A small picture of an image for choosing it: upright, at most box in size
+// (never enlarged), read at that size. Null when the file cannot be read.
+QImage readThumbnail(const QString &path, QSize box);
+// Reads a thumbnail in a worker; done runs later in context's thread, unless
+// context is gone by then.
+void decodeThumbnail(const QString &path, QSize box, QObject *context,
+                     std::function<void(QImage)> done);
+
 // Reads in a worker; done runs later in context's thread, unless context is
 // gone by then.
 void decodePhoto(const QString &path, QObject *context, std::function<void(DecodedPhoto)> done);

@@ -2,18 +2,14 @@
 
 #include <QCamera>
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsVideoItem>
-#include <QGraphicsView>
 #include <QImageCapture>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
 #include <QPainter>
-#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -243,6 +239,18 @@ private:
     QMediaCaptureSession *m_session = nullptr;
 };
 
+bool Camera::useFallback(QObject *context, Done done) const
+{
+    if (!m_fallback)
+        return false;
+    QPointer<QObject> target(context);
+    m_fallback([target, done = std::move(done)](const QUrl &photo) {
+        if (target)
+            done(photo);
+    });
+    return true;
+}
+
 QtCamera::QtCamera() = default;
 
 QtCamera::~QtCamera()
@@ -272,7 +280,7 @@ void QtCamera::capture(QGraphicsScene *stage, QObject *context, Done done)
 {
     closeScreen();
     if (QMediaDevices::videoInputs().isEmpty()) {
-        pickFile(stage, context, std::move(done));
+        useFallback(context, std::move(done));
         return;
     }
     auto *screen = new CaptureScreen(stage->sceneRect(), nextPhotoPath());
@@ -286,39 +294,12 @@ void QtCamera::capture(QGraphicsScene *stage, QObject *context, Done done)
                              done(QUrl::fromLocalFile(file));
                      });
     QObject::connect(screen, &CaptureScreen::cancelled, screen, [this] { closeScreen(); });
-    // A camera that cannot start leaves the file system as the way in.
-    QObject::connect(screen, &CaptureScreen::failed, screen, [this, stage, target, done] {
+    // A camera that cannot start leaves the stored images as the way in.
+    QObject::connect(screen, &CaptureScreen::failed, screen, [this, target, done] {
         closeScreen();
         if (target)
-            pickFile(stage, target, done);
+            useFallback(target, done);
     });
-}
-
-void QtCamera::pickFile(QGraphicsScene *stage, QObject *context, Done done)
-{
-    QWidget *window = stage->views().isEmpty() ? nullptr : stage->views().constFirst()->window();
-    // A missing pictures folder would be taken as a file name: start at home then.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (!QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    auto *dialog = new QFileDialog(window, u"図面の画像を選んでください"_s, folder,
-                                   u"画像 (*.jpg *.jpeg *.JPG *.JPEG *.png *.PNG *.gif *.GIF)"_s);
-    // Large enough for fingers on a tablet-sized window.
-    if (window)
-        dialog->resize(window->size() * 0.8);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    QPointer<QObject> target(context);
-    // Queued, so the choice arrives as its own event once the dialog has closed.
-    QObject::connect(
-        dialog, &QFileDialog::fileSelected, context,
-        [target, done](const QString &file) {
-            if (target && !file.isEmpty())
-                done(QUrl::fromLocalFile(file));
-        },
-        Qt::QueuedConnection);
-    dialog->open();
 }
 
 } // namespace zyv

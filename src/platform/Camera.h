@@ -18,18 +18,33 @@ class Camera
 {
 public:
     using Done = std::function<void(const QUrl &photo)>;
+    // The stage's own way to choose an image file instead; it hands the file
+    // to done as a photo, or calls nothing when the user gives up.
+    using Fallback = std::function<void(Done done)>;
     virtual ~Camera() = default;
 
     // Opens the capture screen over the stage. Once a photo has been taken,
     // done gets its file, later, as an event, unless context is gone by then.
-    // A screen closed without a photo calls nothing.
+    // A screen closed without a photo calls nothing. A device without a
+    // camera, or whose camera cannot start, hands the capture to the fallback.
     virtual void capture(QGraphicsScene *stage, QObject *context, Done done) = 0;
+
+    // Set by the owner of the stage; without one, such a capture gives nothing.
+    void setFallback(Fallback fallback) { m_fallback = std::move(fallback); }
+
+protected:
+    // Hands the capture to the fallback, whose file reaches done only while
+    // context lives; false when there is no fallback.
+    bool useFallback(QObject *context, Done done) const;
+
+private:
+    Fallback m_fallback;
 };
 
 class CaptureScreen;
 
 // The live picture of the default camera with a shutter and a cancel control;
-// on a machine without a camera, a file dialog that offers an image file.
+// on a machine without a camera, the fallback.
 class QtCamera : public Camera
 {
 public:
@@ -38,7 +53,6 @@ public:
     void capture(QGraphicsScene *stage, QObject *context, Done done) override;
 
 private:
-    void pickFile(QGraphicsScene *stage, QObject *context, Done done);
     void closeScreen();
     QString nextPhotoPath();
 

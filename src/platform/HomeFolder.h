@@ -1,5 +1,5 @@
 // The user's home directory, under which proposals are written and saved
-// images are listed.
+// images are listed, and the desktop's pictures folder.
 #pragma once
 
 #include <QString>
@@ -11,6 +11,8 @@ class HomeFolder
 public:
     virtual ~HomeFolder() = default;
     virtual QString path() const = 0;
+    // The desktop's pictures folder (it need not exist).
+    virtual QString picturesPath() const;
 };
 
 class QtHomeFolder : public HomeFolder

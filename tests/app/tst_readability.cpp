@@ -108,7 +108,9 @@ private slots:
     void textsAreLargeEnough()
     {
         AppFixture f;
-        const QStringList footnotes = {QStringLiteral("copyRight"), QStringLiteral("keisai")};
+        // The condition lines of the exported pages are footnotes too.
+        const QStringList footnotes = {QStringLiteral("copyRight"), QStringLiteral("keisai"),
+                                       QStringLiteral("jyoken1"), QStringLiteral("jyoken2")};
         int seen = 0;
         for (QGraphicsItem *item : f.app().scene()->items()) {
             auto *label = dynamic_cast<zyv::TextLabel *>(item);

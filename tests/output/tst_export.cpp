@@ -1,5 +1,7 @@
 // Writing the proposal pages: files, names, texts and the screen left as it was.
 #include "AppFixture.h"
+#include "design/Screens.h"
+#include "output/ExportNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +31,52 @@ bool visible(AppFixture &f, const QString &name)
 {
     return f.app().node(name)->isVisible();
 }
+
+QDir exportDir(AppFixture &f)
+{
+    return QDir(dataRoot(f) + u"/案件名なし/案件名なし"_s +
+                zyv::exportTimeStamp(f.platform().clock.now()));
+}
+
+QImage page(AppFixture &f, const QString &suffix)
+{
+    return QImage(exportDir(f).filePath(u"案件名なし"_s + suffix));
+}
+
+// Rows of the rectangle holding a pixel darker than mid grey: text, rules, artwork.
+QList<int> inkRows(const QImage &image, const QRect &rect)
+{
+    QList<int> rows;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                rows.append(y);
+                break;
+            }
+    return rows;
+}
+
+// Whether every pixel of the rectangle has one colour.
+bool plain(const QImage &image, const QRect &rect)
+{
+    const QRgb first = image.pixel(rect.topLeft());
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (image.pixel(x, y) != first)
+                return false;
+    return true;
+}
+
+// Where an item of a panel lands on a page drawn at the panel's own origin.
+QRect onPage(zyv::ProposalApp &app, const QString &panel, const QString &item)
+{
+    QGraphicsObject *p = app.node(panel);
+    QGraphicsObject *i = app.node(panel + u'/' + item);
+    return i->mapRectToItem(p, i->boundingRect()).toAlignedRect();
+}
+
+const QString kSummerPage = u"_04_節電試算_冷房時.png"_s;
+const QString kPlanPage = u"_02_ソルネファン設置プラン図.png"_s;
 
 } // namespace
 
@@ -179,8 +227,11 @@ private slots:
                 --y;
             return y;
         };
-        QCOMPARE(bandTop(plan), 752 - (3 * 12 + 4));
-        QCOMPARE(bandTop(drawing), 752 - (2 * 12 + 4));
+        const auto top = [](int lines) {
+            return int(zyv::design::compactConditionsBand(QSizeF(1280, 752), lines).top());
+        };
+        QCOMPARE(bandTop(plan), top(3));
+        QCOMPARE(bandTop(drawing), top(2));
     }
 
     void screenUnchanged()
@@ -228,6 +279,229 @@ private slots:
         exportNow(f);
         QCOMPARE(state(), before);
         QVERIFY(app.isPanelShown(u"setsudenNatsu"_s));
+    }
+
+    // The lines state the set-points chosen, not the default ones: summer moved
+    // to 29 degrees is a 30 % line, winter left equal says that nothing is saved.
+    void conditionsFollowSetPoints()
+    {
+        AppFixture f;
+        f.openResultTabs();
+        f.press(u"pageTab/BtnSetsudenNatsu"_s);
+        f.pick(u"setsudenNatsu/CbTempAf"_s, 3);
+        f.press(u"pageTab/BtnSetsudenFuyu"_s);
+        f.pick(u"setsudenFuyu/CbTempAf"_s, 4);
+        exportNow(f);
+        QCOMPARE(f.app().label(u"sisanJyoken/jyoken1"_s)->text(),
+                 u"※電力節約率：＜暖房時＞"_s +
+                     u"空調設定温度を22℃のまま変えないため、消費電力は節電できないものとする。"_s +
+                     u"\u3000＜冷房時＞"_s +
+                     u"空調設定温度を3℃上げることにより、消費電力を30％節電できるものとする。"_s);
+    }
+
+    // No page shows what an earlier export left: a high-ceiling proposal after a
+    // low-ceiling one states no rates or hours, page for page as a fresh start.
+    void noConditionsCarriedOver()
+    {
+        AppFixture fresh;
+        fresh.openResultTabs(true);
+        exportNow(fresh);
+
+        AppFixture f;
+        f.openResultTabs();
+        exportNow(f);
+        f.platform().clock.advance(1000);
+        f.app().CeilHgihMode = true;
+        f.app().openResultTabs();
+        exportNow(f);
+        QCOMPARE(f.app().label(u"sisanJyoken/jyoken1"_s)->text(), QString());
+        QCOMPARE(f.app().label(u"sisanJyoken/jyoken2"_s)->text(), QString());
+        for (const QString &suffix :
+             {u"_01_表紙.png"_s, u"_06_簡易見積書.png"_s, kPlanPage, u"_07_図面.png"_s}) {
+            const QImage shown = page(f, suffix);
+            QVERIFY2(!shown.isNull(), qPrintable(suffix));
+            QVERIFY2(shown == page(fresh, suffix), qPrintable(suffix));
+        }
+    }
+
+    // Low ceiling: the pages without an estimate of their own carry the annual lines,
+    // in a band clear of the page's edge, each line at least 12 px high.
+    void conditionBandOnEveryPage()
+    {
+        AppFixture f;
+        f.openResultTabs();
+        exportNow(f);
+        const QList<std::pair<QString, int>> pages = {{u"_01_表紙.png"_s, 2},
+                                                      {u"_06_簡易見積書.png"_s, 3},
+                                                      {kPlanPage, 3},
+                                                      {u"_07_図面.png"_s, 2}};
+        for (const auto &[suffix, lines] : pages) {
+            const QImage shown = page(f, suffix);
+            const QRect band =
+                zyv::design::compactConditionsBand(QSizeF(shown.size()), lines).toAlignedRect();
+            // The band's top rule stands where that many lines need it.
+            QVERIFY2(shown.pixelColor(640, band.top()) != QColor(Qt::white), qPrintable(suffix));
+            const QList<int> rows = inkRows(shown, band.adjusted(24, 2, -24, 0));
+            QVERIFY(!rows.isEmpty());
+            QVERIFY(rows.last() < shown.height() - 3);
+            int runs = 0, longest = 0, run = 0;
+            for (int k = 0; k < rows.size(); ++k) {
+                run = (k > 0 && rows[k] == rows[k - 1] + 1) ? run + 1 : 1;
+                if (run == 1)
+                    ++runs;
+                longest = std::max(longest, run);
+            }
+            QCOMPARE(runs, lines);
+            QVERIFY2(longest >= 11, qPrintable(suffix + QString::number(longest)));
+        }
+    }
+
+    // Pages #2 to #6 carry "n / N" in the header band; the cover and the drawing none.
+    void pageNumbers_data()
+    {
+        QTest::addColumn<bool>("high");
+        QTest::newRow("low ceiling") << false;
+        QTest::newRow("high ceiling") << true;
+    }
+    void pageNumbers()
+    {
+        QFETCH(bool, high);
+        AppFixture f;
+        f.openResultTabs(high);
+        exportNow(f);
+        QGraphicsObject *number = f.app().node(u"sheetHeader/headerPageTb"_s);
+        const QRect box =
+            number->mapRectToItem(f.app().node(u"sheetHeader"_s), number->boundingRect())
+                .toAlignedRect();
+        QList<QImage> numbers;
+        for (const zyv::ExportPage &p : zyv::exportPages(high)) {
+            if (p.number == 1 || p.number == 7)
+                continue;
+            const QImage shown = page(f, p.suffix);
+            QVERIFY(!inkRows(shown, box).isEmpty());
+            numbers.append(shown.copy(box));
+        }
+        QCOMPARE(numbers.size(), high ? 2 : 5);
+        for (int k = 1; k < numbers.size(); ++k)
+            QVERIFY(numbers[k] != numbers[k - 1]);
+        QCOMPARE(f.app().label(u"sheetHeader/headerPageTb"_s)->text(), QString());
+    }
+
+    // The cover and the drawing page carry no number: a seven-page and a four-page
+    // export draw the same ones.
+    void unnumberedPages()
+    {
+        AppFixture low;
+        low.openResultTabs(false);
+        exportNow(low);
+        AppFixture high;
+        high.openResultTabs(true);
+        exportNow(high);
+        const QImage coverLow = page(low, u"_01_表紙.png"_s);
+        const QImage coverHigh = page(high, u"_01_表紙.png"_s);
+        // Above the conditions, which differ with the ceiling.
+        QCOMPARE(coverLow.copy(0, 0, 1280, 600), coverHigh.copy(0, 0, 1280, 600));
+        const QImage drawingLow = page(low, u"_07_図面.png"_s);
+        const QImage drawingHigh = page(high, u"_07_図面.png"_s);
+        QCOMPARE(drawingLow.copy(0, 0, 1280, 600), drawingHigh.copy(0, 0, 1280, 600));
+    }
+
+    // A drop-down prints as its value alone and the form's add buttons not at all;
+    // the screen keeps both.
+    void printedControls()
+    {
+        AppFixture f;
+        f.openResultTabs();
+        zyv::ProposalApp &app = f.app();
+        const QString button = u"setsudenInput/addPacBtn02"_s;
+        QVERIFY(app.node(button)->isVisible());
+        exportNow(f);
+        QVERIFY(app.node(button)->isVisible());
+        QVERIFY(!app.dropDown(u"setsudenInput/CbPacType01"_s)->printMode());
+
+        const QImage summer = page(f, kSummerPage);
+        QVERIFY(plain(summer, onPage(app, u"setsudenInput"_s, u"addPacBtn02"_s)));
+        // The field's right end, where its arrow and border are drawn on the screen.
+        const QRect field = onPage(app, u"setsudenInput"_s, u"CbPacType01"_s);
+        QVERIFY(plain(summer, QRect(field.right() - 30, field.top(), 31, field.height())));
+        // Its value is there.
+        QVERIFY(!inkRows(summer, field.adjusted(4, 0, -40, 0)).isEmpty());
+        const QRect setPoint = onPage(app, u"setsudenNatsu"_s, u"CbTempBf"_s);
+        QVERIFY(plain(summer, QRect(setPoint.right() - 24, setPoint.top(), 25, setPoint.height())));
+    }
+
+    // The plan page's legend lists each kind on the plan, in the right-hand column
+    // below where new icons stand, and leaves an icon there uncovered.
+    void planLegend()
+    {
+        AppFixture f;
+        f.openResultTabs();
+        zyv::ProposalApp &app = f.app();
+        app.addAir04();
+        app.myAirArr[4].last()->setPos(300, 300);
+        app.openResultTabs();
+        exportNow(f);
+        const QRect column = zyv::design::kPlanLegendArea.toAlignedRect();
+        const QList<int> one = inkRows(page(f, kPlanPage), column);
+
+        f.platform().clock.advance(1000);
+        app.addPacIcon04(); // stays where new icons stand
+        app.openResultTabs();
+        exportNow(f);
+        const QImage shown = page(f, kPlanPage);
+        const QList<int> two = inkRows(shown, column);
+        QVERIFY(!one.isEmpty());
+        QVERIFY(two.last() > one.last()); // one row more
+        QVERIFY(shown.pixelColor(app.addPosX, app.addPosY) != QColor(Qt::white));
+        QVERIFY(!plain(shown, QRect(app.addPosX - 6, app.addPosY - 3, 12, 6)));
+    }
+
+    // A fifth air-conditioner kind has no row on the form: the legend says so.
+    void planLegendMarksKindsLeftOut_data()
+    {
+        QTest::addColumn<int>("pacKinds");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("four kinds") << 4 << false;
+        QTest::newRow("five kinds") << 5 << true;
+    }
+    void planLegendMarksKindsLeftOut()
+    {
+        QFETCH(int, pacKinds);
+        QFETCH(bool, marked);
+        AppFixture f;
+        f.openResultTabs();
+        zyv::ProposalApp &app = f.app();
+        void (zyv::ProposalApp::*const adds[])() = {
+            &zyv::ProposalApp::addPacIcon01, &zyv::ProposalApp::addPacIcon02,
+            &zyv::ProposalApp::addPacIcon03, &zyv::ProposalApp::addPacIcon04,
+            &zyv::ProposalApp::addPacIcon05};
+        for (int kind = 1; kind <= pacKinds; ++kind) {
+            (app.*adds[kind - 1])();
+            app.myPacArr[kind].last()->setPos(100 + 60 * kind, 300);
+        }
+        app.addAir01();
+        app.myAirArr[1].last()->setPos(200, 500);
+        app.openResultTabs();
+        exportNow(f);
+        const QImage shown = page(f, kPlanPage);
+        const QRect column = zyv::design::kPlanLegendArea.toAlignedRect();
+        int red = 0;
+        for (int y = column.top(); y <= column.bottom(); ++y)
+            for (int x = column.left(); x <= column.right(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                red += c.red() > 150 && c.green() < 110 && c.blue() < 110;
+            }
+        QCOMPARE(red > 20, marked);
+    }
+
+    void keisaiStatesPriceAndEstimate()
+    {
+        AppFixture f;
+        const QString text = f.app().label(u"keisai"_s)->text();
+        QCOMPARE(text, zyv::design::keisaiText(f.app().tanka));
+        QVERIFY(text.contains(u"27 円/kWh"_s));
+        QVERIFY(text.contains(u"試算"_s));
+        QVERIFY(zyv::design::keisaiText(31).contains(u"31 円/kWh"_s));
     }
 
     void writeFailure()

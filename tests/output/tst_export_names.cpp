@@ -146,11 +146,109 @@ private slots:
         QCOMPARE(annual.jyoken1, u"※電力節約率：＜暖房時＞"_s + w + u"\u3000＜冷房時＞"_s + s);
         QCOMPARE(annual.jyoken2, u"※運転時間： ＜暖房時＞"_s + hw + u"\u3000＜冷房時＞"_s + hs);
         const QList<ExportPage> pages = exportPages(false);
-        QCOMPARE(pages.at(1).conditions, ExportConditions::Summer);
-        QCOMPARE(pages.at(2).conditions, ExportConditions::Winter);
-        QCOMPARE(pages.at(3).conditions, ExportConditions::Annual);
         QCOMPARE(pages.at(3).graphs, ExportGraphs::Annual);
-        QCOMPARE(pages.at(4).conditions, ExportConditions::Kept);
+        QCOMPARE(exportConditionLines(ExportConditions::None).jyoken1, QString());
+        QCOMPARE(exportConditionLines(ExportConditions::None).jyoken2, QString());
+    }
+
+    // Every page states this export's conditions: nothing is left from an earlier one.
+    void pageConditions_data()
+    {
+        using C = ExportConditions;
+        QTest::addColumn<bool>("high");
+        QTest::addColumn<QList<ExportConditions>>("conditions");
+        QTest::newRow("low ceiling")
+            << false << QList<C>{C::Annual, C::Summer, C::Winter, C::Annual,
+                                 C::Annual, C::Annual, C::Annual};
+        QTest::newRow("high ceiling") << true << QList<C>{C::None, C::None, C::None, C::None};
+    }
+    void pageConditions()
+    {
+        QFETCH(bool, high);
+        QFETCH(QList<ExportConditions>, conditions);
+        QList<ExportConditions> got;
+        for (const ExportPage &p : exportPages(high))
+            got.append(p.conditions);
+        QCOMPARE(got, conditions);
+    }
+
+    void rateTexts_data()
+    {
+        QTest::addColumn<bool>("summer");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<QString>("text");
+        const QString saves = u"ことにより、消費電力を%1％節電できるものとする。"_s;
+        const QString none = u"ため、消費電力は節電できないものとする。"_s;
+        QTest::newRow("summer 26 to 28")
+            << true << 26 << 28
+            << u"空調設定温度を2℃上げることにより、消費電力を20％節電できるものとする。"_s;
+        QTest::newRow("summer 26 to 27")
+            << true << 26 << 27 << u"空調設定温度を1℃上げる"_s + saves.arg(10);
+        QTest::newRow("summer 26 to 29")
+            << true << 26 << 29 << u"空調設定温度を3℃上げる"_s + saves.arg(30);
+        QTest::newRow("summer equal")
+            << true << 27 << 27 << u"空調設定温度を27℃のまま変えない"_s + none;
+        QTest::newRow("summer lowered")
+            << true << 28 << 26 << u"空調設定温度を28℃から26℃に下げる"_s + none;
+        QTest::newRow("winter 22 to 20")
+            << false << 22 << 20
+            << u"空調設定温度を2℃下げることにより、消費電力を24％節電できるものとする。"_s;
+        QTest::newRow("winter 23 to 18")
+            << false << 23 << 18 << u"空調設定温度を5℃下げる"_s + saves.arg(60);
+        QTest::newRow("winter 21 to 20")
+            << false << 21 << 20 << u"空調設定温度を1℃下げる"_s + saves.arg(12);
+        QTest::newRow("winter equal")
+            << false << 20 << 20 << u"空調設定温度を20℃のまま変えない"_s + none;
+        QTest::newRow("winter raised")
+            << false << 18 << 23 << u"空調設定温度を18℃から23℃に上げる"_s + none;
+    }
+    void rateTexts()
+    {
+        QFETCH(bool, summer);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QFETCH(QString, text);
+        QCOMPARE(summer ? summerRateText(before, after) : winterRateText(before, after), text);
+    }
+
+    // The chosen set-points reach the lines of every page kind.
+    void linesFromSetPoints()
+    {
+        const ExportSetPoints chosen{26, 29, 22, 21};
+        const QString s = summerRateText(26, 29);
+        const QString w = winterRateText(22, 21);
+        QVERIFY(s.contains(u"30％"_s));
+        QVERIFY(w.contains(u"12％"_s));
+        QCOMPARE(exportConditionLines(ExportConditions::Summer, chosen).jyoken1,
+                 u"※電力節約率："_s + s);
+        QCOMPARE(exportConditionLines(ExportConditions::Winter, chosen).jyoken1,
+                 u"※電力節約率："_s + w);
+        QCOMPARE(exportConditionLines(ExportConditions::Annual, chosen).jyoken1,
+                 u"※電力節約率：＜暖房時＞"_s + w + u"\u3000＜冷房時＞"_s + s);
+        QCOMPARE(exportConditionLines(ExportConditions::Annual, chosen).jyoken2,
+                 exportConditionLines(ExportConditions::Annual).jyoken2);
+    }
+
+    void pageNumbers_data()
+    {
+        QTest::addColumn<bool>("high");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("low ceiling")
+            << false << QStringList{QString(),  u"2 / 7"_s, u"3 / 7"_s, u"4 / 7"_s,
+                                    u"5 / 7"_s, u"6 / 7"_s, QString()};
+        QTest::newRow("high ceiling")
+            << true << QStringList{QString(), u"2 / 4"_s, u"3 / 4"_s, QString()};
+    }
+    void pageNumbers()
+    {
+        QFETCH(bool, high);
+        QFETCH(QStringList, numbers);
+        const QList<ExportPage> pages = exportPages(high);
+        QStringList got;
+        for (int k = 0; k < pages.size(); ++k)
+            got.append(exportPageNumberText(pages[k], k + 1, int(pages.size())));
+        QCOMPARE(got, numbers);
     }
 };
 

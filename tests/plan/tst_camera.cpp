@@ -1,63 +1,43 @@
-// The real camera's way in on a machine without a camera: an image file.
+// The real camera on a machine without a camera: the capture goes to the
+// fallback, whose file arrives as the photo while the context lives.
 #include "platform/Camera.h"
 
-#include <QApplication>
 #include <QCameraDevice>
-#include <QFileDialog>
 #include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QMediaDevices>
-#include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-QtMessageHandler previousHandler = nullptr;
-
-// The offscreen platform cannot size a dialog's window; that says nothing here.
-void dropSizeHintNotice(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.contains(QStringLiteral("propagateSizeHints")))
-        return;
-    previousHandler(type, context, message);
-}
-
-} // namespace
 
 class TestCamera : public QObject
 {
     Q_OBJECT
 private slots:
-    void offersAFileWithoutACamera()
+    void fallsBackWithoutACamera()
     {
         if (!QMediaDevices::videoInputs().isEmpty())
             QSKIP("this machine has a camera");
         QGraphicsScene stage(0, 0, 1280, 752);
-        QGraphicsView view(&stage);
-        view.show();
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("plan.png"));
-        QImage(40, 30, QImage::Format_RGB32).save(file);
-
-        previousHandler = qInstallMessageHandler(dropSizeHintNotice);
-        auto restore = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
         zyv::QtCamera camera;
-        QObject context;
+        auto context = std::make_unique<QObject>();
         QList<QUrl> photos;
-        camera.capture(&stage, &context, [&photos](const QUrl &url) { photos.append(url); });
-        QFileDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = view.findChild<QFileDialog *>()));
-        dialog->selectFile(file);
-        QMetaObject::invokeMethod(dialog, "accept");
-        QVERIFY(photos.isEmpty()); // later, as its own event
-        QTRY_COMPARE(photos, QList<QUrl>{QUrl::fromLocalFile(file)});
+        const auto keep = [&photos](const QUrl &url) { photos.append(url); };
 
-        // Closed without a choice: nothing arrives.
-        camera.capture(&stage, &context, [&photos](const QUrl &url) { photos.append(url); });
-        QTRY_VERIFY((dialog = view.findChild<QFileDialog *>()));
-        QMetaObject::invokeMethod(dialog, "reject");
-        QCoreApplication::processEvents();
+        // No fallback: nothing opens and nothing arrives.
+        camera.capture(&stage, context.get(), keep);
+        QCOMPARE(stage.items().size(), 0);
+
+        QList<zyv::Camera::Done> handed;
+        camera.setFallback([&handed](zyv::Camera::Done done) { handed.append(std::move(done)); });
+        camera.capture(&stage, context.get(), keep);
+        QCOMPARE(handed.size(), 1);
+        QCOMPARE(stage.items().size(), 0); // no capture screen of its own
+        const QUrl file = QUrl::fromLocalFile(QStringLiteral("/tmp/plan.png"));
+        handed.first()(file);
+        QCOMPARE(photos, QList<QUrl>{file});
+
+        // A choice made after the context has gone is dropped.
+        camera.capture(&stage, context.get(), keep);
+        context.reset();
+        handed.last()(file);
         QCOMPARE(photos.size(), 1);
     }
 };

@@ -40,6 +40,8 @@ void FakeCamera::capture(QGraphicsScene *, QObject *context, Done done)
             context, [this] { complete(); }, Qt::QueuedConnection);
     else if (answer == Answer::Cancel)
         m_done = {};
+    else if (answer == Answer::NoCamera)
+        useFallback(context, std::exchange(m_done, {}));
 }
 
 void FakeCamera::complete()

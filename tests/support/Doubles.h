@@ -77,11 +77,13 @@ private:
     Done m_done;
 };
 
-// A home folder of its own, removed with the double.
+// A home folder of its own, removed with the double; its pictures folder is
+// "Pictures" inside it.
 class TempHomeFolder : public zyv::HomeFolder
 {
 public:
     QString path() const override { return m_dir.path(); }
+    QString picturesPath() const override { return m_dir.filePath(QStringLiteral("Pictures")); }
 
 private:
     QTemporaryDir m_dir;
@@ -94,9 +96,10 @@ class FakeCamera : public zyv::Camera
 public:
     enum class Answer
     {
-        Photo,  // completes with photo(), as a later event
-        Cancel, // the screen is closed without a photo: nothing arrives
-        Hold,   // stays open until the test calls complete()
+        Photo,    // completes with photo(), as a later event
+        Cancel,   // the screen is closed without a photo: nothing arrives
+        Hold,     // stays open until the test calls complete()
+        NoCamera, // the device has none: the capture goes to the fallback
     };
 
     void capture(QGraphicsScene *stage, QObject *context, Done done) override;

@@ -5,6 +5,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QQueue>
 #include <QTouchEvent>
@@ -51,12 +52,58 @@ QPainterPath Clip::shape() const
 
 void Clip::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    if (m_painter)
+    if (!m_painter)
+        return;
+    if (m_pictureCached && painter->paintEngine() &&
+        painter->paintEngine()->type() == QPaintEngine::Raster)
+        paintCached(painter);
+    else
         m_painter(painter, *this);
+}
+
+void Clip::setPictureCached(bool on)
+{
+    m_pictureCached = on;
+    m_picture = QImage();
+    update();
+}
+
+void Clip::paintCached(QPainter *painter)
+{
+    // Beyond this an image costs more memory than the drawing saves time.
+    constexpr qreal kMaxPixels = 512.0 * 512.0;
+    const QTransform world = painter->worldTransform();
+    const QRectF box = boundingRect();
+    const QRectF shown = world.mapRect(box);
+    const QRect pixels = shown.toAlignedRect();
+    if (!world.isAffine() || pixels.isEmpty() ||
+        qreal(pixels.width()) * pixels.height() > kMaxPixels) {
+        m_painter(painter, *this);
+        return;
+    }
+    // The phase is kept to 1/64 px, so that a redraw at the same place and a
+    // drag by whole pixels reuse the image, and it looks as drawn afresh.
+    const auto phase = [](qreal v) { return std::round((v - std::floor(v)) * 64) / 64; };
+    const PictureKey key{QTransform(world.m11(), world.m12(), world.m21(), world.m22(), 0, 0), box,
+                         QPointF(phase(shown.left()), phase(shown.top()))};
+    if (m_picture.isNull() || !(key == m_pictureKey)) {
+        m_pictureKey = key;
+        m_picture = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        m_picture.fill(Qt::transparent);
+        QPainter cache(&m_picture);
+        cache.setRenderHints(painter->renderHints());
+        cache.setWorldTransform(world * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+        m_painter(&cache, *this);
+    }
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->drawImage(pixels.topLeft(), m_picture);
+    painter->restore();
 }
 
 void Clip::setPainter(Painter painter)
 {
+    m_picture = QImage();
     m_painter = std::move(painter);
     setFlag(ItemHasNoContents, !m_painter);
     update();
@@ -87,6 +134,7 @@ void Clip::setHitMargin(qreal margin)
 void Clip::setCaption(const QString &caption)
 {
     m_caption = caption;
+    m_picture = QImage();
     update();
 }
 

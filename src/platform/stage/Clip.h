@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QGraphicsObject>
+#include <QImage>
+#include <QTransform>
 #include <functional>
 
 class QTouchEvent;
@@ -55,6 +57,13 @@ public:
     // The zoomable clip that would take a touch at scenePos, if any.
     static Clip *zoomTargetAt(const QGraphicsScene *scene, QPointF scenePos);
 
+    // A cached clip draws its artwork once into an image at the size, turn and
+    // pixel phase at which it is shown, and then blits that image until any of
+    // them or its box changes. Only raster painters get the image: a PDF,
+    // printer or SVG painter always gets the vectors.
+    void setPictureCached(bool on);
+    bool pictureCached() const { return m_pictureCached; }
+
     // Finds a descendant by name (breadth first).
     QGraphicsObject *find(const QString &name) const;
 
@@ -90,6 +99,18 @@ private:
     bool m_down = false;
     bool m_over = false;
     bool m_zoomable = false;
+
+    struct PictureKey
+    {
+        QTransform linear; // the device transform without its translation
+        QRectF box;        // the clip's box, in its own units
+        QPointF phase;     // where the box starts within its first device pixel
+        bool operator==(const PictureKey &) const = default;
+    };
+    void paintCached(QPainter *painter);
+    bool m_pictureCached = false;
+    PictureKey m_pictureKey;
+    QImage m_picture;
 };
 
 // Breadth-first search for a named descendant of any item.

@@ -89,10 +89,29 @@ QRectF DropDown::boundingRect() const
     return QRectF(QPointF(0, 0), m_size);
 }
 
+void DropDown::setPrintMode(bool on)
+{
+    if (m_printMode == on)
+        return;
+    m_printMode = on;
+    update();
+}
+
 void DropDown::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     const bool enabled = isEnabled();
     const QRectF r = boundingRect().adjusted(1, 1, -1, -1);
+    const int px = m_fieldPixelSize > 0 ? m_fieldPixelSize : m_style.pixelSize;
+    if (m_printMode) {
+        // The value where the field would show it, so that a printed row keeps its column.
+        painter->setFont(fontOf(m_style, px));
+        painter->setPen(enabled ? m_style.text : m_style.disabledText);
+        const QRectF textBox = boundingRect();
+        painter->drawText(textBox, m_printAlignment | Qt::AlignVCenter,
+                          painter->fontMetrics().elidedText(currentLabel(), Qt::ElideRight,
+                                                            int(textBox.width())));
+        return;
+    }
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(QPen(m_style.border, m_down ? 2.5 : 1.5));
     painter->setBrush(enabled ? m_style.field : m_style.disabledField);
@@ -112,7 +131,6 @@ void DropDown::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
     painter->setBrush(enabled ? m_style.arrow : m_style.disabledText);
     painter->drawPath(arrow);
 
-    const int px = m_fieldPixelSize > 0 ? m_fieldPixelSize : m_style.pixelSize;
     painter->setFont(fontOf(m_style, px));
     painter->setPen(enabled ? m_style.text : m_style.disabledText);
     const QRectF textBox(r.left() + m_style.textPadding, r.top(),

@@ -55,6 +55,13 @@ public:
     // rows at start and its field only when it is filled).
     void setFieldPixelSize(int pixelSize);
 
+    // On a printed page the control reads as its value: no field, border or arrow.
+    void setPrintMode(bool on);
+    bool printMode() const { return m_printMode; }
+    // Where the printed value stands in the field: left by default, in line with
+    // the labels above it.
+    void setPrintAlignment(Qt::Alignment horizontal) { m_printAlignment = horizontal; }
+
     QSizeF size() const { return m_size; }
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
@@ -83,6 +90,8 @@ private:
     int m_index = -1;
     int m_fieldPixelSize = -1;
     bool m_down = false;
+    bool m_printMode = false;
+    Qt::Alignment m_printAlignment = Qt::AlignLeft;
     DropDownStyle m_style;
     QPointer<DropDownList> m_list;
 };

@@ -1,0 +1,85 @@
+// Pages as a printed proposal: what changes on the stage while the pages are
+// rendered, and only then.
+#include "app/ProposalApp.h"
+#include "design/Screens.h"
+#include "estimate/CountTransfer.h"
+#include "output/ExportNames.h"
+#include "output/PlanLegend.h"
+
+using namespace Qt::StringLiterals;
+
+namespace zyv {
+
+namespace {
+
+// The panels drawn into pages whose buttons only the screen needs.
+const QStringList kPagePanels = {
+    u"hyoushi"_s,        u"setsudenInput"_s, u"setsudenNatsu"_s, u"setsudenFuyu"_s,
+    u"setsudenTsunen"_s, u"pageGraph"_s,     u"ctnMitsumori"_s,  u"container2"_s,
+    u"container3"_s,     u"sheetHeader"_s,   u"sisanJyoken"_s,
+};
+
+void collectButtons(QGraphicsItem *item, QList<QGraphicsObject *> &buttons)
+{
+    for (QGraphicsItem *child : item->childItems()) {
+        auto *clip = qobject_cast<Clip *>(child->toGraphicsObject());
+        if (clip && clip->buttonMode()) {
+            if (clip->isVisible())
+                buttons.append(clip);
+            continue;
+        }
+        collectButtons(child, buttons);
+    }
+}
+
+} // namespace
+
+ExportSetPoints ProposalApp::exportSetPoints() const
+{
+    const auto degrees = [this](const QString &path) {
+        return dropDown(path)->currentData().toInt();
+    };
+    return {degrees(u"setsudenNatsu/CbTempBf"_s), degrees(u"setsudenNatsu/CbTempAf"_s),
+            degrees(u"setsudenFuyu/CbTempBf"_s), degrees(u"setsudenFuyu/CbTempAf"_s)};
+}
+
+void ProposalApp::preparePrintPages()
+{
+    for (QGraphicsItem *item : m_scene.items())
+        if (auto *dd = qobject_cast<DropDown *>(item->toGraphicsObject()))
+            dd->setPrintMode(true);
+    m_printHidden.clear();
+    for (const QString &panel : kPagePanels)
+        collectButtons(node(panel), m_printHidden);
+    for (QGraphicsObject *button : std::as_const(m_printHidden))
+        button->setVisible(false);
+
+    QList<int> pacCounts, fanCounts;
+    for (int kind = 1; kind <= 5; ++kind)
+        pacCounts.append(int(containerPac[kind]->childItems().size()));
+    for (int layer : kFanLayerOrder)
+        fanCounts.append(int(containerZyv[layer]->childItems().size()));
+    QList<int> leftOutFans, leftOutPacs;
+    for (const LeftOutKind &left : leftOutKinds(pacCounts, fanCounts))
+        (left.fan ? leftOutFans : leftOutPacs).append(left.kind);
+    clip(u"planLegend"_s)
+        ->setPainter(design::planLegendPainter(
+            planLegendEntries(pacCounts, fanCounts, catalogue, leftOutFans, leftOutPacs)));
+}
+
+void ProposalApp::preparePrintPage(const ExportPage &page, int index, int count)
+{
+    label(u"sheetHeader/headerPageTb"_s)->setText(exportPageNumberText(page, index, count));
+}
+
+void ProposalApp::restoreScreenAfterPrint()
+{
+    for (QGraphicsItem *item : m_scene.items())
+        if (auto *dd = qobject_cast<DropDown *>(item->toGraphicsObject()))
+            dd->setPrintMode(false);
+    for (QGraphicsObject *button : std::as_const(m_printHidden))
+        button->setVisible(true);
+    m_printHidden.clear();
+}
+
+} // namespace zyv

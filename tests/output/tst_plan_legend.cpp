@@ -1,0 +1,65 @@
+// The plan page legend's entries: each placed kind by name and count.
+#include "output/PlanLegend.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace zyv;
+
+class TestPlanLegend : public QObject
+{
+    Q_OBJECT
+private slots:
+    void entries_data()
+    {
+        QTest::addColumn<QList<int>>("pacs");
+        QTest::addColumn<QList<int>>("fans");
+        QTest::addColumn<QList<int>>("leftOutFans");
+        QTest::addColumn<QList<int>>("leftOutPacs");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("nothing placed")
+            << QList<int>{0, 0, 0, 0, 0} << QList<int>{0, 0, 0, 0, 0, 0, 0, 0} << QList<int>{}
+            << QList<int>{} << QStringList{};
+        QTest::newRow("fans by model, then types")
+            << QList<int>{2, 0, 0, 1, 0} << QList<int>{0, 0, 0, 3, 0, 1, 0, 0} << QList<int>{}
+            << QList<int>{}
+            << QStringList{u"VN-04 3"_s, u"VN-06 1"_s, u"天井カセット（４方向） 2"_s, u"天吊 1"_s};
+        // The counting order's last two entries are the models VN-07 and VN-08.
+        QTest::newRow("largest models")
+            << QList<int>{0, 0, 0, 0, 4} << QList<int>{0, 0, 0, 0, 0, 0, 1, 2} << QList<int>{}
+            << QList<int>{} << QStringList{u"VN-07 1"_s, u"VN-08 2"_s, u"床置 4"_s};
+        QTest::newRow("left out of the estimate")
+            << QList<int>{1, 1, 1, 1, 1} << QList<int>{1, 1, 1, 1, 1, 1, 1, 1} << QList<int>{7, 8}
+            << QList<int>{5}
+            << QStringList{u"VN-01 1"_s,
+                           u"VN-02 1"_s,
+                           u"VN-03 1"_s,
+                           u"VN-04 1"_s,
+                           u"VN-05 1"_s,
+                           u"VN-06 1"_s,
+                           u"VN-07 1 left out"_s,
+                           u"VN-08 1 left out"_s,
+                           u"天井カセット（４方向） 1"_s,
+                           u"天井カセット（２方向） 1"_s,
+                           u"天井カセット（１方向） 1"_s,
+                           u"天吊 1"_s,
+                           u"床置 1 left out"_s};
+    }
+    void entries()
+    {
+        QFETCH(QList<int>, pacs);
+        QFETCH(QList<int>, fans);
+        QFETCH(QList<int>, leftOutFans);
+        QFETCH(QList<int>, leftOutPacs);
+        QFETCH(QStringList, expected);
+        QStringList got;
+        for (const PlanLegendEntry &e :
+             planLegendEntries(pacs, fans, Catalogue::standard(), leftOutFans, leftOutPacs))
+            got << u"%1 %2%3"_s.arg(e.name).arg(e.count).arg(e.leftOut ? u" left out"_s
+                                                                       : QString());
+        QCOMPARE(got, expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlanLegend)
+#include "tst_plan_legend.moc"
