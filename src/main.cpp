@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"zyv-proposal"_s);
-    QApplication::setApplicationDisplayName(u"ソルネファン ご提案書作成ツール"_s);
+    QApplication::setApplicationDisplayName(QString::fromUtf16(zyv::appDisplayName));
     QApplication::setApplicationVersion(QString::fromLatin1(zyv::appVersion));
 
     QCommandLineParser parser;

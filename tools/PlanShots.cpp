@@ -1,14 +1,15 @@
-// Review shots of the floor-plan screens, staged with a photographed plan
-// drawing, the ruler, a traced outline and the room rectangle.
-#include "Shots.h"
+// Review shots of the floor-plan screens: a photographed plan drawing, the
+// ruler, a traced outline, the room rectangle and the placed equipment.
+#include "Tour.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsPixmapItem>
+#include <QPainter>
 #include <QPainterPath>
-#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -81,161 +82,240 @@ QImage photographedPlan(QSize size)
     return image;
 }
 
-// Where a wall corner of the drawing lies on the stage with the photo at home.
-QPointF onStage(QPointF wallFraction, QSize photoSize)
+// Where a point of the drawing (a fraction of the sheet) is on the stage now.
+QPointF onStage(ProposalApp &app, QPointF onSheet)
 {
-    const double scale = 636.0 / photoSize.height();
-    const QRectF photo(475 - photoSize.width() * scale / 2, 80, photoSize.width() * scale, 636);
-    const QRectF sheet(photo.left() + kSheetInPhoto.x() * photo.width(),
-                       photo.top() + kSheetInPhoto.y() * photo.height(),
-                       kSheetInPhoto.width() * photo.width(),
-                       kSheetInPhoto.height() * photo.height());
-    return {sheet.left() + wallFraction.x() * sheet.width(),
-            sheet.top() + wallFraction.y() * sheet.height()};
+    Clip *holder = app.photoHolder();
+    if (!holder || holder->childItems().isEmpty())
+        return {};
+    const auto *picture = static_cast<QGraphicsPixmapItem *>(holder->childItems().first());
+    const QSizeF px = picture->pixmap().size();
+    return picture->mapToScene(
+        (kSheetInPhoto.x() + onSheet.x() * kSheetInPhoto.width()) * px.width(),
+        (kSheetInPhoto.y() + onSheet.y() * kSheetInPhoto.height()) * px.height());
 }
 
-bool waitForPhoto(ProposalApp &app)
+// Images where the picker looks: the pictures folder and the home folder, the
+// drawing the newest of them. The download folder stays empty until the
+// proposal is saved.
+void stagePickerImages(Tour &t, const QString &drawing)
 {
-    QDeadlineTimer deadline(10000);
-    while (!app.photoHolder() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return app.photoHolder() != nullptr;
+    const QDir home(t.platform().home.path());
+    const QStringList names = {u"Pictures/図面_1階.jpg"_s, u"Pictures/サンプル様_07_図面.png"_s,
+                               u"事務所レイアウト.jpg"_s, u"Pictures/倉庫.png"_s,
+                               u"scan_0012.jpg"_s};
+    const QDateTime newest(QDate(2026, 1, 7), QTime(9, 0));
+    const auto stamp = [](const QString &path, const QDateTime &time) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadWrite))
+            file.setFileTime(time, QFileDevice::FileModificationTime);
+    };
+    for (int k = 0; k < names.size(); ++k) {
+        const QString path = home.filePath(names.at(k));
+        QDir().mkpath(QFileInfo(path).path());
+        photographedPlan(k % 2 ? QSize(1600, 1200) : QSize(1200, 1600)).save(path);
+        stamp(path, newest.addSecs(-3600 * (k + 1) * 7));
+    }
+    const QString taken = home.filePath(u"Pictures/図面_事務所.jpg"_s);
+    QFile::copy(drawing, taken);
+    stamp(taken, newest);
+}
+
+bool allThumbnailsShown(ProposalApp &app)
+{
+    for (int k = 1; k <= 6; ++k)
+        if (!app.node(ProposalApp::rowName(u"photoPickerWindow/photoPickerTile"_s, k) +
+                      u"/photoPickerThumb"_s))
+            return false;
+    return true;
+}
+
+QRectF roomRectangle(ProposalApp &app)
+{
+    QGraphicsObject *layer = app.containerAreaSq;
+    return layer->mapRectToScene(layer->childrenBoundingRect());
 }
 
 } // namespace
 
-void planShots(Renderer &r, ProposalApp &app)
+void planShots(Tour &t)
 {
-    r.shot(u"05-drawing-scale"_s, {u"page05Shukushaku"_s});
-    r.shot(u"07-camera-start"_s, {u"page07CameraStart"_s});
-
-    QTemporaryDir dir;
-    const QSize photoSize(2400, 1800);
-    const QString photoPath = dir.filePath(u"plan.jpg"_s);
-    photographedPlan(photoSize).save(photoPath, "JPEG", 90);
-    app.onComplete(QUrl::fromLocalFile(photoPath));
-    if (!waitForPhoto(app))
-        std::fprintf(stderr, "the staged photo did not decode\n");
-
-    // Paper fit: an A3 drawing at 1:100, the photo being fitted.
-    app.syukusyakuMode = 1;
-    app.syukusyakuNum = 100;
-    app.photoHaichiListenerInit();
-    app.node(u"containerPhoto"_s)->setPos(468, 392);
-    app.node(u"containerPhoto"_s)->setScale(1.04);
-    app.node(u"photo_mask"_s)->setOpacity(app.photoMaskAlpha);
-    for (const QString &name : {u"sq"_s, u"memori0m"_s, u"memori10m"_s})
-        app.node(name)->setVisible(false);
-    r.shot(u"08-paper-fit"_s, {u"page09ZumenFit"_s});
-    app.node(u"photoErrorWindow"_s)->setVisible(true);
-    r.shot(u"08-photo-error"_s, {u"page09ZumenFit"_s});
-    app.returnPhotoErrorWindow();
-
-    // No camera: the stored images in the stage's own picker.
+    ProposalApp &app = t.app();
+    const QString photoPath = QDir(t.workFolder()).filePath(u"plan.jpg"_s);
+    photographedPlan(QSize(2400, 1800)).save(photoPath, "JPEG", 90);
+    const QString brokenPath = QDir(t.workFolder()).filePath(u"broken.jpg"_s);
     {
-        const QDir home(app.platform().home->path());
-        const QStringList names = {u"Pictures/図面_1階.jpg"_s,
-                                   u"Pictures/図面_2階.jpg"_s,
-                                   u"Download/サンプル様_07_図面.png"_s,
-                                   u"事務所レイアウト.jpg"_s,
-                                   u"Pictures/倉庫.png"_s,
-                                   u"Download/scan_0012.jpg"_s};
-        for (int k = 0; k < names.size(); ++k) {
-            const QString path = home.filePath(names.at(k));
-            QDir().mkpath(QFileInfo(path).path());
-            photographedPlan(k % 2 ? QSize(1600, 1200) : QSize(1200, 1600)).save(path);
-            QFile file(path);
-            if (file.open(QIODevice::ReadWrite))
-                file.setFileTime(QDateTime(QDate(2026, 1, 7), QTime(9, 0)).addSecs(-3600 * k * 7),
-                                 QFileDevice::FileModificationTime);
-        }
-        app.photoPickerOpen({});
-        QDeadlineTimer deadline(10000);
-        const auto allShown = [&app, &names] {
-            for (int k = 1; k <= names.size(); ++k)
-                if (!app.node(ProposalApp::rowName(u"photoPickerWindow/photoPickerTile"_s, k) +
-                              u"/photoPickerThumb"_s))
-                    return false;
-            return true;
-        };
-        while (!deadline.hasExpired() && !allShown())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        r.shot(u"08-photo-picker"_s, {u"page10PosFit"_s});
-        app.photoPickerCancel();
+        QFile broken(brokenPath);
+        if (broken.open(QIODevice::WriteOnly))
+            broken.write("not a picture");
     }
 
-    // Position: the bar from the paper.
-    app.photoHaichiListenerInit();
-    app.gotoPage10PosFit();
-    r.shot(u"08-position"_s, {u"page10PosFit"_s});
+    // No drawing: the room size, refused three ways, then its rectangle.
+    t.tap(u"page04Zumen/zumenNashiBtn"_s);
+    t.expectShown(u"page06RoomSizeSet"_s);
+    t.tap(u"page06RoomSizeSet/roomSizeOKBtn"_s);
+    t.expectShown(u"errorMsgWindow"_s);
+    t.shot(u"06-error-message61"_s);
+    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.type(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"250"_s);
+    t.type(u"page06RoomSizeSet/roomSizeTateTB"_s, u"10"_s);
+    t.tap(u"page06RoomSizeSet/roomSizeOKBtn"_s);
+    t.shot(u"06-error-message62"_s);
+    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.clear(u"page06RoomSizeSet/roomSizeYokoTB"_s);
+    t.type(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"0.5"_s);
+    t.tap(u"page06RoomSizeSet/roomSizeOKBtn"_s);
+    t.shot(u"06-error-message63"_s);
+    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.clear(u"page06RoomSizeSet/roomSizeYokoTB"_s);
+    t.type(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"18"_s);
+    t.clear(u"page06RoomSizeSet/roomSizeTateTB"_s);
+    t.type(u"page06RoomSizeSet/roomSizeTateTB"_s, u"10.5"_s);
+    t.shot(u"06-room-size"_s);
+    t.tap(u"page06RoomSizeSet/roomSizeOKBtn"_s);
+    t.expectShown(u"page12WallLine"_s);
+    t.shot(u"08-room-rectangle"_s);
+    // Three corners traced; leaving now is refused.
+    const QRectF room = roomRectangle(app);
+    t.tapAt(room.topLeft());
+    t.tapAt(room.topRight());
+    t.tapAt(room.bottomRight());
+    t.shot(u"08-room-rectangle-tracing"_s);
+    t.tap(u"page12WallLine/wallLineOKBtn"_s);
+    t.expectShown(u"errorMsgWindow"_s);
+    t.shot(u"08-error-message12"_s);
+    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    // Started afresh, the rectangle traced in one tap.
+    t.tap(u"page12WallLine/wallLineReTryBtn"_s);
+    t.tap(u"page12WallLine/traceRectBtn"_s);
+    t.shot(u"08-room-rectangle-traced"_s);
+    t.tap(u"page12WallLine/wallLineReTryBtn"_s);
+    t.tap(u"page12WallLine/returnBtn"_s);
+    t.expectShown(u"page06RoomSizeSet"_s);
+    t.tap(u"page06RoomSizeSet/returnBtn"_s);
+    t.expectShown(u"page04Zumen"_s);
 
-    // Free ruler over the drawing's 12 m dimension line, taken as 10 m here.
-    app.syukusyakuMode = 0;
-    app.gotoNextPageFrom10PosFit();
-    app.node(u"RBall"_s)->setX(384);
-    app.SliderBallMove();
-    r.shot(u"08-free-ruler"_s, {u"page11FreeShukushaku"_s});
-    app.returnFrom11FreeShukushaku();
+    // Another drawing of unknown scale, on a device without a camera: the
+    // stored images in the stage's own picker, newest first; a tap on the
+    // drawing takes it. Then the position and the free ruler's end handle
+    // dragged out along the drawing's dimension line.
+    stagePickerImages(t, photoPath);
+    t.platform().camera.answer = zyvtest::FakeCamera::Answer::NoCamera;
+    t.tap(u"page04Zumen/zumenOtherBtn"_s);
+    t.expectShown(u"page07CameraStart"_s);
+    t.shot(u"07-camera-start"_s);
+    t.tap(u"page07CameraStart/cameraStartBtn"_s);
+    t.expectShown(u"photoPickerWindow"_s);
+    if (!QTest::qWaitFor([&app] { return allThumbnailsShown(app); }, 10000))
+        std::fprintf(stderr, "render-screens: the picker's thumbnails did not all arrive\n");
+    t.shot(u"08-photo-picker"_s);
+    t.tap(u"photoPickerWindow/photoPickerTile01"_s);
+    t.waitForPhoto();
+    t.platform().camera.answer = zyvtest::FakeCamera::Answer::Photo;
+    t.expectShown(u"page10PosFit"_s);
+    t.tap(u"page10PosFit/PosOKBtn"_s);
+    t.expectShown(u"page11FreeShukushaku"_s);
+    const QGraphicsObject *ball = app.node(u"RBall"_s);
+    const QPointF ballAt = ball->scenePos();
+    const QPointF dimensionEnd = onStage(app, {0.78, 0.93});
+    t.drag(ballAt, QPointF(dimensionEnd.x(), ballAt.y()));
+    t.shot(u"08-free-ruler"_s);
+    t.tap(u"page11FreeShukushaku/returnBtn"_s);
+    t.tap(u"page10PosFit/returnBtn"_s);
+    t.tap(u"page07CameraStart/returnBtn"_s);
+    t.expectShown(u"page04Zumen"_s);
 
-    // Tracing: four corners tapped, then the outline closed.
-    app.syukusyakuMode = 1;
-    app.gotoPage10PosFit();
-    app.gotoNextPageFrom10PosFit();
+    // An A3 drawing at 1 : 100: the typed scale refused twice, then picked.
+    t.tap(u"page04Zumen/zumenA3Btn"_s);
+    t.expectShown(u"page05Shukushaku"_s);
+    t.shot(u"05-drawing-scale"_s);
+    t.tap(u"page05Shukushaku/shukushakuOtherOKBtn"_s);
+    t.expectShown(u"errorMsgWindow"_s);
+    t.shot(u"05-error-message51"_s);
+    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.type(u"page05Shukushaku/shukushakuTB"_s, u"600"_s);
+    t.tap(u"page05Shukushaku/shukushakuOtherOKBtn"_s);
+    t.shot(u"05-error-message52"_s);
+    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.clear(u"page05Shukushaku/shukushakuTB"_s);
+    t.tap(u"page05Shukushaku/shukushaku100Btn"_s);
+    t.expectShown(u"page07CameraStart"_s);
+
+    // A file that cannot be read first, then the photo of the drawing.
+    t.platform().camera.useFile(brokenPath);
+    t.tap(u"page07CameraStart/cameraStartBtn"_s);
+    (void)QTest::qWaitFor([&app] { return app.node(u"photoErrorWindow"_s)->isVisible(); }, 10000);
+    t.expectShown(u"photoErrorWindow"_s);
+    t.shot(u"08-photo-error"_s);
+    t.tap(u"photoErrorWindow/BtnPhotoErrorOK"_s);
+    t.platform().camera.useFile(photoPath);
+    t.tap(u"page09ZumenFit/returnCameraBtn"_s);
+    t.waitForPhoto();
+    t.expectShown(u"page09ZumenFit"_s);
+    // Fitting: a little larger, moved up and left, as two fingers and one do it.
+    if (Clip *photo = Clip::zoomTargetAt(app.scene(), QPointF(475, 398)))
+        photo->zoomBy(1.04);
+    t.drag(QPointF(475, 398), QPointF(468, 392));
+    t.shot(u"08-paper-fit"_s);
+    t.tap(u"page09ZumenFit/zumenFitOKBtn"_s);
+    t.expectShown(u"page10PosFit"_s);
+    t.shot(u"08-position"_s);
+    t.tap(u"page10PosFit/PosOKBtn"_s);
+    t.expectShown(u"page12WallLine"_s);
+
+    // Tracing: four corners tapped, a finger's width off the drawn walls, then
+    // the rest and the closing tap on the first.
     for (int k = 0; k < 4; ++k)
-        app.addCorner(onStage(kWalls[k], photoSize) + QPointF(3, 4));
-    r.shot(u"08-wall-tracing"_s, {u"page12WallLine"_s, u"pageDraw"_s, u"pageGrid"_s});
-    r.shot(u"08-wall-tracing@2x"_s, {u"page12WallLine"_s, u"pageDraw"_s, u"pageGrid"_s}, 2);
+        t.tapAt(onStage(app, kWalls[k]) + QPointF(3, 4));
+    t.shot(u"08-wall-tracing"_s);
+    t.shot(u"08-wall-tracing@2x"_s, 2);
     for (int k = 4; k < kWalls.size(); ++k)
-        app.addCorner(onStage(kWalls[k], photoSize) + QPointF(-2, 3));
-    app.addCorner(onStage(kWalls[0], photoSize) + QPointF(6, -5));
-    r.shot(u"08-wall-tracing-closed"_s, {u"page12WallLine"_s, u"pageDraw"_s, u"pageGrid"_s});
-    app.gotoPage13Haichi();
+        t.tapAt(onStage(app, kWalls[k]) + QPointF(-2, 3));
+    t.tapAt(onStage(app, kWalls[0]) + QPointF(6, -5));
+    t.shot(u"08-wall-tracing-closed"_s);
+    t.tap(u"page12WallLine/wallLineOKBtn"_s);
+    t.expectShown(u"page13Haichi"_s);
+
+    // Placement: nothing placed yet is refused; the hundred-and-first icon too.
+    t.tap(u"page13Haichi/haichiOKBtn"_s);
+    t.expectShown(u"errorMsgWindow"_s);
+    t.shot(u"08-error-message13"_s);
+    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    for (int n = 0; n < 100; ++n)
+        t.tap(u"page13Haichi/addAir01Btn"_s);
+    t.tap(u"page13Haichi/addPac01Btn"_s);
+    t.expectShown(u"errorMsgWindow"_s);
+    t.shot(u"08-error-message11"_s);
+    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.tap(u"page13Haichi/deleteWindBtn"_s);
+
     // A few icons placed by hand: fans facing along the room, one turned down;
-    // two of them blow against a wall.
+    // two of them blow against a wall. The last one stays where it appeared.
     struct Placed
     {
-        void (ProposalApp::*add)();
-        QList<Clip *> *list;
+        QString button;
         QPointF at;
-        qreal rotation;
+        bool turned;
     };
     const Placed placed[] = {
-        {&ProposalApp::addAir04, &app.myAirArr[4], {260, 300}, 0},
-        {&ProposalApp::addAir04, &app.myAirArr[4], {620, 500}, 0},
-        {&ProposalApp::addAir06, &app.myAirArr[6], {600, 300}, 90},
-        {&ProposalApp::addPacIcon01, &app.myPacArr[1], {420, 330}, 0},
-        {&ProposalApp::addPacIcon04, &app.myPacArr[4], {700, 480}, 0},
-        {&ProposalApp::addAir01, &app.myAirArr[1], {980, 140}, 0},
+        {u"addAir04Btn"_s, {260, 300}, false}, {u"addAir04Btn"_s, {620, 500}, false},
+        {u"addAir06Btn"_s, {600, 300}, true},  {u"addPac01Btn"_s, {420, 330}, false},
+        {u"addPac04Btn"_s, {700, 480}, false}, {u"addAir01Btn"_s, {980, 140}, false},
     };
+    const QPointF newIcon(app.addPosX, app.addPosY);
     for (const Placed &p : placed) {
-        (app.*p.add)();
-        p.list->last()->setPos(p.at);
-        p.list->last()->setRotation(p.rotation);
+        t.tap(u"page13Haichi/"_s + p.button);
+        if (p.at != newIcon)
+            t.drag(newIcon, p.at);
+        if (p.turned) {
+            t.quickTap(p.at);
+            // Let go once more where it stands, so its airflow meets the wall it now faces.
+            t.drag(p.at, p.at);
+        }
     }
-    // Each fan let go where it stands, so its airflow stops at the wall it faces.
-    for (int kind = 1; kind <= 8; ++kind)
-        for (Clip *fan : app.myAirArr[kind])
-            app.place(fan);
-    r.shot(u"08-placement"_s, {u"page13Haichi"_s, u"pageGrid"_s});
-    app.deleteWind();
-
-    // No drawing: the room size and its rectangle.
-    app.input(u"page06RoomSizeSet/roomSizeYokoTB"_s)->setText(u"18"_s);
-    app.input(u"page06RoomSizeSet/roomSizeTateTB"_s)->setText(u"10.5"_s);
-    app.gotoPage12WallLine();
-    app.gotoNextPageFrom12WallLine();
-    app.gotoPage06RoomSizeSet();
-    r.shot(u"06-room-size"_s, {u"page06RoomSizeSet"_s});
-    app.makeAreaSq();
-    app.lineDelete();
-    app.addCorner({80, 170});
-    app.addCorner({868, 175});
-    app.addCorner({872, 622});
-    r.shot(u"08-room-rectangle"_s, {u"page12WallLine"_s, u"pageDraw"_s, u"pageGrid"_s});
-    app.traceAreaSq();
-    r.shot(u"08-room-rectangle-traced"_s, {u"page12WallLine"_s, u"pageDraw"_s, u"pageGrid"_s});
-
-    app.returnTop();
+    t.shot(u"08-placement"_s);
+    t.tap(u"page13Haichi/haichiOKBtn"_s);
+    t.expectShown(u"pageTab"_s);
 }
 
 } // namespace zyv::tools

@@ -1,91 +1,89 @@
-// Developer tool: renders every screen and window of the stage to PNG files,
-// offscreen, for review. Usage: render-screens [output folder]
-#include "Shots.h"
-#include "app/ProposalApp.h"
+// Developer tool: drives the application through its screens as a user does,
+// offscreen, and writes the stage at each step to PNG files for review.
+// Usage: render-screens [output folder]
+#include "Tour.h"
 #include "design/Theme.h"
-#include "platform/Platform.h"
-#include "platform/stage/StageView.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QImage>
-#include <QPainter>
-#include <QTemporaryDir>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
-using namespace zyv;
-using zyv::tools::Renderer;
 
-namespace {
+namespace zyv::tools {
 
-// The shots stage files of their own (the picker's images): never in the
-// user's real home folder.
-class ShotHome : public HomeFolder
+void openingShots(Tour &t)
 {
-public:
-    QString path() const override { return m_dir.path(); }
-    QString picturesPath() const override { return m_dir.filePath(u"Pictures"_s); }
+    t.shot(u"00-cover"_s);
+    t.shot(u"00-cover@2x"_s, 2);
+    // The update reply of the start-up check arrives over the cover.
+    t.platform().update.answer(
+        u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<update><versionNumber>999</versionNumber>"
+        "<url>https://example.invalid/download</url></update>"_s);
+    t.expectShown(u"updateAlertWindow"_s);
+    t.shot(u"00-update-offer"_s);
+    t.tap(u"updateAlertWindow/BtnUpdateCancel"_s);
 
-private:
-    QTemporaryDir m_dir;
-};
+    t.tap(u"page00Hyousi"_s);
+    t.expectShown(u"page01Top"_s);
+    t.shot(u"01-top-menu"_s);
 
-} // namespace
+    t.tap(u"page01Top/newFileBtn"_s);
+    t.expectShown(u"page02Registration"_s);
+    t.shot(u"02-registration-empty"_s);
+    // No customer's name: the question.
+    t.tap(u"page02Registration/RegistrationOKBtn"_s);
+    t.expectShown(u"page02AlertWindow"_s);
+    t.shot(u"02-empty-name-question"_s);
+    t.tap(u"page02AlertWindow/BtnPage02Return"_s);
+
+    // Branch and person too long together.
+    t.type(u"page02Registration/clientNameTB"_s, u"株式会社サンプル"_s);
+    t.type(u"page02Registration/kaishaNameTB"_s, u"〇〇設備株式会社"_s);
+    t.type(u"page02Registration/shitenNameTB"_s,
+           u"東日本統括本部 首都圏設備ソリューション営業部 第二課"_s);
+    t.type(u"page02Registration/TantoNameTB"_s, u"山田 太郎"_s);
+    t.tap(u"page02Registration/RegistrationOKBtn"_s);
+    t.expectShown(u"errorMsgWindow"_s);
+    t.shot(u"02-error-message2"_s);
+    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.clear(u"page02Registration/shitenNameTB"_s);
+    t.type(u"page02Registration/shitenNameTB"_s, u"東京支店"_s);
+    t.shot(u"02-registration"_s);
+    t.shot(u"02-registration@2x"_s, 2);
+    t.tap(u"page02Registration/RegistrationOKBtn"_s);
+    t.expectShown(u"page03Ceil"_s);
+    t.shot(u"03-ceiling"_s);
+
+    t.tap(u"page03Ceil/ceilLowBtn"_s);
+    t.expectShown(u"page04Zumen"_s);
+    t.shot(u"04-drawing-choice"_s);
+    t.tap(u"returnTopBtn"_s);
+    t.expectShown(u"returnTopAlertWindow"_s);
+    t.shot(u"04-return-top-confirmation"_s);
+    t.tap(u"returnTopAlertWindow/BtnReturnTopCancelAlert"_s);
+    t.expectShown(u"page04Zumen"_s);
+}
+
+} // namespace zyv::tools
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setFont(theme::font(theme::kBody));
+    QApplication::setFont(zyv::theme::font(zyv::theme::kBody));
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"screens"_s;
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "could not create %s\n", qPrintable(folder));
         return 1;
     }
-
-    QtPlatform platform;
-    ShotHome home;
-    Platform services = platform.services();
-    services.home = &home;
-    ProposalApp app(services);
-    app.startUp();
-    Renderer r(app, folder);
-
-    r.shot(u"00-cover"_s, {u"page00Hyousi"_s});
-    r.shot(u"00-cover@2x"_s, {u"page00Hyousi"_s}, 2);
-    r.shot(u"01-top-menu"_s, {u"page01Top"_s});
-    app.input(u"page02Registration/clientNameTB"_s)->setText(u"株式会社サンプル"_s);
-    app.input(u"page02Registration/kaishaNameTB"_s)->setText(u"〇〇設備株式会社"_s);
-    app.input(u"page02Registration/shitenNameTB"_s)->setText(u"東京支店"_s);
-    app.input(u"page02Registration/TantoNameTB"_s)->setText(u"山田 太郎"_s);
-    r.shot(u"02-registration"_s, {u"page02Registration"_s});
-    r.shot(u"02-registration@2x"_s, {u"page02Registration"_s}, 2);
-    r.shot(u"02-empty-name-question"_s, {u"page02Registration"_s, u"page02AlertWindow"_s});
-    r.shot(u"03-ceiling"_s, {u"page03Ceil"_s});
-    r.shot(u"04-drawing-choice"_s, {u"page04Zumen"_s});
-    r.shot(u"04-return-top-confirmation"_s, {u"page04Zumen"_s, u"returnTopAlertWindow"_s});
-    for (const QString &message :
-         {u"message2"_s, u"message51"_s, u"message52"_s, u"message61"_s, u"message62"_s,
-          u"message63"_s, u"message11"_s, u"message12"_s, u"message13"_s, u"message14"_s}) {
-        for (const QString &other :
-             {u"message2"_s, u"message51"_s, u"message52"_s, u"message61"_s, u"message62"_s,
-              u"message63"_s, u"message11"_s, u"message12"_s, u"message13"_s, u"message14"_s})
-            app.node(u"errorMsgWindow/"_s + other)->setVisible(other == message);
-        r.shot(u"09-error-"_s + message, {u"page02Registration"_s, u"errorMsgWindow"_s});
+    zyv::tools::Tour tour(folder);
+    zyv::tools::openingShots(tour);
+    zyv::tools::planShots(tour);
+    zyv::tools::estimateShots(tour);
+    zyv::tools::outputShots(tour);
+    if (tour.faults() > 0) {
+        std::fprintf(stderr, "render-screens: %d steps went wrong\n", tour.faults());
+        return 1;
     }
-    app.label(u"leftOutWindow/tbLeftOutKinds"_s)
-        ->setText(u"・空調機　床置　2台\n・ファン　VN-07　1台\n・ファン　VN-08　3台"_s);
-    r.shot(u"09-left-out"_s, {u"page13Haichi"_s, u"leftOutWindow"_s});
-    tools::planShots(r, app);
-    tools::estimateShots(r, app);
-    r.shot(u"11-saved-images"_s, {u"page14LoadImage"_s});
-    r.shot(u"11-mail-prompt"_s, {u"pageTab"_s, u"ctnMitsumori"_s, u"page15deleteZumenFile"_s});
-    r.shot(u"12-update"_s, {u"page01Top"_s, u"updateAlertWindow"_s});
-    app.node(u"saveAlertWindow"_s)->setVisible(true);
-    r.shot(u"12-saving"_s, {u"pageTab"_s, u"ctnMitsumori"_s});
-    app.node(u"saveAlertWindow"_s)->setVisible(false);
-    app.node(u"saveFinishWindow"_s)->setVisible(true);
-    r.shot(u"12-saved"_s, {u"pageTab"_s, u"ctnMitsumori"_s});
-    app.node(u"saveFinishWindow"_s)->setVisible(false);
     return 0;
 }

@@ -13,11 +13,14 @@
 #include "platform/stage/TextInput.h"
 #include "platform/stage/TextLabel.h"
 
+#include <QDateTime>
 #include <QGraphicsScene>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QRegularExpression>
 #include <limits>
+#include <memory>
 
 namespace zyv {
 
@@ -26,6 +29,9 @@ struct SeasonalResult;
 class WallSprite;
 struct DecodedPhoto;
 struct ExportPage;
+struct ExportRun;
+struct PageDrawing;
+struct ExportFailure;
 struct ExportSetPoints;
 
 class ProposalApp : public QObject
@@ -232,6 +238,13 @@ public:
     void returnSaveErrorWindow();
     // From the save button's press until every page is written or the failure is known.
     bool isExporting() const { return m_exporting; }
+    // The steps of the export's one pass over the stage, also run by its benchmark:
+    // ready the panels for print; for each page (index from 0, of count pages) set its
+    // texts and arrangement, then draw it; then put the screen back.
+    void beginExportPages();
+    void prepareExportPage(const ExportPage &page, int index, int count);
+    QImage renderExportPage(const ExportPage &page);
+    void endExportPages();
 
     // ---- Saved images ----
     void goToPage14LoadImage();
@@ -463,6 +476,14 @@ private:
 
     // Private helpers of the export.
     bool m_exporting = false;
+    std::shared_ptr<ExportRun> m_exportRun;
+    void setExportTexts(const QDateTime &now);
+    PageDrawing recordExportPage(const ExportPage &page);
+    void startWriting(const std::shared_ptr<ExportRun> &run);
+    void writeNextFile(const std::shared_ptr<ExportRun> &run);
+    void finishExport(const ExportFailure *failure);
+    // Runs work on the platform's workers, or at once without them.
+    void offThread(std::function<void()> work, std::function<void()> done);
     // arrangement is an ExportGraphs value.
     void arrangeExportGraphs(int arrangement);
     void paintExportPage(QPainter *painter, int number, int height, bool keisaiShown);

@@ -88,17 +88,19 @@ void buildPageParts(StageBuilder &b)
     b.text(conditions, u"jyoken2"_s, QRectF(24, 54, 1232, 42), {}, line);
 }
 
-// Shown instead of the saved notice when a page could not be written.
+// Shown instead of the saved notice when a file could not be written: the cause
+// that the system reported, with what to do about it (tbSaveErrorCause).
 void buildSaveError(StageBuilder &b)
 {
     Clip *card = nullptr;
-    Clip *win = b.window(u"saveErrorWindow"_s, QSizeF(640, 300), z::SaveNotices, &card);
+    Clip *win = b.window(u"saveErrorWindow"_s, QSizeF(640, 370), z::SaveNotices, &card);
     const WindowText &text = windowText(u"saveErrorWindow"_s);
     b.text(card, {}, QRectF(QPointF(40, 36), text.titleBox), text.title,
            {text.titleSize, true, theme::ink, Qt::AlignCenter});
-    b.text(card, {}, QRectF(QPointF(40, 92), text.bodyBox), text.body,
-           {text.bodySize, false, theme::inkMuted, Qt::AlignCenter});
-    b.button(card, u"BtnSaveErrorOK"_s, QRectF(205, 206, 230, 64), art::ButtonKind::Primary,
+    b.text(card, u"tbSaveErrorCause"_s, QRectF(QPointF(40, 92), text.bodyBox), text.body,
+           {text.bodySize, false, theme::inkMuted, Qt::AlignCenter})
+        ->setShrinkToFit(theme::kSmall);
+    b.button(card, u"BtnSaveErrorOK"_s, QRectF(205, 282, 230, 64), art::ButtonKind::Primary,
              u"OK"_s);
     win->setVisible(false);
 }

@@ -532,11 +532,19 @@ void iconRuler10m(QPainter *p, const QRectF &b)
     p->drawLine(QPointF(left, b.top() + b.height() * 0.52), QPointF(left, barY));
     p->drawLine(QPointF(right, b.top() + b.height() * 0.52), QPointF(right, barY));
     p->fillRect(QRectF(left, barY - 3, right - left, 6), theme::navy);
-    const qreal r = b.height() * 0.07;
+    // The handles as on the stage: tabs pointing up at the bar's ends.
+    const qreal w = b.height() * 0.2, h = b.height() * 0.12;
     for (qreal x : {left, right}) {
+        QPainterPath tab;
+        tab.addRoundedRect(QRectF(x - w / 2, barY + 10, w, h), h * 0.4, h * 0.4);
+        QPainterPath tip;
+        tip.moveTo(x - 5, barY + 11);
+        tip.lineTo(x, barY + 5);
+        tip.lineTo(x + 5, barY + 11);
+        tip.closeSubpath();
         p->setPen(QPen(theme::navy, 2.5));
         p->setBrush(theme::surface);
-        p->drawEllipse(QPointF(x, barY + r + 6), r, r);
+        p->drawPath(tab.united(tip));
     }
     p->restore();
 }

@@ -185,7 +185,7 @@ void buildFreeRuler(StageBuilder &b)
     Clip *side = sideColumn(b, page);
     sideHint(
         b, side, 330, QRectF(14, 18, 274, 200), art::plan::iconRuler10m,
-        u"図面上で長さが 10m とわかる壁や寸法線を探し、定規のつまみをその両端の真下に合わせます。"_s);
+        u"図面上で長さが 10m とわかる壁や\n寸法線を探し、定規のつまみを\nその両端の真下に合わせます。"_s);
     okButton(b, side, u"FreeShukushakuOKBtn"_s);
 }
 

@@ -12,7 +12,8 @@
 namespace zyv::art::result {
 
 // Colours of the present bar and of the bar with fans; the legend uses them too.
-inline const QColor kBarPresent{0x9A, 0xA8, 0xB8};
+// Both stand out 3 : 1 from the plot and the card.
+inline const QColor kBarPresent{0x7D, 0x8B, 0x9C};
 inline const QColor kBarWithFans{0x23, 0x8B, 0xC8};
 
 // Canvas colour over the part of the clip right of `left` and below the tab bar.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "design/StageBuilder.h"
+#include "output/ExportNames.h"
 #include "output/PlanLegend.h"
 
 namespace zyv {
@@ -33,6 +34,10 @@ inline constexpr qreal kCompactConditionsMargin = 3;
 QRectF compactConditionsBand(const QSizeF &page, int lines);
 void paintCompactConditions(QPainter *painter, const QRectF &band, const QStringList &lines);
 
+// The saved notice: "<name>様の提案書を保存しました", or without a name.
+QString saveFinishText(const QString &clientName);
+// The failure window's text: the reported cause and what to do about it.
+QString saveFailureText(const ExportFailure &failure);
 // The plan page's legend card, in the right-hand column below where new icons stand.
 inline const QRectF kPlanLegendArea{944, 196, 318, 500};
 Clip::Painter planLegendPainter(const QList<PlanLegendEntry> &entries);

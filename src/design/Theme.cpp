@@ -1,5 +1,7 @@
 #include "design/Theme.h"
 
+#include "design/ResultArtwork.h"
+
 #include <QtMath>
 
 namespace zyv::theme {
@@ -103,6 +105,12 @@ QList<ColourPair> colourPairs()
         {QStringLiteral("cover call to action border"), withAlpha(white, 200), navy,
          kShapeContrast},
         {QStringLiteral("tray outline"), lineStrong, surface, kShapeContrast},
+        {QStringLiteral("present bar on the plot"), art::result::kBarPresent, plotBackground,
+         kShapeContrast},
+        {QStringLiteral("bar with fans on the plot"), art::result::kBarWithFans, plotBackground,
+         kShapeContrast},
+        {QStringLiteral("legend keys on the card"), art::result::kBarPresent, surface,
+         kShapeContrast},
         {QStringLiteral("delete corner outline"), danger, surface, kShapeContrast},
     };
 }

@@ -16,6 +16,8 @@ namespace {
 constexpr QSizeF kTitle(510, 52), kBody(510, 130);
 constexpr QSizeF kNoticeTitle(450, 52), kNoticeBody(450, 96);
 constexpr QSizeF kCentredTitle(560, 44), kCentredBody(560, 96);
+// The save error's cause: up to five lines, a long system text wrapped among them.
+constexpr QSizeF kSaveErrorBody(560, 170);
 constexpr int kBodySize = theme::kBody - 2;
 
 WindowText card(const QString &name, const QString &title, const QString &body)
@@ -29,6 +31,35 @@ WindowText notice(const QString &name, const QString &title, const QString &body
 }
 
 } // namespace
+
+QString saveFinishText(const QString &clientName)
+{
+    return clientName.isEmpty() ? u"提案書を保存しました"_s
+                                : clientName + u"様の提案書を保存しました"_s;
+}
+
+QString saveFailureText(const ExportFailure &failure)
+{
+    switch (failure.fault) {
+    case ExportFault::NameTooLong:
+        return u"お客様名が長すぎて、ファイル名にできません。\n"
+               "お客様名を短くしてから、\nもう一度保存してください。"_s;
+    case ExportFault::NoPermission:
+        return u"保存先のフォルダに書き込む許可がありません。\n"
+               "端末の設定でこのアプリにファイルの保存を\n"
+               "許可してから、もう一度保存してください。"_s;
+    case ExportFault::NoSpace:
+        return u"端末の空き容量が足りません。\n"
+               "不要なファイルを削除して空き容量を作ってから、\n"
+               "もう一度保存してください。"_s;
+    case ExportFault::Other:
+        break;
+    }
+    const QString cause =
+        failure.detail.isEmpty() ? QString() : u"（"_s + failure.detail + u"）\n"_s;
+    return u"保存中にエラーが起きました。\n"_s + cause +
+           u"端末の状態を確かめてから、\nもう一度保存してください。"_s;
+}
 
 const QList<WindowText> &windowTexts()
 {
@@ -75,11 +106,10 @@ const QList<WindowText> &windowTexts()
          u"見積の入力表に入るのは、空調機4種類とファン6種類までです。\n次の機器は、省エネ試算と見積書に含まれません。"_s,
          QSizeF(610, 52), QSizeF(610, 82), theme::kHeading, kBodySize},
         notice(u"saveAlertWindow"_s, u"提案書を保存しています"_s, u"しばらくお待ちください。"_s),
-        notice(u"saveFinishWindow"_s, u"提案書を保存しました"_s,
-               u"ホームフォルダの「ZYVFan/提案書データ」に\n保存しました。"_s),
+        // The saved notice is one line written for each export (saveFinishText).
         {u"saveErrorWindow"_s, u"提案書を保存できませんでした"_s,
-         u"保存先のフォルダを作れないか、\n空き容量が足りません。端末の空き容量を\n確かめてから、もう一度保存してください。"_s,
-         kCentredTitle, kCentredBody, theme::kHeading, theme::kBody},
+         saveFailureText({ExportFault::Other, {}}), kCentredTitle, kSaveErrorBody, theme::kHeading,
+         theme::kBody},
     };
     return texts;
 }
@@ -194,11 +224,27 @@ void buildLeftOutWindow(StageBuilder &b)
     b.button(card, u"BtnLeftOutOK"_s, QRectF(472, 326, 250, 64), ButtonKind::Primary, u"OK"_s);
 }
 
-void buildNotice(StageBuilder &b, const QString &name, art::Icon icon)
+// The saving notice, with the count of files written below its text.
+void buildSavingNotice(StageBuilder &b, art::Icon icon)
 {
     Clip *card = nullptr;
-    Clip *win = b.window(name, QSizeF(600, 230), z::SaveNotices, &card);
-    card->setPainter(windowCard(windowText(name), std::move(icon)));
+    Clip *win = b.window(u"saveAlertWindow"_s, QSizeF(600, 230), z::SaveNotices, &card);
+    card->setPainter(windowCard(windowText(u"saveAlertWindow"_s), std::move(icon)));
+    b.text(card, u"tbSaveProgress"_s, QRectF(112, 148, kNoticeBody.width(), 40), {},
+           {theme::kBody, true, theme::navy, Qt::AlignLeft | Qt::AlignVCenter})
+        ->setShrinkToFit(theme::kSmall);
+    win->setVisible(false);
+}
+
+// The saved notice: one short line of what was saved for whom, shown for a second.
+void buildSavedNotice(StageBuilder &b, art::Icon icon)
+{
+    Clip *card = nullptr;
+    Clip *win = b.window(u"saveFinishWindow"_s, QSizeF(680, 132), z::SaveNotices, &card);
+    card->setPainter(windowCard({}, std::move(icon)));
+    b.text(card, u"tbSaveFinish"_s, QRectF(112, 20, 528, 92), saveFinishText({}),
+           {theme::kHeading, true, theme::ink, Qt::AlignLeft | Qt::AlignVCenter})
+        ->setShrinkToFit(theme::kSmall + 2);
     win->setVisible(false);
 }
 
@@ -253,8 +299,8 @@ void buildWindows(StageBuilder &b)
     twoButtonWindow(b, u"updateAlertWindow"_s, z::UpdateWindow, questionIcon(theme::mint),
                     u"BtnUpdateCancel"_s, u"あとで"_s, u"BtnUpdateOk"_s, u"ページを開く"_s,
                     ButtonKind::Primary);
-    buildNotice(b, u"saveAlertWindow"_s, iconSaving);
-    buildNotice(b, u"saveFinishWindow"_s, iconDone);
+    buildSavingNotice(b, iconSaving);
+    buildSavedNotice(b, iconDone);
 }
 
 } // namespace zyv::design

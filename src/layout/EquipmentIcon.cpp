@@ -53,8 +53,11 @@ QVariant EquipmentIcon::itemChange(GraphicsItemChange change, const QVariant &va
 
 void EquipmentIcon::updateTouchMargin()
 {
-    const qreal shown = std::min(size().width(), size().height()) * scale();
-    const qreal margin = shown > 0 && shown < kTouchSize ? (kTouchSize - shown) / 2 / scale() : 0;
+    const qreal side = std::min(size().width(), size().height());
+    const qreal shown = side * scale();
+    const qreal touch = shown > 0 && shown < kTouchSize ? (kTouchSize - shown) / 2 / scale() : 0;
+    // The outlines are stroked over the picture's edge: the bounds keep them in.
+    const qreal margin = std::max(touch, side * 0.1);
     if (margin == m_touchMargin)
         return;
     prepareGeometryChange();

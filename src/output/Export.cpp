@@ -1,21 +1,145 @@
-// The proposal export: pages rendered from stacks of panels into PNG files.
+// The proposal export: pages rendered from stacks of panels, written as PNG files
+// and as one PDF. The scene is drawn on the user-interface thread in one pass; the
+// files are encoded and written off it, so that the screen stays alive meanwhile.
 #include "app/ProposalApp.h"
 #include "design/Screens.h"
 #include "output/ExportNames.h"
 #include "platform/stage/StageView.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QGraphicsPixmapItem>
 #include <QImage>
+#include <QImageWriter>
+#include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QPicture>
 #include <QSaveFile>
 #include <QStyleOptionGraphicsItem>
+
+#include <cerrno>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace zyv {
 
+// A photo as a page shows it: drawn beneath the page's vectors, from the decoded
+// image, with the transform, opacity and clip it had when the page was recorded.
+struct PagePhoto
+{
+    QImage image;
+    QRectF target; // in the item's coordinates
+    QTransform toPage;
+    qreal opacity = 1;
+    QPainterPath clip; // in page coordinates; empty: none
+    bool clipped = false;
+};
+
+// One page, recorded on the user-interface thread and drawn later on any thread:
+// the photo beneath (the photo layer is the bottom layer of every page that holds
+// one), everything else as recorded vectors.
+struct PageDrawing
+{
+    QSize size;
+    QPicture vectors;
+    QList<PagePhoto> photos;
+};
+
+// One export: every file's name and bytes, captured on the user-interface thread
+// before anything is written, so that nothing arriving meanwhile changes them.
+struct ExportRun
+{
+    QString clientName;
+    QStringList paths;               // in the order of writing: the pages, then the PDF
+    std::vector<QByteArray> bytes;   // each filled by its own encoding job
+    std::vector<bool> encoded;       // user-interface thread only
+    std::vector<ExportFailure> fail; // an encoding job's failure, if any
+    int written = 0;
+    bool writing = false;
+    bool over = false;
+};
+
 namespace {
+
+// zlib level 4 of the PNG writer (quality 50): about the bytes of the default level
+// in about half the time.
+constexpr int kPngQuality = 50;
+
+// Turns the item caches off below the given items while it lives, and puts them
+// back: a cached item is drawn from a pixmap, and the PDF must keep its vectors.
+class CachesOff
+{
+public:
+    explicit CachesOff(const QList<QGraphicsItem *> &roots)
+    {
+        for (QGraphicsItem *root : roots)
+            switchOff(root);
+    }
+    ~CachesOff()
+    {
+        for (const auto &[item, mode] : m_saved)
+            item->setCacheMode(mode);
+    }
+    CachesOff(const CachesOff &) = delete;
+    CachesOff &operator=(const CachesOff &) = delete;
+
+private:
+    void switchOff(QGraphicsItem *item)
+    {
+        if (item->cacheMode() != QGraphicsItem::NoCache) {
+            m_saved.push_back({item, item->cacheMode()});
+            item->setCacheMode(QGraphicsItem::NoCache);
+        }
+        for (QGraphicsItem *child : item->childItems())
+            switchOff(child);
+    }
+    std::vector<std::pair<QGraphicsItem *, QGraphicsItem::CacheMode>> m_saved;
+};
+
+// Every panel that a page draws.
+constexpr const char16_t *kExportLayers[] = {
+    u"hyoushi",     u"setsudenInput", u"setsudenNatsu",  u"setsudenFuyu", u"setsudenTsunen",
+    u"pageGraph",   u"ctnMitsumori",  u"containerPhoto", u"photo_mask",   u"container2",
+    u"container3",  u"memori0m",      u"memori10m",      u"sq",           u"sheetHeader",
+    u"sisanJyoken", u"keisai",
+};
+
+// A recording's own copy: one recording is never played on two threads at once.
+PageDrawing ownCopy(const PageDrawing &drawing)
+{
+    PageDrawing copy = drawing;
+    copy.vectors.detach();
+    return copy;
+}
+
+// While a page is recorded, its photos go here instead of into the recording.
+thread_local QList<PagePhoto> *t_photos = nullptr;
+
+void recordPhoto(QPainter *painter, const QGraphicsPixmapItem *item)
+{
+    const QPixmap &pixmap = item->pixmap();
+    if (pixmap.isNull() || !t_photos)
+        return;
+    PagePhoto photo;
+    photo.image = pixmap.toImage();
+    photo.target = QRectF(item->offset(), pixmap.deviceIndependentSize());
+    photo.toPage = painter->worldTransform();
+    photo.opacity = painter->opacity();
+    photo.clipped = painter->hasClipping();
+    if (photo.clipped)
+        photo.clip = painter->worldTransform().map(painter->clipPath());
+    t_photos->append(photo);
+}
 
 // Paints an item and its shown descendants with the painter's device as the page,
 // leaving the scene untouched: nothing else on the stage is drawn.
@@ -42,10 +166,15 @@ void paintTree(QPainter *painter, QGraphicsItem *item, const QTransform &toPage)
         painter->save();
         if (item->flags() & QGraphicsItem::ItemClipsToShape)
             painter->setClipPath(item->shape(), Qt::IntersectClip);
-        QStyleOptionGraphicsItem option;
-        option.exposedRect = item->boundingRect();
-        option.rect = option.exposedRect.toAlignedRect();
-        item->paint(painter, &option, nullptr);
+        const auto *photo = qgraphicsitem_cast<const QGraphicsPixmapItem *>(item);
+        if (photo && t_photos) {
+            recordPhoto(painter, photo);
+        } else {
+            QStyleOptionGraphicsItem option;
+            option.exposedRect = item->boundingRect();
+            option.rect = option.exposedRect.toAlignedRect();
+            item->paint(painter, &option, nullptr);
+        }
         painter->restore();
     }
     paintChildren(false);
@@ -59,40 +188,152 @@ QTransform atOrigin(const QGraphicsItem *item)
     return item->sceneTransform() * QTransform::fromTranslate(-at.x(), -at.y());
 }
 
-// Writes beside the target and renames over it, so that a failed write leaves no
-// broken page behind.
-bool writePng(const QString &path, const QImage &canvas)
+void setPageRenderHints(QPainter *painter)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!canvas.save(&file, "PNG")) {
-        file.cancelWriting();
-        file.commit();
-        return false;
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                            QPainter::TextAntialiasing);
+}
+
+void beginPhoto(QPainter *painter, const PagePhoto &photo)
+{
+    painter->setWorldTransform(photo.toPage);
+    painter->setOpacity(photo.opacity);
+    if (photo.clipped)
+        painter->setClipPath(photo.toPage.inverted().map(photo.clip));
+}
+
+// A photo in a document: only the part on the page, at the resolution it is shown
+// with there (never more than its own), instead of the whole decoded image.
+void drawPhotoAsShown(QPainter *painter, const PagePhoto &photo, QSize page)
+{
+    const QRectF shown =
+        QRectF((photo.toPage.inverted().mapRect(QRectF(QPointF(), page)) & photo.target)
+                   .toAlignedRect()) &
+        photo.target;
+    if (shown.isEmpty())
+        return;
+    const qreal pageScale = std::sqrt(std::abs(photo.toPage.determinant()));
+    const QSizeF pixels = shown.size() * std::min<qreal>(pageScale, 1.0);
+    const QImage part = photo.image.copy(shown.translated(-photo.target.topLeft()).toAlignedRect())
+                            .convertToFormat(QImage::Format_RGB32)
+                            .scaled(pixels.toSize().expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
+                                    Qt::SmoothTransformation);
+    painter->save();
+    beginPhoto(painter, photo);
+    painter->drawImage(shown, part);
+    painter->restore();
+}
+
+QImage rasterPage(const PageDrawing &page)
+{
+    QImage canvas(page.size, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    setPageRenderHints(&painter);
+    for (const PagePhoto &photo : page.photos) {
+        painter.save();
+        beginPhoto(&painter, photo);
+        painter.drawImage(photo.target, photo.image);
+        painter.restore();
     }
-    return file.commit();
+    painter.drawPicture(0, 0, page.vectors);
+    return canvas;
+}
+
+QByteArray encodePng(const QImage &canvas)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    writer.setQuality(kPngQuality);
+    if (!writer.write(canvas))
+        return {};
+    return bytes;
+}
+
+// The whole proposal as one document: each page with its PNG page's size in points,
+// text as text, artwork as vectors.
+QByteArray documentOf(const QList<PageDrawing> &pages, const QString &title)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(72);
+    writer.setTitle(title);
+    writer.setCreator(exportPdfCreator());
+    writer.setPageMargins(QMarginsF());
+    writer.setPageSize(QPageSize(QSizeF(pages.first().size), QPageSize::Point));
+    QPainter painter;
+    for (int k = 0; k < pages.size(); ++k) {
+        const PageDrawing &page = pages.at(k);
+        if (k == 0) {
+            if (!painter.begin(&writer))
+                return {};
+        } else {
+            writer.setPageSize(QPageSize(QSizeF(page.size), QPageSize::Point));
+            writer.newPage();
+        }
+        setPageRenderHints(&painter);
+        for (const PagePhoto &photo : page.photos)
+            drawPhotoAsShown(&painter, photo, page.size);
+        painter.drawPicture(0, 0, page.vectors);
+    }
+    if (!painter.end())
+        return {};
+    return bytes;
+}
+
+ExportFailure failureOf(const std::error_code &error)
+{
+    return exportFailure(error.value(), QFileDevice::UnspecifiedError,
+                         QString::fromLocal8Bit(error.message()));
+}
+
+// Writes beside the target and renames over it, creating the folders above, so
+// that a failed write leaves no broken file behind. Runs off the user-interface
+// thread; errno is read right after the call that failed.
+std::optional<ExportFailure> writeFile(const QString &path, const QByteArray &bytes)
+{
+    std::error_code error;
+    std::filesystem::create_directories(
+        std::filesystem::path(QFile::encodeName(QFileInfo(path).absolutePath()).toStdString()),
+        error);
+    if (error)
+        return failureOf(error);
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int number = errno;
+        return exportFailure(number, file.error(), file.errorString());
+    }
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        const int number = errno;
+        const ExportFailure failure = exportFailure(number, file.error(), file.errorString());
+        file.cancelWriting();
+        return failure;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 void ProposalApp::onSaveBtnDown()
 {
+    label(u"saveAlertWindow/tbSaveProgress"_s)->setText({});
     node(u"saveAlertWindow"_s)->setVisible(true);
     m_exporting = true;
-    // Later, so that the notice reaches the screen before the export holds it.
+    // Later, so that the notice reaches the screen before the pages are drawn.
     m_platform.clock->singleShot(30, this, [this] { save(); });
 }
 
-void ProposalApp::save()
+void ProposalApp::setExportTexts(const QDateTime &now)
 {
-    const QDateTime now = m_platform.clock->now();
     const QString client = exportClientLine(clientName);
     label(u"sheetHeader/headerClientTb"_s)->setText(client);
     label(u"hyoushi/hyoushiClientTb"_s)->setText(client);
-    const QString folder = exportFolder(m_platform.home->path(), clientName, now);
     const QString date = exportDateText(now.date());
     const QString tanto = exportTantoLine(shitenName, tantoName);
     for (const QString &panel : {u"sheetHeader/header"_s, u"hyoushi/hyoushi"_s}) {
@@ -100,48 +341,174 @@ void ProposalApp::save()
         label(panel + u"ShameiTb"_s)->setText(kashaName);
         label(panel + u"TantoTb"_s)->setText(tanto);
     }
+}
 
-    bool written = true;
-    const QList<ExportPage> pages = exportPages(CeilHgihMode);
+void ProposalApp::beginExportPages()
+{
     preparePrintPages();
-    for (const ExportPage &page : pages) {
-        if (!page.title.isEmpty())
-            label(u"sheetHeader/headerTitleTb"_s)->setText(page.title);
-        preparePrintPage(page, int(&page - pages.data()) + 1, int(pages.size()));
-        if (page.conditions != ExportConditions::Kept) {
-            const ConditionLines lines = exportConditionLines(page.conditions, exportSetPoints());
-            label(u"sisanJyoken/jyoken1"_s)->setText(lines.jyoken1);
-            label(u"sisanJyoken/jyoken2"_s)->setText(lines.jyoken2);
-        }
-        arrangeExportGraphs(int(page.graphs));
-        QImage canvas(page.size, QImage::Format_RGB32);
-        canvas.fill(Qt::white);
-        {
-            QPainter painter(&canvas);
-            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                                   QPainter::TextAntialiasing);
-            paintExportPage(&painter, page.number, page.size.height(), page.keisaiShown);
-        }
-        if (!writePng(folder + u'/' + exportFileName(clientName, page.suffix), canvas)) {
-            written = false;
-            break;
-        }
-    }
-    restoreScreenAfterPrint();
+}
 
-    node(u"saveAlertWindow"_s)->setVisible(false);
-    if (written) {
-        node(u"saveFinishWindow"_s)->setVisible(true);
-        m_platform.clock->singleShot(1000, this, [this] { saveComplete(); });
-    } else {
-        node(u"saveErrorWindow"_s)->setVisible(true);
-    }
+void ProposalApp::endExportPages()
+{
+    restoreScreenAfterPrint();
     if (isPanelShown(u"setsudenNatsu"_s))
         arrangeExportGraphs(int(ExportGraphs::Summer));
     else if (isPanelShown(u"setsudenFuyu"_s))
         arrangeExportGraphs(int(ExportGraphs::Winter));
+}
+
+void ProposalApp::prepareExportPage(const ExportPage &page, int index, int count)
+{
+    if (!page.title.isEmpty())
+        label(u"sheetHeader/headerTitleTb"_s)->setText(page.title);
+    preparePrintPage(page, index + 1, count);
+    if (page.conditions != ExportConditions::Kept) {
+        const ConditionLines lines = exportConditionLines(page.conditions, exportSetPoints());
+        label(u"sisanJyoken/jyoken1"_s)->setText(lines.jyoken1);
+        label(u"sisanJyoken/jyoken2"_s)->setText(lines.jyoken2);
+    }
+    arrangeExportGraphs(int(page.graphs));
+}
+
+QImage ProposalApp::renderExportPage(const ExportPage &page)
+{
+    QImage canvas(page.size, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    setPageRenderHints(&painter);
+    paintExportPage(&painter, page.number, page.size.height(), page.keisaiShown);
+    return canvas;
+}
+
+PageDrawing ProposalApp::recordExportPage(const ExportPage &page)
+{
+    PageDrawing drawing;
+    drawing.size = page.size;
+    QPainter painter(&drawing.vectors);
+    setPageRenderHints(&painter);
+    t_photos = &drawing.photos;
+    paintExportPage(&painter, page.number, page.size.height(), page.keisaiShown);
+    t_photos = nullptr;
+    painter.end();
+    return drawing;
+}
+
+void ProposalApp::save()
+{
+    m_exporting = true;
+    const QDateTime now = m_platform.clock->now();
+    setExportTexts(now);
+    const QString folder = exportFolder(m_platform.home->path(), clientName, now);
+    const QList<ExportPage> pages = exportPages(CeilHgihMode);
+
+    // One pass over the pages, recorded as drawings that any thread can draw; the
+    // screen is put back before it is painted again.
+    auto run = std::make_shared<ExportRun>();
+    run->clientName = clientName;
+    QList<PageDrawing> drawings;
+    {
+        QList<QGraphicsItem *> roots;
+        for (const char16_t *name : kExportLayers)
+            roots.append(node(QString::fromUtf16(name)));
+        const CachesOff cachesOff(roots);
+        beginExportPages();
+        for (int k = 0; k < pages.size(); ++k) {
+            prepareExportPage(pages.at(k), k, int(pages.size()));
+            drawings.append(recordExportPage(pages.at(k)));
+            run->paths.append(folder + u'/' + exportFileName(clientName, pages.at(k).suffix));
+        }
+        endExportPages();
+    }
+    run->paths.append(folder + u'/' + exportPdfName(clientName));
+
+    const int files = int(run->paths.size());
+    run->bytes.resize(files);
+    run->encoded.assign(files, false);
+    run->fail.resize(files);
+    m_exportRun = run;
+    label(u"saveAlertWindow/tbSaveProgress"_s)->setText(exportProgressText(0, files));
+
+    // The document first: it is the longest job.
+    const auto encode = [this, run](int k, std::function<QByteArray()> make) {
+        QByteArray *out = &run->bytes[k];
+        offThread([out, make = std::move(make)] { *out = make(); },
+                  [this, run, k] {
+                      run->encoded[k] = true;
+                      if (run->bytes[k].isEmpty())
+                          run->fail[k] = {ExportFault::Other, u"encoding"_s};
+                      writeNextFile(run);
+                  });
+    };
+    QList<PageDrawing> forDocument;
+    for (const PageDrawing &drawing : drawings)
+        forDocument.append(ownCopy(drawing));
+    encode(files - 1, [drawings = std::move(forDocument), title = exportPdfTitle(clientName)] {
+        return documentOf(drawings, title);
+    });
+    for (int k = 0; k < drawings.size(); ++k)
+        encode(k, [drawing = ownCopy(drawings.at(k))] { return encodePng(rasterPage(drawing)); });
+}
+
+// Writes the files one after another, in their order, as soon as each is encoded.
+void ProposalApp::writeNextFile(const std::shared_ptr<ExportRun> &run)
+{
+    if (run->over || run->writing || run->written >= int(run->paths.size()) ||
+        !run->encoded[run->written])
+        return;
+    const int k = run->written;
+    if (run->bytes[k].isEmpty()) {
+        run->over = true;
+        finishExport(&run->fail[k]);
+        return;
+    }
+    run->writing = true;
+    auto result = std::make_shared<std::optional<ExportFailure>>();
+    offThread([result, path = run->paths.at(k),
+               bytes = std::exchange(run->bytes[k], {})] { *result = writeFile(path, bytes); },
+              [this, run, result] {
+                  run->writing = false;
+                  if (*result) {
+                      run->over = true;
+                      finishExport(&**result);
+                      return;
+                  }
+                  ++run->written;
+                  label(u"saveAlertWindow/tbSaveProgress"_s)
+                      ->setText(exportProgressText(run->written, int(run->paths.size())));
+                  if (run->written == int(run->paths.size())) {
+                      run->over = true;
+                      finishExport(nullptr);
+                      return;
+                  }
+                  writeNextFile(run);
+              });
+}
+
+void ProposalApp::finishExport(const ExportFailure *failure)
+{
+    node(u"saveAlertWindow"_s)->setVisible(false);
+    if (!failure) {
+        label(u"saveFinishWindow/tbSaveFinish"_s)
+            ->setText(design::saveFinishText(m_exportRun->clientName));
+        node(u"saveFinishWindow"_s)->setVisible(true);
+        m_platform.clock->singleShot(1000, this, [this] { saveComplete(); });
+    } else {
+        label(u"saveErrorWindow/tbSaveErrorCause"_s)->setText(design::saveFailureText(*failure));
+        node(u"saveErrorWindow"_s)->setVisible(true);
+    }
+    m_exportRun.reset();
     m_exporting = false;
     emit exportFinished();
+}
+
+void ProposalApp::offThread(std::function<void()> work, std::function<void()> done)
+{
+    if (m_platform.workers) {
+        m_platform.workers->run(this, std::move(work), std::move(done));
+        return;
+    }
+    work();
+    done();
 }
 
 void ProposalApp::saveComplete()

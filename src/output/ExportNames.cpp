@@ -1,4 +1,9 @@
 #include "output/ExportNames.h"
+#include "app/Version.h"
+
+#include <QFileDevice>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -74,6 +79,47 @@ QString exportClientLine(const QString &clientName)
 QString exportTantoLine(const QString &shitenName, const QString &tantoName)
 {
     return shitenName + u" 担当: "_s + tantoName;
+}
+
+QString exportPdfName(const QString &clientName)
+{
+    return exportCaseName(clientName) + u"_提案書.pdf"_s;
+}
+
+QString exportPdfTitle(const QString &clientName)
+{
+    return u"ソルネファン　ご提案書　"_s + exportCaseName(clientName);
+}
+
+QString exportPdfCreator()
+{
+    return QString::fromUtf16(appDisplayName) + u' ' + QString::fromLatin1(appVersion);
+}
+
+QString exportProgressText(int written, int total)
+{
+    return u"%1 / %2"_s.arg(written).arg(total);
+}
+
+ExportFailure exportFailure(int osError, int fileError, const QString &detail)
+{
+    switch (osError) {
+    case ENAMETOOLONG:
+        return {ExportFault::NameTooLong, detail};
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return {ExportFault::NoPermission, detail};
+    case ENOSPC:
+    case EDQUOT:
+        return {ExportFault::NoSpace, detail};
+    default:
+        break;
+    }
+    // Without a number, the device's kind of error is all there is to go by.
+    if (osError == 0 && fileError == QFileDevice::PermissionsError)
+        return {ExportFault::NoPermission, detail};
+    return {ExportFault::Other, detail};
 }
 
 QString summerRateText(int before, int after)

@@ -21,6 +21,33 @@ QString exportFileName(const QString &clientName, const QString &suffix);
 // The client line of cover and header: empty, or the name as typed with " 御中".
 QString exportClientLine(const QString &clientName);
 QString exportTantoLine(const QString &shitenName, const QString &tantoName);
+// The one document of the whole proposal, beside the pages: X + "_提案書.pdf".
+QString exportPdfName(const QString &clientName);
+// "ソルネファン　ご提案書　" + X
+QString exportPdfTitle(const QString &clientName);
+// The application's name and version, as the document's creator.
+QString exportPdfCreator();
+// "3 / 7": files written of all files of this export.
+QString exportProgressText(int written, int total);
+
+// Why a file could not be written, as far as the user can act on it.
+enum class ExportFault
+{
+    NameTooLong, // a folder or file name over the file system's 255 bytes
+    NoPermission,
+    NoSpace,
+    Other,
+};
+
+struct ExportFailure
+{
+    ExportFault fault = ExportFault::Other;
+    QString detail; // the system's own text
+};
+
+// What the system reported: the error number of the failed call (0 when unknown),
+// the file device's error kind (a QFileDevice::FileError) and the error's text.
+ExportFailure exportFailure(int osError, int fileError, const QString &detail);
 
 enum class ExportConditions
 {

@@ -1,6 +1,7 @@
 // The plan photo: capture, decoding, display, drag, zoom, lock and unlock.
 #include "app/ProposalApp.h"
 #include "plan/PhotoDecoder.h"
+#include "plan/PhotoPicture.h"
 #include "plan/PhotoView.h"
 
 #include <QGraphicsPixmapItem>
@@ -57,9 +58,7 @@ Clip *ProposalApp::putPhoto(const QImage &image, qreal imageScale)
     Clip *layer = clip(u"containerPhoto"_s);
     qDeleteAll(layer->childItems());
     auto *holder = new Clip(u"photoHolder"_s, {}, layer);
-    auto *picture = new QGraphicsPixmapItem(QPixmap::fromImage(image), holder);
-    picture->setTransformationMode(Qt::SmoothTransformation);
-    picture->setAcceptedMouseButtons(Qt::NoButton);
+    auto *picture = new PhotoPicture(QPixmap::fromImage(image), holder);
     picture->setScale(imageScale);
     return holder;
 }

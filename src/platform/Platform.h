@@ -7,6 +7,7 @@
 #include "platform/HomeFolder.h"
 #include "platform/UpdateFetch.h"
 #include "platform/UrlOpener.h"
+#include "platform/Workers.h"
 
 #include <memory>
 
@@ -19,6 +20,8 @@ struct Platform
     HomeFolder *home = nullptr;
     Camera *camera = nullptr;
     UpdateFetch *update = nullptr;
+    // Without workers, work runs at once on the calling thread.
+    Workers *workers = nullptr;
 };
 
 // The real services of the machine, owned together.
@@ -34,6 +37,7 @@ private:
     QtHomeFolder m_home;
     QtCamera m_camera;
     QtUpdateFetch m_update;
+    QtWorkers m_workers; // last: drained before the others go
 };
 
 } // namespace zyv

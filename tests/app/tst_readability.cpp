@@ -3,6 +3,9 @@
 #include "AppFixture.h"
 #include "design/Screens.h"
 #include "design/Theme.h"
+#include "platform/stage/Clip.h"
+#include "platform/stage/DropDown.h"
+#include "platform/stage/TextInput.h"
 #include "platform/stage/TextLabel.h"
 
 #include <QFontMetricsF>
@@ -102,6 +105,33 @@ private slots:
         }
         QCOMPARE(titles.size(), clips.size());
         QVERIFY(!titles.contains(QStringLiteral("入力内容をご確認ください")));
+    }
+
+    // Every button, drop-down and input is at least 44 x 44 stage pixels where
+    // a finger can hit it.
+    void everyControlIsAFingerWide()
+    {
+        AppFixture f;
+        int seen = 0;
+        for (QGraphicsItem *item : f.app().scene()->items()) {
+            auto *object = dynamic_cast<QGraphicsObject *>(item);
+            if (!object || object->acceptedMouseButtons() == Qt::NoButton)
+                continue;
+            if (!qobject_cast<zyv::Clip *>(object) && !qobject_cast<zyv::DropDown *>(object) &&
+                !qobject_cast<zyv::TextInput *>(object))
+                continue;
+            // Holds the photo's address for the program; never shown.
+            if (object->objectName() == QStringLiteral("myPhotoFileURLTB"))
+                continue;
+            ++seen;
+            const QRectF area = object->mapRectToScene(object->shape().boundingRect());
+            QVERIFY2(area.width() >= 44 && area.height() >= 44,
+                     qPrintable(QStringLiteral("%1: %2 x %3")
+                                    .arg(object->objectName())
+                                    .arg(area.width())
+                                    .arg(area.height())));
+        }
+        QVERIFY(seen > 50);
     }
 
     // Texts the program writes: 16 px at least, footnotes 12 px at least.

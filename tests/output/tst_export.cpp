@@ -1,11 +1,17 @@
 // Writing the proposal pages: files, names, texts and the screen left as it was.
 #include "AppFixture.h"
 #include "design/Screens.h"
+#include "design/Theme.h"
 #include "output/ExportNames.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <array>
 
@@ -31,6 +37,35 @@ QString dataRoot(AppFixture &f)
 bool visible(AppFixture &f, const QString &name)
 {
     return f.app().node(name)->isVisible();
+}
+
+QString exportPath(AppFixture &f, const QString &caseName = u"案件名なし"_s)
+{
+    return dataRoot(f) + u'/' + caseName + u'/' + caseName + kStamp;
+}
+
+// The output of one of the PDF tools of poppler-utils.
+QString pdfTool(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString text(AppFixture &f, const QString &path)
+{
+    return f.app().label(path)->text();
+}
+
+// Whether a label shows its whole text in its box.
+bool fits(const zyv::TextLabel *label)
+{
+    const QRectF box(QPointF(), label->box());
+    const QRectF need =
+        QFontMetricsF(label->fittedFont()).boundingRect(box, label->textFlags(), label->text());
+    return need.width() <= box.width() && need.height() <= box.height();
 }
 
 QDir exportDir(AppFixture &f)
@@ -117,7 +152,7 @@ private slots:
         QStringList expected;
         for (const QString &suffix : suffixes)
             expected << u"案件名なし"_s + suffix;
-        QStringList sorted = expected;
+        QStringList sorted = expected + QStringList{u"案件名なし_提案書.pdf"_s};
         sorted.sort();
         QCOMPARE(folder.entryList(QDir::Files, QDir::Name), sorted);
         for (int k = 0; k < expected.size(); ++k) {
@@ -142,6 +177,177 @@ private slots:
         QVERIFY(visible(f, u"saveFinishWindow"_s));
         f.platform().clock.advance(1);
         QVERIFY(!visible(f, u"saveFinishWindow"_s));
+    }
+
+    // The whole proposal as one document beside the pages: as many pages, of the same
+    // proportions, text as text in embedded fonts, titled and named as the pages.
+    void pdfWritten_data()
+    {
+        QTest::addColumn<bool>("high");
+        QTest::addColumn<QList<int>>("heights");
+        QTest::newRow("low ceiling") << false << QList<int>{752, 850, 850, 850, 752, 752, 752};
+        QTest::newRow("high ceiling") << true << QList<int>{752, 752, 752, 752};
+    }
+    void pdfWritten()
+    {
+        QFETCH(bool, high);
+        QFETCH(QList<int>, heights);
+        if (QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty())
+            QSKIP("poppler-utils are not installed (./dev.sh installs them)");
+        AppFixture f;
+        f.openResultTabs(high);
+        f.app().clientName = u"テスト商事"_s;
+        exportNow(f);
+        QVERIFY(visible(f, u"saveFinishWindow"_s));
+        const QString pdf = exportPath(f, u"テスト商事様"_s) + u"/テスト商事様_提案書.pdf"_s;
+        QVERIFY(QFileInfo::exists(pdf));
+        QVERIFY(QFileInfo(pdf).size() < 1024 * 1024);
+
+        const QString info =
+            pdfTool(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"99"_s, u"-enc"_s, u"UTF-8"_s, pdf});
+        QVERIFY2(info.contains(QRegularExpression(u"Pages:\\s+%1\\n"_s.arg(heights.size()))),
+                 qPrintable(info));
+        QVERIFY(
+            info.contains(u"Title:           ソルネファン\u3000ご提案書\u3000テスト商事様\n"_s));
+        QVERIFY(info.contains(QString::fromLatin1(ZYV_APP_VERSION)));
+        for (int k = 0; k < heights.size(); ++k)
+            QVERIFY2(info.contains(QRegularExpression(
+                         u"Page\\s+%1 size:\\s+1280 x %2 pts"_s.arg(k + 1).arg(heights.at(k)))),
+                     qPrintable(info));
+
+        const QString words = pdfTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+        QVERIFY2(words.contains(u"テスト商事 御中"_s), qPrintable(words));
+        QVERIFY(words.contains(u"ソルネファン"_s));
+        QCOMPARE(words.count(u'\f'), heights.size()); // one form feed per page
+
+        const QStringList fonts =
+            pdfTool(u"pdffonts"_s, {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+        QVERIFY(!fonts.isEmpty());
+        for (const QString &font : fonts)
+            QVERIFY2(font.contains(u" yes "_s), qPrintable(font)); // embedded
+    }
+
+    // A file that cannot be written ends the export with the failure window; the files
+    // written before it stay whole.
+    void pdfFailureKeepsPages()
+    {
+        AppFixture f;
+        f.openResultTabs();
+        QVERIFY(QDir().mkpath(exportPath(f) + u"/案件名なし_提案書.pdf"_s)); // a folder in its way
+        exportNow(f);
+        QVERIFY(!visible(f, u"saveAlertWindow"_s));
+        QVERIFY(!visible(f, u"saveFinishWindow"_s));
+        QVERIFY(visible(f, u"saveErrorWindow"_s));
+        QVERIFY(!f.app().isExporting());
+        QVERIFY(text(f, u"saveErrorWindow/tbSaveErrorCause"_s).contains(u"もう一度保存"_s));
+        const QDir folder(exportPath(f));
+        const QStringList pages = folder.entryList({u"*.png"_s}, QDir::Files);
+        QCOMPARE(pages.size(), 7);
+        for (const QString &page : pages)
+            QVERIFY(!QImage(folder.filePath(page)).isNull());
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden).size(), 7); // no leftovers
+    }
+
+    // A customer's name too long for a file name: the window says to shorten it.
+    void nameTooLong()
+    {
+        AppFixture f;
+        f.openResultTabs(true);
+        f.app().clientName = QString(90, u'長'); // 270 bytes, and "様" makes 273
+        exportNow(f);
+        QVERIFY(visible(f, u"saveErrorWindow"_s));
+        QCOMPARE(text(f, u"saveErrorWindow/tbSaveErrorCause"_s),
+                 zyv::design::saveFailureText({zyv::ExportFault::NameTooLong, {}}));
+        QVERIFY(fits(f.app().label(u"saveErrorWindow/tbSaveErrorCause"_s)));
+    }
+
+    // The files are made off the user-interface thread: the saving notice counts them
+    // while the screen goes on, and what arrives meanwhile does not reach them.
+    void writtenLater()
+    {
+        AppFixture f;
+        f.openResultTabs();
+        zyv::ProposalApp &app = f.app();
+        app.clientName = u"テスト商事"_s;
+        f.platform().workers.hold = true;
+        QSignalSpy finished(&app, &zyv::ProposalApp::exportFinished);
+        exportNow(f);
+        QVERIFY(app.isExporting());
+        QVERIFY(visible(f, u"saveAlertWindow"_s));
+        QCOMPARE(text(f, u"saveAlertWindow/tbSaveProgress"_s), u"0 / 8"_s);
+        QVERIFY(f.platform().workers.waiting() > 0);
+        // Texts changed after the pages were drawn do not show in them.
+        app.label(u"hyoushi/hyoushiClientTb"_s)->setText(u"別の会社 御中"_s);
+        app.clientName = u"別の会社"_s;
+        int runs = 0;
+        while (text(f, u"saveAlertWindow/tbSaveProgress"_s) != u"3 / 8"_s && runs < 100) {
+            QVERIFY(f.platform().workers.runNext());
+            ++runs;
+        }
+        QVERIFY(visible(f, u"saveAlertWindow"_s));
+        QVERIFY(app.isExporting());
+        QCOMPARE(finished.size(), 0);
+        const QDir folder(exportPath(f, u"テスト商事様"_s));
+        QCOMPARE(folder.entryList(QDir::Files).size(), 3);
+        f.platform().workers.runAll();
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(!app.isExporting());
+        QVERIFY(visible(f, u"saveFinishWindow"_s));
+        QCOMPARE(text(f, u"saveFinishWindow/tbSaveFinish"_s),
+                 u"テスト商事様の提案書を保存しました"_s);
+        QCOMPARE(folder.entryList(QDir::Files).size(), 8);
+        if (!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) {
+            const QString words =
+                pdfTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s,
+                                         folder.filePath(u"テスト商事様_提案書.pdf"_s), u"-"_s});
+            QVERIFY(words.contains(u"テスト商事 御中"_s));
+            QVERIFY(!words.contains(u"別の会社"_s));
+        }
+    }
+
+    // The notices show their whole text: the saving notice, the one-line saved notice
+    // and every failure text, also with a long name or a long system text.
+    void noticesFit_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("pixelSize"); // 0: any size at or above the floor
+        QTest::newRow("progress") << u"saveAlertWindow/tbSaveProgress"_s << u"8 / 8"_s
+                                  << zyv::theme::kBody;
+        QTest::newRow("saved") << u"saveFinishWindow/tbSaveFinish"_s
+                               << zyv::design::saveFinishText(u"テスト商事"_s)
+                               << zyv::theme::kHeading;
+        QTest::newRow("saved, long name")
+            << u"saveFinishWindow/tbSaveFinish"_s
+            << zyv::design::saveFinishText(u"株式会社テスト商事ホールディングス東日本本社営業部"_s)
+            << 0;
+        for (const auto fault : {zyv::ExportFault::NameTooLong, zyv::ExportFault::NoPermission,
+                                 zyv::ExportFault::NoSpace, zyv::ExportFault::Other})
+            QTest::addRow("failure %d", int(fault))
+                << u"saveErrorWindow/tbSaveErrorCause"_s
+                << zyv::design::saveFailureText(
+                       {fault, u"Transport endpoint is not connected on this device"_s})
+                << 0;
+    }
+    void noticesFit()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, content);
+        QFETCH(int, pixelSize);
+        AppFixture f;
+        zyv::TextLabel *label = f.app().label(path);
+        QVERIFY(label);
+        if (!content.isNull())
+            label->setText(content);
+        QVERIFY2(fits(label), qPrintable(label->text()));
+        QVERIFY(label->fittedFont().pixelSize() >= zyv::theme::kSmall);
+        if (pixelSize) {
+            QCOMPARE(label->fittedFont().pixelSize(), pixelSize);
+            // One line, with room to spare for the rounding of a scaled stage.
+            const QFontMetricsF metrics(label->fittedFont());
+            QVERIFY(metrics.horizontalAdvance(label->text()) < 0.9 * label->box().width());
+            QVERIFY(metrics.height() < label->box().height());
+        }
     }
 
     void names_data()
@@ -172,7 +378,8 @@ private slots:
         QCOMPARE(caseDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot), {caseName + kStamp});
         const QDir folder(caseDir.filePath(caseName + kStamp));
         QVERIFY(folder.exists(caseName + u"_01_表紙.png"_s));
-        QCOMPARE(folder.entryList(QDir::Files).size(), 4);
+        QVERIFY(folder.exists(caseName + u"_提案書.pdf"_s));
+        QCOMPARE(folder.entryList(QDir::Files).size(), 4 + 1);
         for (const QString &panel : {u"sheetHeader/header"_s, u"hyoushi/hyoushi"_s}) {
             QCOMPARE(app.label(panel + u"ClientTb"_s)->text(), clientLine);
             QCOMPARE(app.label(panel + u"DateTb"_s)->text(), u"2026年01月07日"_s);
@@ -203,7 +410,7 @@ private slots:
         QFile::resize(cover, 10); // a broken page from before
         f.platform().clock.advance(1000);
         exportNow(f);
-        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden).size(), 7);
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden).size(), 7 + 1);
         QCOMPARE(QImage(cover).size(), QSize(1280, 752));
         QVERIFY(visible(f, u"saveFinishWindow"_s));
     }

@@ -1,6 +1,10 @@
+#include "design/Screens.h"
 #include "output/ExportNames.h"
 
+#include <QFileDevice>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 using namespace zyv;
@@ -9,6 +13,67 @@ class TestExportNames : public QObject
 {
     Q_OBJECT
 private slots:
+    void pdfNames()
+    {
+        QCOMPARE(exportPdfName(u"テスト商事"_s), u"テスト商事様_提案書.pdf"_s);
+        QCOMPARE(exportPdfName({}), u"案件名なし_提案書.pdf"_s);
+        QCOMPARE(exportPdfTitle(u"A/B"_s), u"ソルネファン\u3000ご提案書\u3000A_B様"_s);
+        QVERIFY(exportPdfCreator().endsWith(u' ' + QString::fromLatin1(ZYV_APP_VERSION)));
+        QCOMPARE(exportProgressText(3, 7), u"3 / 7"_s);
+    }
+
+    // The system's report of a failed write, as the cause the failure window names.
+    void failure_data()
+    {
+        QTest::addColumn<int>("osError");
+        QTest::addColumn<int>("fileError");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("advice");
+        const int open = QFileDevice::OpenError;
+        const int write = QFileDevice::WriteError;
+        const int name = int(ExportFault::NameTooLong);
+        const int permission = int(ExportFault::NoPermission);
+        const int space = int(ExportFault::NoSpace);
+        const int other = int(ExportFault::Other);
+        QTest::newRow("name too long") << ENAMETOOLONG << open << name << u"お客様名を短く"_s;
+        QTest::newRow("access") << EACCES << open << permission << u"保存を許可"_s;
+        QTest::newRow("not permitted") << EPERM << open << permission << u"保存を許可"_s;
+        QTest::newRow("read-only") << EROFS << open << permission << u"保存を許可"_s;
+        QTest::newRow("device full") << ENOSPC << write << space << u"空き容量"_s;
+        QTest::newRow("quota") << EDQUOT << write << space << u"空き容量"_s;
+        QTest::newRow("permissions, no number")
+            << 0 << int(QFileDevice::PermissionsError) << permission << u"保存を許可"_s;
+        QTest::newRow("input/output") << EIO << write << other << u"（Input/output error）"_s;
+        QTest::newRow("not a folder") << ENOTDIR << open << other << u"（Input/output error）"_s;
+    }
+    void failure()
+    {
+        QFETCH(int, osError);
+        QFETCH(int, fileError);
+        QFETCH(int, fault);
+        QFETCH(QString, advice);
+        const ExportFailure failure = exportFailure(osError, fileError, u"Input/output error"_s);
+        QCOMPARE(int(failure.fault), fault);
+        QCOMPARE(failure.detail, u"Input/output error"_s);
+        const QString text = design::saveFailureText(failure).remove(u'\n');
+        QVERIFY2(text.contains(advice), qPrintable(text));
+        QVERIFY2(text.contains(u"もう一度保存してください"_s), qPrintable(text));
+    }
+
+    void savedNotice_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("name") << u"テスト商事"_s << u"テスト商事様の提案書を保存しました"_s;
+        QTest::newRow("no name") << QString() << u"提案書を保存しました"_s;
+    }
+    void savedNotice()
+    {
+        QFETCH(QString, client);
+        QFETCH(QString, text);
+        QCOMPARE(design::saveFinishText(client), text);
+    }
+
     void caseName_data()
     {
         QTest::addColumn<QString>("client");

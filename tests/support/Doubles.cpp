@@ -30,6 +30,30 @@ void FakeClock::advance(qint64 ms)
     m_ms = target;
 }
 
+void FakeWorkers::run(QObject *context, std::function<void()> work, std::function<void()> done)
+{
+    m_jobs.append({context, std::move(work), std::move(done)});
+    if (!hold)
+        runAll();
+}
+
+bool FakeWorkers::runNext()
+{
+    if (m_jobs.isEmpty())
+        return false;
+    Job job = m_jobs.takeFirst();
+    job.work();
+    if (job.context)
+        job.done();
+    return true;
+}
+
+void FakeWorkers::runAll()
+{
+    while (runNext()) {
+    }
+}
+
 void FakeCamera::capture(QGraphicsScene *, QObject *context, Done done)
 {
     ++opened;

@@ -130,6 +130,29 @@ private:
 // A fixture photo: a floor-plan drawing on paper, drawn with QPainter.
 QImage planDrawing(QSize size);
 
+// Workers that run each job at once on the calling thread, or, while held,
+// keep the jobs until the test runs them, in the order they came.
+class FakeWorkers : public zyv::Workers
+{
+public:
+    void run(QObject *context, std::function<void()> work, std::function<void()> done) override;
+    // Runs the oldest waiting job; false when none waits.
+    bool runNext();
+    void runAll();
+    int waiting() const { return int(m_jobs.size()); }
+
+    bool hold = false;
+
+private:
+    struct Job
+    {
+        QPointer<QObject> context;
+        std::function<void()> work;
+        std::function<void()> done;
+    };
+    QList<Job> m_jobs;
+};
+
 struct FakePlatform
 {
     FakeClock clock;
@@ -137,7 +160,8 @@ struct FakePlatform
     TempHomeFolder home;
     FakeCamera camera;
     FakeUpdateFetch update;
-    zyv::Platform services() { return {&clock, &urls, &home, &camera, &update}; }
+    FakeWorkers workers;
+    zyv::Platform services() { return {&clock, &urls, &home, &camera, &update, &workers}; }
 };
 
 } // namespace zyvtest

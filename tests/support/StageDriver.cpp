@@ -65,6 +65,17 @@ void StageDriver::type(zyv::TextInput *input, const QString &text)
     }
 }
 
+void StageDriver::clear(zyv::TextInput *input)
+{
+    focusAtEnd(input);
+    while (!input->lineEdit()->text().isEmpty()) {
+        const qsizetype before = input->lineEdit()->text().size();
+        QTest::keyClick(input->lineEdit(), Qt::Key_Backspace);
+        if (input->lineEdit()->text().size() >= before)
+            break;
+    }
+}
+
 void StageDriver::paste(zyv::TextInput *input, const QString &text)
 {
     focusAtEnd(input);

@@ -29,6 +29,8 @@ public:
     void pick(zyv::DropDown *dropDown, int row);
     // Taps the input and types the text key by key.
     void type(zyv::TextInput *input, const QString &text);
+    // Taps the input and deletes its text with the backspace key.
+    void clear(zyv::TextInput *input);
     // Puts the text on the clipboard and pastes it into the input.
     void paste(zyv::TextInput *input, const QString &text);
 

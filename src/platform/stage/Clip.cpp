@@ -64,8 +64,36 @@ void Clip::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 void Clip::setPictureCached(bool on)
 {
     m_pictureCached = on;
-    m_picture = QImage();
+    dropPicture();
     update();
+}
+
+namespace {
+
+// The smallest rectangle that holds every pixel with some alpha; empty when none.
+QRect drawnArea(const QImage &image)
+{
+    int top = image.height(), bottom = -1, left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            top = std::min(top, y);
+            bottom = y;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+void Clip::dropPicture()
+{
+    m_picture = QImage();
+    m_pictureValid = false;
 }
 
 void Clip::paintCached(QPainter *painter)
@@ -75,7 +103,10 @@ void Clip::paintCached(QPainter *painter)
     const QTransform world = painter->worldTransform();
     const QRectF box = boundingRect();
     const QRectF shown = world.mapRect(box);
-    const QRect pixels = shown.toAlignedRect();
+    // Strokes may reach a little past the box (a pen on its edge): the picture
+    // is drawn with room around it, and only what was drawn is kept.
+    const int room = qCeil(std::max(4.0, 0.25 * std::max(shown.width(), shown.height())));
+    const QRect pixels = shown.toAlignedRect().adjusted(-room, -room, room, room);
     if (!world.isAffine() || pixels.isEmpty() ||
         qreal(pixels.width()) * pixels.height() > kMaxPixels) {
         m_painter(painter, *this);
@@ -86,24 +117,34 @@ void Clip::paintCached(QPainter *painter)
     const auto phase = [](qreal v) { return std::round((v - std::floor(v)) * 64) / 64; };
     const PictureKey key{QTransform(world.m11(), world.m12(), world.m21(), world.m22(), 0, 0), box,
                          QPointF(phase(shown.left()), phase(shown.top()))};
-    if (m_picture.isNull() || !(key == m_pictureKey)) {
+    if (!m_pictureValid || !(key == m_pictureKey)) {
         m_pictureKey = key;
-        m_picture = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-        m_picture.fill(Qt::transparent);
-        QPainter cache(&m_picture);
-        cache.setRenderHints(painter->renderHints());
-        cache.setWorldTransform(world * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
-        m_painter(&cache, *this);
+        m_pictureValid = true;
+        QImage picture(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        {
+            QPainter cache(&picture);
+            cache.setRenderHints(painter->renderHints());
+            cache.setWorldTransform(world *
+                                    QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+            m_painter(&cache, *this);
+        }
+        // Only what was drawn is kept (a touch margin draws nothing), so
+        // every render blends fewer pixels.
+        const QRect drawn = drawnArea(picture);
+        m_pictureOffset = drawn.topLeft();
+        m_picture = drawn == picture.rect() ? picture : picture.copy(drawn);
     }
-    painter->save();
+    if (m_picture.isNull())
+        return;
     painter->setWorldTransform(QTransform());
-    painter->drawImage(pixels.topLeft(), m_picture);
-    painter->restore();
+    painter->drawImage(pixels.topLeft() + m_pictureOffset, m_picture);
+    painter->setWorldTransform(world);
 }
 
 void Clip::setPainter(Painter painter)
 {
-    m_picture = QImage();
+    dropPicture();
     m_painter = std::move(painter);
     setFlag(ItemHasNoContents, !m_painter);
     update();
@@ -134,7 +175,7 @@ void Clip::setHitMargin(qreal margin)
 void Clip::setCaption(const QString &caption)
 {
     m_caption = caption;
-    m_picture = QImage();
+    dropPicture();
     update();
 }
 

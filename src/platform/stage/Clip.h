@@ -108,9 +108,12 @@ private:
         bool operator==(const PictureKey &) const = default;
     };
     void paintCached(QPainter *painter);
+    void dropPicture();
     bool m_pictureCached = false;
     PictureKey m_pictureKey;
     QImage m_picture;
+    QPoint m_pictureOffset;
+    bool m_pictureValid = false;
 };
 
 // Breadth-first search for a named descendant of any item.

@@ -1,5 +1,6 @@
 #include "platform/stage/TextLabel.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace zyv {
@@ -38,6 +39,26 @@ void TextLabel::setAlignment(Qt::Alignment alignment)
     update();
 }
 
+void TextLabel::setShrinkToFit(int minPixelSize)
+{
+    m_minPixelSize = minPixelSize;
+    update();
+}
+
+QFont TextLabel::fittedFont() const
+{
+    QFont font = m_font;
+    if (m_minPixelSize <= 0 || font.pixelSize() <= 0)
+        return font;
+    while (font.pixelSize() > m_minPixelSize) {
+        const QRectF need = QFontMetricsF(font).boundingRect(boundingRect(), textFlags(), m_text);
+        if (need.width() <= m_box.width() && need.height() <= m_box.height())
+            break;
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
+
 QRectF TextLabel::boundingRect() const
 {
     return QRectF(QPointF(0, 0), m_box);
@@ -45,9 +66,9 @@ QRectF TextLabel::boundingRect() const
 
 void TextLabel::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    painter->setFont(m_font);
+    painter->setFont(fittedFont());
     painter->setPen(m_color);
-    painter->drawText(boundingRect(), int(m_alignment) | Qt::TextWordWrap, m_text);
+    painter->drawText(boundingRect(), textFlags(), m_text);
 }
 
 } // namespace zyv

@@ -1,0 +1,225 @@
+// Benchmark of the proposal export: the application's export of a real plan (photo,
+// walls, fans and air-conditioners, estimate and quotation) against a naive export
+// of the same pages, each drawn on the user-interface thread and saved with the
+// default PNG level one after another. Interleaved repetitions, min and median.
+#include "BenchStats.h"
+#include "Doubles.h"
+#include "app/ProposalApp.h"
+#include "design/Theme.h"
+#include "output/ExportNames.h"
+#include "platform/Clock.h"
+#include "platform/Workers.h"
+#include "platform/stage/StageView.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+using namespace zyv;
+
+namespace {
+constexpr int kRounds = 7;
+// BENCH_EXPORT_TRACE=1 prints the long gaps and when save() returned.
+const bool trace = qEnvironmentVariableIntValue("BENCH_EXPORT_TRACE") != 0;
+
+struct Run
+{
+    double ms = 0;
+    qint64 pngBytes = 0;
+    qint64 pdfBytes = 0;
+    double longestGapMs = 0; // the longest the user-interface thread went unserved
+};
+
+qint64 bytesOf(const QString &folder, const QString &pattern)
+{
+    qint64 total = 0;
+    QDirIterator it(folder, {pattern}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        total += QFileInfo(it.next()).size();
+    return total;
+}
+
+bool waitFor(const std::function<bool()> &condition)
+{
+    QDeadlineTimer deadline(20000);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+// A plan drawing on paper as the camera gives it, with the office's walls.
+void stagePlan(ProposalApp &app, const QString &photoPath)
+{
+    zyvtest::planDrawing(QSize(2400, 1700)).save(photoPath, "JPEG", 90);
+    app.clientName = u"テスト商事"_s;
+    app.kashaName = u"〇〇設備株式会社"_s;
+    app.shitenName = u"東京支店"_s;
+    app.tantoName = u"山田 太郎"_s;
+    app.syukusyakuMode = 1;
+    app.syukusyakuNum = 100;
+    app.onComplete(QUrl::fromLocalFile(photoPath));
+    if (!waitFor([&app] { return app.photoHolder() != nullptr; }))
+        std::fprintf(stderr, "the plan photo did not decode\n");
+    app.photoHaichiListenerInit();
+    app.gotoPage10PosFit();
+    app.gotoNextPageFrom10PosFit();
+    for (QPointF corner : {QPointF(160, 180), QPointF(760, 182), QPointF(762, 420),
+                           QPointF(880, 420), QPointF(882, 640), QPointF(158, 642)})
+        app.addCorner(corner);
+    app.addCorner({161, 181});
+    app.gotoPage13Haichi();
+    struct Placed
+    {
+        void (ProposalApp::*add)();
+        QList<Clip *> *list;
+        QPointF at;
+        qreal rotation;
+    };
+    const Placed placed[] = {
+        {&ProposalApp::addAir04, &app.myAirArr[4], {260, 300}, 0},
+        {&ProposalApp::addAir04, &app.myAirArr[4], {620, 500}, 0},
+        {&ProposalApp::addAir06, &app.myAirArr[6], {600, 300}, 90},
+        {&ProposalApp::addPacIcon01, &app.myPacArr[1], {420, 330}, 0},
+        {&ProposalApp::addPacIcon04, &app.myPacArr[4], {700, 480}, 0},
+        {&ProposalApp::addPacIcon01, &app.myPacArr[1], {300, 560}, 0},
+    };
+    for (const Placed &p : placed) {
+        (app.*p.add)();
+        p.list->last()->setPos(p.at);
+        p.list->last()->setRotation(p.rotation);
+    }
+    for (int kind = 1; kind <= 8; ++kind)
+        for (Clip *fan : app.myAirArr[kind])
+            app.place(fan);
+    app.gotoPageTab();
+}
+
+// Each page arranged, drawn and saved with the default PNG level, one after another.
+Run naiveExport(ProposalApp &app, const QString &folder)
+{
+    QDir(folder).removeRecursively();
+    QElapsedTimer timer;
+    timer.start();
+    QDir().mkpath(folder);
+    const QList<ExportPage> pages = exportPages(app.CeilHgihMode);
+    app.beginExportPages();
+    for (int k = 0; k < pages.size(); ++k) {
+        const ExportPage &page = pages.at(k);
+        app.prepareExportPage(page, k, int(pages.size()));
+        if (!app.renderExportPage(page).save(folder + u'/' + page.suffix, "PNG"))
+            std::fprintf(stderr, "naive export: could not write %s\n", qPrintable(page.suffix));
+    }
+    app.endExportPages();
+    Run run;
+    run.ms = timer.nsecsElapsed() / 1e6;
+    run.pngBytes = bytesOf(folder, u"*.png"_s);
+    return run;
+}
+
+// The application's export, from its start to its end, with a 0 ms timer that
+// records how long the user-interface thread goes without serving it.
+Run appExport(ProposalApp &app, const QString &home)
+{
+    QDir(home + u"/ZYVFan"_s).removeRecursively();
+    bool finished = false;
+    const auto connection =
+        QObject::connect(&app, &ProposalApp::exportFinished, [&finished] { finished = true; });
+    QElapsedTimer timer;
+    QElapsedTimer sinceTick;
+    double longestGap = 0;
+    QTimer ticks;
+    ticks.setInterval(0);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        const double g = sinceTick.nsecsElapsed() / 1e6;
+        if (trace && g > 15)
+            std::fprintf(stderr, "  gap %.1f ms at %.1f ms\n", g, timer.nsecsElapsed() / 1e6);
+        longestGap = std::max(longestGap, g);
+        sinceTick.restart();
+    });
+    // As the save button leaves it: the notice on the screen, the export 30 ms later.
+    app.node(u"saveAlertWindow"_s)->setVisible(true);
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 30)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ticks.start();
+    sinceTick.start();
+    timer.start();
+    app.save();
+    if (trace)
+        std::fprintf(stderr, "  save() returned at %.1f ms\n", timer.nsecsElapsed() / 1e6);
+    while (!finished)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    Run run;
+    run.ms = timer.nsecsElapsed() / 1e6;
+    longestGap = std::max(longestGap, sinceTick.nsecsElapsed() / 1e6);
+    ticks.stop();
+    QObject::disconnect(connection);
+    if (!app.node(u"saveFinishWindow"_s)->isVisible())
+        std::fprintf(stderr, "the export failed\n");
+    app.saveComplete();
+    run.longestGapMs = longestGap;
+    run.pngBytes = bytesOf(home + u"/ZYVFan"_s, u"*.png"_s);
+    run.pdfBytes = bytesOf(home + u"/ZYVFan"_s, u"*.pdf"_s);
+    if (qEnvironmentVariableIsSet("BENCH_EXPORT_KEEP"))
+        QDir().rename(home + u"/ZYVFan"_s, qEnvironmentVariable("BENCH_EXPORT_KEEP"));
+    return run;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setFont(theme::font(theme::kBody));
+
+    zyvtest::FakePlatform doubles;
+    QtClock clock;
+    QtWorkers workers;
+    Platform platform = doubles.services();
+    platform.clock = &clock;
+    platform.workers = &workers;
+    ProposalApp app(platform);
+    StageView view(app.scene());
+    QObject::connect(&view, &StageView::firstShown, &app, &ProposalApp::startUp);
+    view.resize(kStageWidth, kStageHeight);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        std::fprintf(stderr, "the stage was not exposed\n");
+    const QString home = doubles.home.path();
+    stagePlan(app, home + u"/plan.jpg"_s);
+    const QString naiveFolder = home + u"/naive"_s;
+
+    // One of each first, to warm the caches of fonts and artwork.
+    naiveExport(app, naiveFolder);
+    appExport(app, home);
+    QList<double> naive, ours, gaps;
+    Run lastNaive, lastOurs;
+    for (int round = 0; round < kRounds; ++round) {
+        lastNaive = naiveExport(app, naiveFolder);
+        lastOurs = appExport(app, home);
+        naive.append(lastNaive.ms);
+        ours.append(lastOurs.ms);
+        gaps.append(lastOurs.longestGapMs);
+    }
+    std::printf("bench-export: %d pages and one PDF, %d interleaved rounds, %d threads\n",
+                int(exportPages(app.CeilHgihMode).size()), kRounds, QThread::idealThreadCount());
+    zyvbench::printFigure(u"export, press to last file (pages and PDF) vs naive PNG pages"_s, ours,
+                          naive, "ms", u"ratio <= 0.35"_s);
+    zyvbench::printFigure(u"PNG pages' bytes vs default PNG level"_s, {lastOurs.pngBytes / 1024.0},
+                          {lastNaive.pngBytes / 1024.0}, "KB", u"ratio <= 1.10"_s);
+    // The naive export holds the user-interface thread for the whole of its run.
+    zyvbench::printFigure(u"longest user-interface thread gap (0 ms timer) vs naive"_s, gaps, naive,
+                          "ms", u"ours <= 100 ms"_s);
+    std::printf("PDF of the proposal: %.0f KB\n", lastOurs.pdfBytes / 1024.0);
+    return 0;
+}

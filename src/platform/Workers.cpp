@@ -1,0 +1,35 @@
+#include "platform/Workers.h"
+
+#include <QPointer>
+#include <QThread>
+
+namespace zyv {
+
+QtWorkers::QtWorkers()
+{
+    m_pool.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+}
+
+QtWorkers::~QtWorkers()
+{
+    m_pool.waitForDone();
+}
+
+void QtWorkers::run(QObject *context, std::function<void()> work, std::function<void()> done)
+{
+    QPointer<QObject> guard(context);
+    QObject *receiver = &m_receiver;
+    m_pool.start([receiver, guard, work = std::move(work), done = std::move(done)]() mutable {
+        work();
+        // The receiver outlives every job: the pool is drained before it goes.
+        QMetaObject::invokeMethod(
+            receiver,
+            [guard, done = std::move(done)] {
+                if (guard)
+                    done();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+} // namespace zyv

@@ -1,0 +1,33 @@
+// Work that runs off the user-interface thread, its end handed back to it.
+#pragma once
+
+#include <QObject>
+#include <QThreadPool>
+
+#include <functional>
+
+namespace zyv {
+
+class Workers
+{
+public:
+    virtual ~Workers() = default;
+    // Runs work on a worker thread, then done on the user-interface thread, unless the
+    // context is gone by then. Work must not touch the scene or any widget.
+    virtual void run(QObject *context, std::function<void()> work, std::function<void()> done) = 0;
+};
+
+// A pool of its own, one thread per core; waits for running work when destroyed.
+class QtWorkers : public Workers
+{
+public:
+    QtWorkers();
+    ~QtWorkers() override;
+    void run(QObject *context, std::function<void()> work, std::function<void()> done) override;
+
+private:
+    QThreadPool m_pool;
+    QObject m_receiver; // lives on the user-interface thread
+};
+
+} // namespace zyv

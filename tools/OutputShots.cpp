@@ -1,0 +1,100 @@
+// Review shots of the output: saving, the mail prompt, the saved-image list,
+// and a second proposal with a high ceiling.
+#include "Tour.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace zyv::tools {
+
+namespace {
+
+// The saved pages, as the engineer finds them again in the download folder.
+void downloadSavedPages(Tour &t)
+{
+    const QString home = t.platform().home.path();
+    QDir().mkpath(home + u"/Download"_s);
+    QDirIterator pages(home + u"/ZYVFan"_s, {u"*.png"_s}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (pages.hasNext()) {
+        const QString page = pages.next();
+        QFile::copy(page, home + u"/Download/"_s + QFileInfo(page).fileName());
+    }
+}
+
+} // namespace
+
+void outputShots(Tour &t)
+{
+    t.tap(u"pageTab/saveBtn"_s);
+    t.expectShown(u"saveAlertWindow"_s);
+    t.shot(u"12-saving"_s);
+    t.platform().clock.advance(30);
+    t.expectShown(u"saveFinishWindow"_s);
+    t.shot(u"12-saved"_s);
+    t.platform().clock.advance(1000);
+
+    t.tap(u"pageTab/sendMailBtn"_s);
+    t.expectShown(u"page15deleteZumenFile"_s);
+    t.shot(u"11-mail-prompt"_s);
+    t.tap(u"page15deleteZumenFile/deleteZumenFileBtn"_s);
+    t.expectShown(u"page01Top"_s);
+
+    // No saved image yet: the list is empty and a tap on it says so.
+    t.tap(u"page01Top/viewFileBtn"_s);
+    t.expectShown(u"page14LoadImage"_s);
+    t.tap(u"page14LoadImage/CbLoadImage"_s);
+    t.expectShown(u"errorMsgWindow"_s);
+    t.shot(u"11-error-message14"_s);
+    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.tap(u"returnTopBtn"_s);
+    if (t.app().isPanelShown(u"returnTopAlertWindow"_s))
+        t.tap(u"returnTopAlertWindow/BtnReturnTopAlert"_s);
+    downloadSavedPages(t);
+    t.tap(u"page01Top/viewFileBtn"_s);
+    t.expectShown(u"page14LoadImage"_s);
+    t.shot(u"11-saved-images"_s);
+    t.tap(u"returnTopBtn"_s);
+    if (t.app().isPanelShown(u"returnTopAlertWindow"_s))
+        t.tap(u"returnTopAlertWindow/BtnReturnTopAlert"_s);
+
+    // A second proposal, high ceiling, no drawing: the estimate tabs are inactive.
+    t.tap(u"page01Top/newFileBtn"_s);
+    t.type(u"page02Registration/clientNameTB"_s, u"サンプル物流センター"_s);
+    t.tap(u"page02Registration/RegistrationOKBtn"_s);
+    t.tap(u"page03Ceil/ceilHighBtn"_s);
+    t.tap(u"page04Zumen/zumenNashiBtn"_s);
+    t.clear(u"page06RoomSizeSet/roomSizeYokoTB"_s);
+    t.type(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"40"_s);
+    t.clear(u"page06RoomSizeSet/roomSizeTateTB"_s);
+    t.type(u"page06RoomSizeSet/roomSizeTateTB"_s, u"25"_s);
+    t.tap(u"page06RoomSizeSet/roomSizeOKBtn"_s);
+    t.expectShown(u"page12WallLine"_s);
+    QGraphicsObject *layer = t.app().containerAreaSq;
+    const QRectF room = layer->mapRectToScene(layer->childrenBoundingRect());
+    for (const QPointF &corner :
+         {room.topLeft(), room.topRight(), room.bottomRight(), room.bottomLeft(), room.topLeft()})
+        t.tapAt(corner);
+    t.tap(u"page12WallLine/wallLineOKBtn"_s);
+    t.expectShown(u"page13Haichi"_s);
+    // A warehouse with every kind of air-conditioner: one kind more than the
+    // form has rows for, and the user hears of it.
+    const QPointF newIcon(t.app().addPosX, t.app().addPosY);
+    t.tap(u"page13Haichi/addAir08Btn"_s);
+    t.drag(newIcon, room.center());
+    for (int kind = 1; kind <= 5; ++kind) {
+        t.tap(u"page13Haichi/addPac%1Btn"_s.arg(kind, 2, 10, QLatin1Char('0')));
+        t.drag(newIcon, room.topLeft() + QPointF(kind * room.width() / 6, room.height() * 0.75));
+    }
+    t.tap(u"page13Haichi/haichiOKBtn"_s);
+    t.expectShown(u"leftOutWindow"_s);
+    t.shot(u"10-left-out-kinds"_s);
+    t.tap(u"leftOutWindow/BtnLeftOutOK"_s);
+    t.expectShown(u"pageTab"_s);
+    t.shot(u"10-tabs-high-ceiling"_s);
+}
+
+} // namespace zyv::tools
