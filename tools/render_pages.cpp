@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QEventLoop>
+#include <QTimer>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -123,7 +125,13 @@ int main(int argc, char *argv[])
     app.MitsumoriCalc();
     app.MitsumoriView();
 
+    // The pages are written off the user-interface thread: wait for the end.
+    QEventLoop loop;
+    QObject::connect(&app, &ProposalApp::exportFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     app.save();
+    if (app.isExporting())
+        loop.exec();
     QDirIterator it(folder + u"/ZYVFan"_s, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         std::printf("%s\n", qPrintable(it.next()));
