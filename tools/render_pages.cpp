@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QEventLoop>
+#include <QTimer>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -124,12 +125,13 @@ int main(int argc, char *argv[])
     app.MitsumoriCalc();
     app.MitsumoriView();
 
-    // The files are written off the user-interface thread: wait for the last.
-    QEventLoop written;
-    QObject::connect(&app, &ProposalApp::exportFinished, &written, &QEventLoop::quit);
+    // The pages are written off the user-interface thread: wait for the end.
+    QEventLoop loop;
+    QObject::connect(&app, &ProposalApp::exportFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     app.save();
     if (app.isExporting())
-        written.exec();
+        loop.exec();
     if (!app.node(u"saveFinishWindow"_s)->isVisible())
         std::fprintf(stderr, "the export failed\n");
     QDirIterator it(folder + u"/ZYVFan"_s, QDir::Files, QDirIterator::Subdirectories);

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
+#include <array>
 
 using namespace Qt::StringLiterals;
 using namespace zyvtest;
@@ -784,12 +785,11 @@ private slots:
         AppFixture f;
         f.openResultTabs();
         zyv::ProposalApp &app = f.app();
-        void (zyv::ProposalApp::*const adds[])() = {
-            &zyv::ProposalApp::addPacIcon01, &zyv::ProposalApp::addPacIcon02,
-            &zyv::ProposalApp::addPacIcon03, &zyv::ProposalApp::addPacIcon04,
-            &zyv::ProposalApp::addPacIcon05};
+        const std::array adds = {&zyv::ProposalApp::addPacIcon01, &zyv::ProposalApp::addPacIcon02,
+                                 &zyv::ProposalApp::addPacIcon03, &zyv::ProposalApp::addPacIcon04,
+                                 &zyv::ProposalApp::addPacIcon05};
         for (int kind = 1; kind <= pacKinds; ++kind) {
-            (app.*adds[kind - 1])();
+            (app.*adds.at(std::size_t(kind - 1)))();
             app.myPacArr[kind].last()->setPos(100 + 60 * kind, 300);
         }
         app.addAir01();
