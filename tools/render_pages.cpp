@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QEventLoop>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -123,7 +124,12 @@ int main(int argc, char *argv[])
     app.MitsumoriCalc();
     app.MitsumoriView();
 
+    // The pages are encoded and written off the GUI thread: wait for the end.
+    QEventLoop written;
+    QObject::connect(&app, &ProposalApp::exportFinished, &written, &QEventLoop::quit);
     app.save();
+    if (app.isExporting())
+        written.exec();
     QDirIterator it(folder + u"/ZYVFan"_s, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         std::printf("%s\n", qPrintable(it.next()));
