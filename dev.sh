@@ -3,6 +3,7 @@
 # incrementally, then runs the application, the tests or a developer tool.
 #   ./dev.sh run [app options]   build and start the application
 #   ./dev.sh test                build and run every test with CTest
+#   ./dev.sh test --sanitize     the same with ASan and UBSan, in build-sanitize/
 #   ./dev.sh screens [folder]    drive every screen as a user would and write PNG shots
 #   ./dev.sh pages [folder]      export a staged proposal's pages offscreen
 #   ./dev.sh bench               build and run the benchmarks
@@ -69,12 +70,21 @@ cmd=${1:-run}
 shift || true
 case "$cmd" in
     run)     build; check_display "$@"; exec "$BUILD_DIR/src/zyv-proposal" "$@" ;;
-    test)    build; cd "$BUILD_DIR" && exec ctest --output-on-failure \
-                 -j "${CTEST_PARALLEL_LEVEL:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}" "$@" ;;
+    test)
+        if [ "${1:-}" = --sanitize ]; then
+            shift
+            BUILD_DIR=build-sanitize
+            # Qt's test touch device and libpulse are never freed: leaks are not looked for.
+            export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
+            install_missing
+            [ -f "$BUILD_DIR/build.ninja" ] || cmake -S . -B "$BUILD_DIR" -G Ninja -DZYV_SANITIZE=ON
+        fi
+        build; cd "$BUILD_DIR" && exec ctest --output-on-failure \
+            -j "${CTEST_PARALLEL_LEVEL:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}" "$@" ;;
     screens) build; exec env QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES=qt.qpa.*=false "$BUILD_DIR/tools/render-screens" "${1:-screens}" ;;
     pages)   build; exec env QT_QPA_PLATFORM=offscreen "$BUILD_DIR/tools/render-pages" "${1:-pages}" "${@:2}" ;;
     bench)   build; for b in "$BUILD_DIR"/bench/bench-*; do [ -x "$b" ] && QT_QPA_PLATFORM=offscreen "$b"; done ;;
     package) build; cpack -G DEB --config "$BUILD_DIR/CPackConfig.cmake" -B "$BUILD_DIR/package"
              ls "$BUILD_DIR"/package/*.deb ;;
-    *)       echo "usage: $0 run|test|screens|pages|bench|package" >&2; exit 2 ;;
+    *)       echo "usage: $0 run|test [--sanitize]|screens|pages|bench|package" >&2; exit 2 ;;
 esac

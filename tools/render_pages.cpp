@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QEventLoop>
+#include <QTimer>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -123,12 +124,13 @@ int main(int argc, char *argv[])
     app.MitsumoriCalc();
     app.MitsumoriView();
 
-    // The pages are encoded and written off the GUI thread: wait for the end.
-    QEventLoop written;
-    QObject::connect(&app, &ProposalApp::exportFinished, &written, &QEventLoop::quit);
+    // The pages are written off the user-interface thread: wait for the end.
+    QEventLoop loop;
+    QObject::connect(&app, &ProposalApp::exportFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     app.save();
     if (app.isExporting())
-        written.exec();
+        loop.exec();
     QDirIterator it(folder + u"/ZYVFan"_s, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         std::printf("%s\n", qPrintable(it.next()));

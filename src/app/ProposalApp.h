@@ -475,6 +475,9 @@ private:
     // A photo decoding is shown only if no capture or room size came after it.
     quint64 m_photoGeneration = 0;
     bool m_photoUnlocked = false;
+    // The photo's zoom at which the paper's bar holds (the sheet fitted to the
+    // frame); 0 while the photo held has not been fitted.
+    double m_paperFitZoom = 0;
     bool m_photoDragging = false;
     QPointF m_photoDragOffset;
     Clip *m_heldBall = nullptr;
@@ -498,6 +501,8 @@ private:
     void addIcon(bool fan, int kind);
     void rememberDrawnBands(Clip *icon);
     void dragIconMove(Clip *icon, QPointF scenePos);
+    // Draws the icon layer item by item while an icon is held.
+    void holdIconLayer(bool held);
     void setCountRow(const QString &path, const ItemList &base, int count);
     Clip *m_draggedIcon = nullptr;
     QPointF m_iconGrabOffset;

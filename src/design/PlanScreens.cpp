@@ -6,6 +6,7 @@
 #include "design/Screens.h"
 #include "design/Theme.h"
 #include "design/ZOrder.h"
+#include "platform/stage/FlatLayer.h"
 #include "platform/stage/StageView.h"
 
 #include <QFontMetricsF>
@@ -291,6 +292,8 @@ void buildTracingLayers(StageBuilder &b)
     b.topLevel(u"container1"_s, {0, 0}, {}, z::Corners);
     b.topLevel(u"container2"_s, {0, 0}, {}, z::Walls);
     Clip *icons = b.topLevel(u"container3"_s, {0, 0}, {}, z::Icons);
+    // A hundred icons with their airflow are blitted as one picture while none moves.
+    icons->setGraphicsEffect(new FlatLayer(icons));
     // Room-size labels; the width label is moved vertically, the depth label
     // sideways. The frame leans left so that a full-width room's depth label
     // and its unit still end inside the plan area.

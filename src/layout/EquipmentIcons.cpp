@@ -7,6 +7,7 @@
 #include "layout/IconRules.h"
 #include "plan/ScaleRules.h"
 
+#include <QGraphicsEffect>
 #include <QGraphicsScene>
 
 using namespace Qt::StringLiterals;
@@ -139,6 +140,7 @@ void ProposalApp::startDraggingAir(Clip *icon, QPointF scenePos)
 void ProposalApp::pickup(Clip *icon, QPointF scenePos)
 {
     m_draggedIcon = icon;
+    holdIconLayer(true);
     m_iconGrabOffset = icon->pos() - scenePos;
     // Each release of a fan looks for its walls afresh.
     hitSpriteArray.clear();
@@ -155,6 +157,7 @@ void ProposalApp::stopDraggingAir(Clip *icon)
 {
     if (m_draggedIcon == icon)
         m_draggedIcon = nullptr;
+    holdIconLayer(false);
     auto *equipment = qobject_cast<EquipmentIcon *>(icon);
     if (!equipment || !icon->parentItem() || !inDeleteCorner(icon->pos())) {
         keepIcons();
@@ -180,9 +183,18 @@ void ProposalApp::rotateAir(Clip *icon)
     keepIcons();
 }
 
+void ProposalApp::holdIconLayer(bool held)
+{
+    // While an icon follows the finger the layer is drawn item by item: a
+    // picture of the whole layer would be made afresh at every move.
+    if (QGraphicsEffect *flat = node(u"container3"_s)->graphicsEffect())
+        flat->setEnabled(!held);
+}
+
 void ProposalApp::deleteWind()
 {
     m_draggedIcon = nullptr;
+    holdIconLayer(false);
     for (int kind = 1; kind <= 8; ++kind) {
         qDeleteAll(containerZyv[kind]->childItems());
         myAirArr[kind].clear();

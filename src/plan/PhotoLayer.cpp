@@ -24,6 +24,7 @@ void ProposalApp::removePhoto()
     layer->setAnchor({});
     // A photo still decoding belongs to what was just removed.
     ++m_photoGeneration;
+    m_paperFitZoom = 0;
     m_proposal.photo.image = {};
     m_photoDirty = true;
     keepPhoto();
@@ -37,6 +38,7 @@ void ProposalApp::cameraStart()
     }
     // A photo of an earlier capture that is still decoding is not shown any more.
     ++m_photoGeneration;
+    m_paperFitZoom = 0;
     if (m_platform.camera)
         m_platform.camera->capture(&m_scene, this,
                                    [this](const QUrl &photo) { onComplete(photo); });

@@ -54,13 +54,13 @@ PhotoZoom photoZoom(double currentScale, double factor, unsigned scaleMode, doub
     else if (std::isfinite(factor) && factor > 0)
         scale = std::min(currentScale * factor, std::max(currentScale, kPhotoMaxZoomScale));
     if (scale == currentScale)
-        return {currentScale, 1, false, barWidth};
+        return {currentScale, false, barWidth, 1};
     // A layer that lost its scale altogether starts again; the bar cannot follow that.
     if (!(currentScale > 0) || !std::isfinite(currentScale))
-        return {scale, 1, false, barWidth};
+        return {scale, false, barWidth, 1};
     const double applied = scale / currentScale;
     const bool follows = scaleMode != 0;
-    return {scale, applied, follows, follows ? barWidth * applied : barWidth};
+    return {scale, follows, follows ? barWidth * applied : barWidth, applied};
 }
 
 } // namespace zyv

@@ -77,9 +77,9 @@ PhotoDecode photoDecode(QSize storedSize, bool transposed, double maxZoom = kPho
 struct PhotoZoom
 {
     double scale = 1;        // the layer's new uniform scale
-    double applied = 1;      // the factor actually applied: scale / the scale before
     bool barFollows = false; // the bar (and icons, marks, handles) change with it
     double barWidth = 0;     // the bar's new width; unchanged unless barFollows
+    double applied = 1;      // the factor actually applied: scale / the scale before
 };
 
 // Below kPhotoMinZoomScale the event only restores that scale, its own factor

@@ -1,5 +1,6 @@
 // The floor-plan wizard: drawing choice to placement, by every path and back.
 #include "app/ProposalApp.h"
+#include "plan/PhotoView.h"
 
 using namespace Qt::StringLiterals;
 
@@ -202,6 +203,9 @@ void ProposalApp::gotoPage08Camera()
 
 void ProposalApp::gotoPage10PosFit()
 {
+    // Confirming the paper fit: the sheet fills the frame at the zoom the photo has now.
+    const bool fitConfirmed = isPanelShown(u"page09ZumenFit"_s);
+    const double zoom = node(u"containerPhoto"_s)->scale();
     hidePanel(u"page12WallLine"_s);
     hidePanel(u"pageDraw"_s);
     hidePanel(u"page07CameraStart"_s);
@@ -209,8 +213,18 @@ void ProposalApp::gotoPage10PosFit()
     setMaskOpacity(1);
     showPanel(u"page10PosFit"_s);
     setBarShown(true);
-    setBarWidth(paperBarLength(syukusyakuMode, barWidth(), clip(u"myArea"_s)->size().width(),
-                               syukusyakuBase10m, syukusyakuNum));
+    const double paperBar =
+        paperBarLength(syukusyakuMode, barWidth(), clip(u"myArea"_s)->size().width(),
+                       syukusyakuBase10m, syukusyakuNum);
+    if (syukusyakuMode == kScaleModeA3 || syukusyakuMode == kScaleModeA4) {
+        // Entered another way with the photo at another zoom (goto10Btn), the
+        // paper's bar is taken to that zoom, so that it measures the photo shown.
+        if (fitConfirmed || !(m_paperFitZoom > 0))
+            m_paperFitZoom = zoom;
+        setBarWidth(paperBarAtZoom(paperBar, zoom, m_paperFitZoom));
+    } else {
+        setBarWidth(paperBar);
+    }
     syukusyakuZyvPacChange();
     placeBarEnds();
 }
@@ -296,8 +310,15 @@ void ProposalApp::gotoNextPageFrom12WallLine()
     } else if (syukusyakuMode == kScaleModeRoomSize) {
         gotoPage06RoomSizeSet();
     } else {
+        // The bar measured the photo at the zoom it was traced on; the home
+        // placement takes the photo back to scale 1, and the bar goes with it.
+        const double tracedZoom = node(u"containerPhoto"_s)->scale();
+        const double tracedBar = barWidth();
         gotoPage10PosFit();
         photoHaichiListenerInit();
+        setBarWidth(barFollowingPhoto(tracedBar, tracedZoom, kPhotoHomeScale));
+        syukusyakuZyvPacChange();
+        placeBarEnds();
     }
     moveWallLayers(inVisibleX);
 }

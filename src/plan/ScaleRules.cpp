@@ -45,6 +45,19 @@ double paperBarLength(unsigned scaleMode, double currentLength, double frameWidt
     return frameWidth * base10m / (paperMm * scaleNum);
 }
 
+double paperBarAtZoom(double paperBar, double zoom, double fitZoom)
+{
+    return barFollowingPhoto(paperBar, fitZoom, zoom);
+}
+
+double barFollowingPhoto(double barWidth, double fromScale, double toScale)
+{
+    const auto usable = [](double s) { return std::isfinite(s) && s > 0; };
+    if (!usable(fromScale) || !usable(toScale))
+        return barWidth;
+    return barWidth * toScale / fromScale;
+}
+
 double pixelsPerMetre(double barWidth, double base10m)
 {
     return barWidth * 1000 / base10m;

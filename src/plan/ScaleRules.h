@@ -59,6 +59,17 @@ ScaleBarUnit barUnitForRoomSize(double widthM, double depthM);
 double paperBarLength(unsigned scaleMode, double currentLength, double frameWidth, double base10m,
                       double scaleNum);
 
+// The paper's bar holds at the zoom at which the sheet was fitted to the frame
+// (fitZoom); with the photo at another zoom it is scaled by zoom / fitZoom, so
+// that bar and photo stay in step. A fitZoom that is not positive (no fit
+// known) takes the current zoom as the fit, giving the paper's bar.
+double paperBarAtZoom(double paperBar, double zoom, double fitZoom);
+
+// The bar when the photo's uniform scale goes from fromScale to toScale (its
+// home placement): scaled by the same factor. A scale that is not positive and
+// finite leaves the bar as it is.
+double barFollowingPhoto(double barWidth, double fromScale, double toScale);
+
 double pixelsPerMetre(double barWidth, double base10m);
 
 // Uniform icon scale: pixels of 0.1 m, since one unit of icon artwork is 0.1 m.

@@ -32,11 +32,14 @@ public:
     virtual void get(const QUrl &url, QObject *context, Done done) = 0;
 };
 
+// The product's deadline for the whole update request.
+inline constexpr int kUpdateDeadlineMs = 15000;
+
 struct UpdateFetchConfig
 {
     // One deadline for the whole request from its start: connecting, the TLS
     // handshake and the transfer alike.
-    int deadlineMs = 15000;
+    int deadlineMs = kUpdateDeadlineMs;
     // A body past this many bytes is refused while it arrives.
     qint64 maxBodyBytes = 64 * 1024;
     // Certificates to verify the server with instead of the system's; empty
@@ -52,6 +55,9 @@ public:
     void get(const QUrl &url, QObject *context, Done done) override;
 
     const UpdateFetchConfig &config() const { return m_config; }
+
+    // The product's deadline; it covers the transfer as well.
+    static constexpr int kTransferTimeoutMs = kUpdateDeadlineMs;
 
 private:
     UpdateFetchConfig m_config;

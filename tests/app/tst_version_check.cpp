@@ -1,6 +1,7 @@
 // Version comparison and the update descriptor, as plain values.
 #include "app/VersionCheck.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using zyv::CheckVersion;
@@ -219,6 +220,101 @@ private slots:
         QVERIFY2(error.isEmpty() ? read.ok() : read.error.contains(error), qPrintable(read.error));
         QCOMPARE(read.versionNumber, version);
         QCOMPARE(read.url, url);
+    }
+
+    // Mutated replies, seeded: whatever a broken or hostile server sends, the
+    // reader returns, and what it accepts stays within its bounds.
+    // ZYV_MUTATIONS sets the number of replies.
+    void mutatedReplies()
+    {
+        bool ok = false;
+        int rounds = qEnvironmentVariableIntValue("ZYV_MUTATIONS", &ok);
+        if (!ok || rounds <= 0)
+            rounds = 3000;
+        const QStringList bases = {
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<update>\n"
+                           "  <versionNumber>1.0.3</versionNumber>\n"
+                           "  <url>https://example.com/get?a=1&amp;b=2</url>\n</update>"),
+            QStringLiteral("<!DOCTYPE u [<!ENTITY v \"2.0\"><!ENTITY w \"&v;.&v;\">]>"
+                           "<u><versionNumber>&w;</versionNumber><url>https://e/&v;</url></u>"),
+            QStringLiteral("<r xmlns:x=\"urn:x\"><x:url>u</x:url><versionNumber><![CDATA[9]]>"
+                           "<!-- c --></versionNumber></r>"),
+        };
+        const QStringList pieces = {
+            QStringLiteral("<"),
+            QStringLiteral(">"),
+            QStringLiteral("&"),
+            QStringLiteral(";"),
+            QStringLiteral("&v;"),
+            QStringLiteral("&w;"),
+            QStringLiteral("&#0;"),
+            QStringLiteral("&#x1F600;"),
+            QStringLiteral("<a>"),
+            QStringLiteral("</a>"),
+            QStringLiteral("<url>"),
+            QStringLiteral("</url>"),
+            QStringLiteral("<versionNumber>"),
+            QStringLiteral("</versionNumber>"),
+            QStringLiteral("<![CDATA["),
+            QStringLiteral("]]>"),
+            QStringLiteral("\""),
+            QStringLiteral("😀"),
+            QStringLiteral("\u0000"),
+            QStringLiteral("\uFFFF"),
+            QStringLiteral("<!ENTITY z \"&w;&w;&w;&w;&w;&w;&w;&w;\">"),
+            QStringLiteral("xmlns=\"urn:d\""),
+        };
+        QRandomGenerator random(20261223);
+        int accepted = 0;
+        for (int round = 0; round < rounds; ++round) {
+            QString body = bases[random.bounded(int(bases.size()))];
+            const int edits = 1 + random.bounded(4);
+            for (int e = 0; e < edits; ++e) {
+                const qsizetype at = random.bounded(int(body.size()) + 1);
+                switch (random.bounded(6)) {
+                case 0:
+                    body.insert(at, pieces[random.bounded(int(pieces.size()))]);
+                    break;
+                case 1:
+                    body.remove(at, random.bounded(1, 12));
+                    break;
+                case 2: { // a piece many times over
+                    const QString piece = pieces[random.bounded(int(pieces.size()))];
+                    body.insert(at, piece.repeated(random.bounded(1, 5000)));
+                    break;
+                }
+                case 3: { // deep nesting
+                    const int levels = random.bounded(8) == 0 ? 100000 : random.bounded(1, 80);
+                    body.insert(at, QStringLiteral("<a>").repeated(levels) +
+                                        QStringLiteral("</a>").repeated(levels));
+                    break;
+                }
+                case 4:
+                    body.truncate(at);
+                    break;
+                default:
+                    body.insert(at, QString(random.bounded(1, 3000),
+                                            QChar(char16_t(random.bounded(0x20, 0xD7FF)))));
+                    break;
+                }
+            }
+            const zyv::UpdateDescriptor read = readUpdateDescriptor(body);
+            const QString where = QStringLiteral("round %1: %2").arg(round).arg(body.left(300));
+            if (read.ok()) {
+                ++accepted;
+                QVERIFY2(read.versionNumber.size() <= zyv::kMaxVersionLength, qPrintable(where));
+                QVERIFY2(read.url.size() <= zyv::kMaxUrlLength, qPrintable(where));
+                QVERIFY2(read.versionNumber == read.versionNumber.trimmed(), qPrintable(where));
+                QVERIFY2(read.url == read.url.trimmed(), qPrintable(where));
+            } else {
+                QVERIFY2(read.versionNumber.isEmpty() && read.url.isEmpty(), qPrintable(where));
+            }
+            // The comparison takes whatever was read.
+            CheckVersion(QStringLiteral("1.0.2"), read.versionNumber);
+        }
+        // The mutations leave some replies readable, or they would test little.
+        qInfo("%d of %d mutated replies read", accepted, rounds);
+        QVERIFY2(accepted > rounds / 50, qPrintable(QString::number(accepted)));
     }
 };
 

@@ -2,6 +2,7 @@
 // scale, turn and pixel phase, follows a cut airflow, and never reaches a
 // vector page.
 #include "layout/EquipmentIcon.h"
+#include "platform/stage/FlatLayer.h"
 
 #include <QGraphicsScene>
 #include <QImage>
@@ -108,12 +109,53 @@ private slots:
         QVERIFY(largestDifference(cached, render(scene)) <= 6);
     }
 
+    // A layer drawn as one picture looks as its icons drawn one by one, and
+    // follows a turn, a move, a new icon and a cut airflow at once.
+    void flatLayerFollowsItsIcons()
+    {
+        QGraphicsScene scene(0, 0, 240, 240);
+        auto *layer = new Clip(QStringLiteral("layer"));
+        scene.addItem(layer);
+        auto *flat = new FlatLayer(layer);
+        layer->setGraphicsEffect(flat);
+        QList<EquipmentIcon *> icons;
+        for (int k = 0; k < 6; ++k) {
+            auto *icon = new EquipmentIcon(k % 2 == 0, k + 1, layer);
+            icon->setPos(30 + 35 * k, 60 + 20 * (k % 3));
+            icon->setScale(1.5);
+            icons << icon;
+        }
+        const auto compare = [&] {
+            flat->setEnabled(true);
+            const QImage once = render(scene);
+            const QImage twice = render(scene);
+            flat->setEnabled(false);
+            const QImage oneByOne = render(scene);
+            flat->setEnabled(true);
+            return std::max(largestDifference(once, oneByOne), largestDifference(twice, oneByOne));
+        };
+        // Translucent airflow blended into the picture first rounds by a step or two.
+        QVERIFY(compare() <= 3);
+        render(scene);
+        icons[0]->setRotation(90);
+        icons[1]->moveBy(12, 30);
+        QVERIFY(compare() <= 3);
+        render(scene);
+        new EquipmentIcon(true, 7, layer);
+        auto *cut = qobject_cast<Clip *>(icons[2]->find(QStringLiteral("wind02")));
+        QVERIFY(cut);
+        cut->setSize(QSizeF(cut->size().width() / 3, cut->size().height()));
+        QVERIFY(compare() <= 3);
+    }
+
     // A PDF page gets the vectors, never the picture.
     void vectorPagesGetVectors()
     {
         QGraphicsScene scene(0, 0, 240, 240);
-        auto *icon = new EquipmentIcon(false, 2);
-        scene.addItem(icon);
+        auto *layer = new Clip(QStringLiteral("layer"));
+        scene.addItem(layer);
+        layer->setGraphicsEffect(new FlatLayer(layer));
+        auto *icon = new EquipmentIcon(false, 2, layer);
         icon->setPos(120, 120);
         icon->setScale(4);
         render(scene);

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <array>
 
 using namespace Qt::StringLiterals;
 using namespace zyvtest;
@@ -678,12 +679,12 @@ private slots:
         AppFixture f;
         f.openResultTabs();
         zyv::ProposalApp &app = f.app();
-        void (zyv::ProposalApp::*const adds[])() = {
+        const std::array adds = {
             &zyv::ProposalApp::addPacIcon01, &zyv::ProposalApp::addPacIcon02,
             &zyv::ProposalApp::addPacIcon03, &zyv::ProposalApp::addPacIcon04,
             &zyv::ProposalApp::addPacIcon05};
         for (int kind = 1; kind <= pacKinds; ++kind) {
-            (app.*adds[kind - 1])();
+            (app.*adds.at(std::size_t(kind - 1)))();
             app.myPacArr[kind].last()->setPos(100 + 60 * kind, 300);
         }
         app.addAir01();

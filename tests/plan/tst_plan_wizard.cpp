@@ -248,27 +248,85 @@ private slots:
         QCOMPARE(app.node("RBall")->x(), 170.0);
     }
 
-    // Back from tracing to the position screen: the photo at home, the bar from the paper.
+    // Back from tracing to the position screen: the photo at home, the bar in
+    // step with it. The paper's bar holds at the zoom at which the sheet was
+    // fitted; at zoom 1 the two agree.
+    void backFromTracingPutsThePhotoHome_data()
+    {
+        QTest::addColumn<double>("fitZoom");
+        QTest::addColumn<double>("placedZoom"); // further zoom on the position screen
+        QTest::newRow("fitted at 1") << 1.0 << 1.0;
+        QTest::newRow("fitted at 2") << 2.0 << 1.0;
+        QTest::newRow("fitted at 1.5, zoomed on by 1.2") << 1.5 << 1.2;
+    }
     void backFromTracingPutsThePhotoHome()
     {
+        QFETCH(double, fitZoom);
+        QFETCH(double, placedZoom);
         AppFixture f;
         zyv::ProposalApp &app = f.app();
         runSteps(f, kA3Fit);
-        app.onZoom(2);
+        app.onZoom(fitZoom);
         f.driver().pressAt({475, 398});
         f.driver().moveTo({500, 420});
         f.driver().moveTo({530, 440});
         f.driver().releaseAt({530, 440});
         QCOMPARE(app.node("containerPhoto")->pos(), QPointF(530, 440));
-        runSteps(f,
-                 QStringList{"press page09ZumenFit/zumenFitOKBtn", "press page10PosFit/PosOKBtn"} +
-                     traceClosedRoom() + QStringList{"press page12WallLine/returnBtn"});
+        runSteps(f, {"press page09ZumenFit/zumenFitOKBtn"});
+        const double paperBar = 900 * 10000.0 / (420 * 100);
+        QCOMPARE(app.clip("sq")->size().width(), paperBar);
+        app.onZoom(placedZoom);
+        const double zoom = fitZoom * placedZoom;
+        QCOMPARE(app.clip("sq")->size().width(), paperBar * placedZoom);
+        runSteps(f, QStringList{"press page10PosFit/PosOKBtn"} + traceClosedRoom());
+        // An icon placed earlier (icons survive every step back) follows the bar.
+        app.addAir01();
+        zyv::Clip *fan = app.myAirArr[1].first();
+        QCOMPARE(fan->scale(), paperBar * placedZoom / 100);
+        runSteps(f, {"press page12WallLine/returnBtn"});
+
         QCOMPARE(app.node("containerPhoto")->pos(), QPointF(475, 398));
         QCOMPARE(app.node("containerPhoto")->scale(), 1.0);
         QVERIFY(app.isPhotoUnlocked());
-        QCOMPARE(app.clip("sq")->size().width(), 900 * 10000.0 / (420 * 100));
+        // The bar traced with, divided by the zoom traced at: it measures the photo shown.
+        const double bar = paperBar * placedZoom / zoom;
+        QCOMPARE(app.clip("sq")->size().width(), bar);
+        QCOMPARE(app.node("RBall")->x(), app.node("sq")->x() + bar);
+        QCOMPARE(app.node("memori10m")->x(), app.node("sq")->x() + bar);
+        QCOMPARE(fan->scale(), bar / 100);
         QCOMPARE(app.node("container2")->x(), 2000.0);
         QCOMPARE(app.spriteArr.size(), 5); // kept until tracing is entered again
+
+        // Back to the camera start and in again with goto10Btn: the bar stays in step.
+        runSteps(f, {"press page10PosFit/returnBtn", "press page09ZumenFit/returnBtn",
+                     "press page07CameraStart/goto10Btn"});
+        QCOMPARE(app.node("containerPhoto")->scale(), 1.0);
+        QCOMPARE(app.clip("sq")->size().width(), bar);
+        QCOMPARE(fan->scale(), bar / 100);
+    }
+
+    // goto10Btn with the photo at another zoom than the one it was fitted at:
+    // the paper's bar is taken to the zoom shown.
+    void goto10KeepsTheBarInStep()
+    {
+        AppFixture f;
+        zyv::ProposalApp &app = f.app();
+        runSteps(f, kA3Fit);
+        app.onZoom(1.5);
+        runSteps(f, {"press page09ZumenFit/zumenFitOKBtn"});
+        const double paperBar = 900 * 10000.0 / (420 * 100);
+        app.onZoom(2);
+        runSteps(f, {"press page10PosFit/returnBtn", "press page09ZumenFit/returnBtn",
+                     "press page07CameraStart/goto10Btn"});
+        QCOMPARE(app.node("containerPhoto")->scale(), 3.0);
+        QCOMPARE(app.clip("sq")->size().width(), paperBar * 2);
+        QCOMPARE(app.node("RBall")->x(), app.node("sq")->x() + paperBar * 2);
+
+        // A new photo has not been fitted: its paper fit sets the bar afresh.
+        runSteps(f, {"press page10PosFit/returnCameraBtn", "photo"});
+        QCOMPARE(app.node("containerPhoto")->scale(), 1.0);
+        runSteps(f, {"press page09ZumenFit/zumenFitOKBtn"});
+        QCOMPARE(app.clip("sq")->size().width(), paperBar);
     }
 
     void typedScaleRefused()

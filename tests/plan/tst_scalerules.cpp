@@ -1,6 +1,7 @@
 #include "plan/ScaleRules.h"
 
 #include <QTest>
+#include <cmath>
 
 #include <limits>
 
@@ -19,6 +20,8 @@ private slots:
     void roomSizeUnit();
     void paperBar_data();
     void paperBar();
+    void barInStep_data();
+    void barInStep();
     void derivedFromBar_data();
     void derivedFromBar();
     void rulerBounds_data();
@@ -109,6 +112,34 @@ void TestScaleRules::paperBar()
     QFETCH(double, scaleNum);
     QFETCH(double, expected);
     QCOMPARE(paperBarLength(mode, 123.4, frameWidth, base10m, scaleNum), expected);
+}
+
+void TestScaleRules::barInStep_data()
+{
+    QTest::addColumn<double>("paperBar");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("fitZoom");
+    QTest::addColumn<double>("expected");
+    // A3 1:100 in a 900 px frame: 214.29 px at the fit.
+    const double paper = 900 * 10000.0 / (420 * 100);
+    QTest::newRow("at the fit") << paper << 1.5 << 1.5 << paper;
+    QTest::newRow("home after a fit at 1.5") << paper << 1.0 << 1.5 << paper / 1.5;
+    QTest::newRow("zoomed on after the fit") << paper << 3.0 << 1.5 << paper * 2;
+    QTest::newRow("no fit known") << paper << 3.0 << 0.0 << paper;
+    QTest::newRow("not a zoom") << paper << std::nan("") << 1.5 << paper;
+}
+
+void TestScaleRules::barInStep()
+{
+    QFETCH(double, paperBar);
+    QFETCH(double, zoom);
+    QFETCH(double, fitZoom);
+    QFETCH(double, expected);
+    QCOMPARE(paperBarAtZoom(paperBar, zoom, fitZoom), expected);
+    // Back from tracing: the bar traced with, over the zoom traced at.
+    if (fitZoom > 0 && zoom > 0)
+        QCOMPARE(barFollowingPhoto(paperBarAtZoom(paperBar, zoom, fitZoom), zoom, 1),
+                 paperBar / fitZoom);
 }
 
 void TestScaleRules::derivedFromBar_data()
