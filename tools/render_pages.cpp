@@ -63,15 +63,14 @@ int main(int argc, char *argv[])
     app.tantoName = u"山田 太郎"_s;
     app.CeilHgihMode = high;
 
-    // No drawing: an 18 m x 10.5 m room, traced along its rectangle.
+    // No drawing: an 18 m x 10.5 m room, its walls traced along the rectangle by the
+    // button that does it.
     app.syukusyakuMode = 2;
     app.input(u"page06RoomSizeSet/roomSizeYokoTB"_s)->setText(u"18"_s);
     app.input(u"page06RoomSizeSet/roomSizeTateTB"_s)->setText(u"10.5"_s);
     app.makeAreaSq();
     app.gotoPage12WallLine();
-    for (QPointF p : {QPointF(75, 148), QPointF(875, 148), QPointF(875, 648), QPointF(75, 648),
-                      QPointF(75, 148)})
-        app.addCorner(p);
+    app.traceAreaSq();
     app.gotoPage13Haichi();
     struct Placed
     {

@@ -94,9 +94,14 @@ const QList<WindowText> &windowTexts()
         card(
             u"returnTopAlertWindow"_s, u"トップに戻りますか？"_s,
             u"作成中の壁の線、機器の配置、見積の選択は\nすべて消去されます。\n登録した提案会社名・支店名・ご担当者名は\nそのまま残ります。"_s),
+        // page15deleteZumenFile: its title, and one of the two texts, by whether a
+        // mail application took the new message.
         card(
-            u"page15deleteZumenFile"_s, u"この図面での作業を終えますか？"_s,
+            u"mailOpened"_s, u"この図面での作業を終えますか？"_s,
             u"メールの作成画面を開きました。作業を終えると、\n配置や見積の選択を消去してトップに戻ります。\n保存した提案書はそのまま残ります。"_s),
+        card(
+            u"mailNotOpened"_s, u"この図面での作業を終えますか？"_s,
+            u"メールのアプリを開けませんでした。\n保存した提案書は、端末のメールで送れます。\n作業を終えると、配置や見積の選択を消去します。"_s),
         card(
             u"updateAlertWindow"_s, u"新しいバージョンがあります"_s,
             u"このアプリの新しいバージョンが公開されています。\nダウンロードページを開きますか？"_s),
@@ -293,6 +298,40 @@ void buildLeftOutWindow(StageBuilder &b)
     b.button(card, u"BtnLeftOutOK"_s, QRectF(472, 326, 250, 64), ButtonKind::Primary, u"OK"_s);
 }
 
+// One of a card's alternative title-and-body texts, hidden until the controller
+// picks it.
+void cardMessage(StageBuilder &b, Clip *card, const QString &name)
+{
+    const WindowText text = windowText(name);
+    Clip *message = b.child(card, name, QRectF(112, 40, kBody.width(), 64 + kBody.height()),
+                            [text](QPainter *p, const Clip &) {
+                                p->setPen(theme::ink);
+                                p->setFont(theme::font(text.titleSize, true));
+                                p->drawText(QRectF(QPointF(0, 0), text.titleBox),
+                                            Qt::AlignLeft | Qt::AlignVCenter, text.title);
+                                p->setPen(theme::inkMuted);
+                                p->setFont(theme::font(text.bodySize));
+                                p->drawText(QRectF(QPointF(0, 64), text.bodyBox),
+                                            Qt::AlignLeft | Qt::AlignTop, text.body);
+                            });
+    message->setVisible(false);
+}
+
+// The prompt after the mail hand-off; the controller shows the text that says
+// whether the mail application opened.
+void buildMailPrompt(StageBuilder &b)
+{
+    Clip *card = nullptr;
+    b.window(u"page15deleteZumenFile"_s, QSizeF(660, 340), z::Windows, &card);
+    card->setPainter(windowCard({}, questionIcon(theme::sky)));
+    for (const QString &name : {u"mailOpened"_s, u"mailNotOpened"_s})
+        cardMessage(b, card, name);
+    b.button(card, u"BtnDeleteZumenCancel"_s, QRectF(112, 246, 240, 64), ButtonKind::Secondary,
+             u"作業を続ける"_s);
+    b.button(card, u"deleteZumenFileBtn"_s, QRectF(372, 246, 250, 64), ButtonKind::Primary,
+             u"終えてトップへ"_s);
+}
+
 // Asks before the application ends; the controller shows the one of the two
 // texts that says what becomes of the work in progress.
 void buildQuitWindow(StageBuilder &b)
@@ -300,21 +339,8 @@ void buildQuitWindow(StageBuilder &b)
     Clip *card = nullptr;
     b.window(u"quitWindow"_s, QSizeF(660, 340), z::QuitWindow, &card);
     card->setPainter(windowCard({}, questionIcon(theme::sky)));
-    for (const QString &name : {u"quitLost"_s, u"quitKept"_s}) {
-        const WindowText text = windowText(name);
-        Clip *message = b.child(card, name, QRectF(112, 40, kBody.width(), 64 + kBody.height()),
-                                [text](QPainter *p, const Clip &) {
-                                    p->setPen(theme::ink);
-                                    p->setFont(theme::font(text.titleSize, true));
-                                    p->drawText(QRectF(QPointF(0, 0), text.titleBox),
-                                                Qt::AlignLeft | Qt::AlignVCenter, text.title);
-                                    p->setPen(theme::inkMuted);
-                                    p->setFont(theme::font(text.bodySize));
-                                    p->drawText(QRectF(QPointF(0, 64), text.bodyBox),
-                                                Qt::AlignLeft | Qt::AlignTop, text.body);
-                                });
-        message->setVisible(false);
-    }
+    for (const QString &name : {u"quitLost"_s, u"quitKept"_s})
+        cardMessage(b, card, name);
     b.button(card, u"BtnQuitCancel"_s, QRectF(112, 246, 240, 64), ButtonKind::Secondary,
              u"キャンセル"_s);
     b.button(card, u"BtnQuitOK"_s, QRectF(372, 246, 250, 64), ButtonKind::Danger, u"終了する"_s);
@@ -387,9 +413,7 @@ void buildWindows(StageBuilder &b)
     twoButtonWindow(b, u"returnTopAlertWindow"_s, z::Windows, alertIcon(theme::amber),
                     u"BtnReturnTopCancelAlert"_s, u"キャンセル"_s, u"BtnReturnTopAlert"_s,
                     u"トップに戻る"_s, ButtonKind::Danger);
-    twoButtonWindow(b, u"page15deleteZumenFile"_s, z::Windows, questionIcon(theme::sky),
-                    u"BtnDeleteZumenCancel"_s, u"作業を続ける"_s, u"deleteZumenFileBtn"_s,
-                    u"終えてトップへ"_s, ButtonKind::Primary);
+    buildMailPrompt(b);
     buildErrorWindow(b);
     buildResumeWindow(b);
     buildResumeErrorWindow(b);

@@ -9,8 +9,10 @@ void ProposalApp::sendMail()
     const QString to, subject, body;
     const QUrl mail(u"mailto:"_s + to + u"?subject="_s + subject + u"&body="_s + body);
     // Without a mail application nothing opens; the prompt is there either way,
-    // waiting for the engineer's return.
-    m_platform.urls->open(mail);
+    // waiting for the engineer's return, and says which it was.
+    const bool opened = m_platform.urls->open(mail);
+    node(u"page15deleteZumenFile/mailOpened"_s)->setVisible(opened);
+    node(u"page15deleteZumenFile/mailNotOpened"_s)->setVisible(!opened);
     showPanel(u"page15deleteZumenFile"_s);
 }
 

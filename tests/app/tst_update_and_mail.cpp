@@ -233,6 +233,11 @@ private slots:
         QCOMPARE(f.platform().urls.opened.first().toString(),
                  QStringLiteral("mailto:?subject=&body="));
         QVERIFY(f.app().isPanelShown(kPrompt));
+        // The prompt says whether the new message opened, never that it did when not.
+        QCOMPARE(f.app().node(QStringLiteral("page15deleteZumenFile/mailOpened"))->isVisible(),
+                 handled);
+        QCOMPARE(f.app().node(QStringLiteral("page15deleteZumenFile/mailNotOpened"))->isVisible(),
+                 !handled);
     }
 
     void cancelThenMailAgain()
