@@ -267,8 +267,13 @@ public:
 
     // ---- Work in progress, kept between runs ----
     // Whether a proposal is kept on disk for the next start: the one in progress,
-    // or the last run's while its window offers it.
-    bool keepsWorkInProgress() const { return m_keeping || m_offerPending; }
+    // or the last run's while its window offers it; not while the last write failed.
+    bool keepsWorkInProgress() const;
+    // The controls whose state the proposal keeps and puts back: the drop-downs
+    // of the estimate form, its set-points and the quotation, and the typed
+    // registration texts.
+    static QStringList keptDropDownPaths();
+    static QStringList keptTextInputPaths();
     // The proposal in progress as the handlers have left it.
     const Proposal &proposal() const { return m_proposal; }
     // Where it is kept; null without a data folder.

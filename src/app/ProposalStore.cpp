@@ -79,7 +79,7 @@ void ProposalStore::write(const Proposal &proposal, bool withPhoto)
 {
     QMutexLocker lock(&m_mutex);
     // A copy is cheap (the image is shared); both encodings run on the worker.
-    m_nextPhoto = withPhoto || (m_next && m_nextPhoto);
+    m_nextPhoto = withPhoto || (m_next && m_nextPhoto) || m_photoOwed;
     m_next = proposal;
     if (m_taskQueued)
         return;
@@ -98,7 +98,7 @@ void ProposalStore::drain(quint64 generation)
         if (generation != m_generation)
             return;
         proposal = std::exchange(m_next, std::nullopt);
-        withPhoto = m_nextPhoto;
+        withPhoto = m_nextPhoto || m_photoOwed;
         m_taskQueued = false;
     }
     if (proposal)
@@ -129,6 +129,10 @@ void ProposalStore::writeNow(const QByteArray &document, const QImage &photo, bo
     QMutexLocker lock(&m_mutex);
     m_lastWriter = QThread::currentThread();
     m_lastError = error;
+    // A photo that did not reach the disk goes with the next write, or the
+    // document would name a photo that is not there.
+    if (withPhoto && hasPhoto)
+        m_photoOwed = !error.isEmpty();
     if (error.isEmpty())
         ++m_writes;
     else
@@ -142,6 +146,7 @@ void ProposalStore::discard()
         ++m_generation;
         m_next.reset();
         m_taskQueued = false;
+        m_photoOwed = false;
     }
     (void)QtConcurrent::run(&m_pool, [this] { discardNow(); });
 }

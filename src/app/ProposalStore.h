@@ -78,6 +78,7 @@ private:
     bool m_nextPhoto = false;
     bool m_taskQueued = false;
     quint64 m_generation = 0;
+    bool m_photoOwed = false;
     QThread *m_lastWriter = nullptr;
     QString m_lastError;
 };

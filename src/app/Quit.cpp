@@ -30,6 +30,9 @@ void ProposalApp::quitRequest()
 void ProposalApp::quitOK()
 {
     hidePanel(u"quitWindow"_s);
+    // The window said the work is kept: a change of the last half second is
+    // written too (the store waits for its writes when it goes).
+    keepNow();
     emit quitConfirmed();
 }
 

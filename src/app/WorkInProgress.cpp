@@ -46,6 +46,20 @@ QStringList formPickPaths()
     return paths;
 }
 
+QStringList quotationPickPaths()
+{
+    // The fittings' counts in row order, then the two inverters.
+    QStringList paths;
+    for (int row = 1; row <= 10; ++row)
+        paths << u"ctnMitsumori/"_s + ProposalApp::rowName(u"CbBuzaiNum"_s, row);
+    paths << u"ctnMitsumori/CbInverterName01"_s << u"ctnMitsumori/CbInverterName02"_s;
+    return paths;
+}
+
+const QString kRegistration[] = {
+    u"page02Registration/clientNameTB"_s, u"page02Registration/kaishaNameTB"_s,
+    u"page02Registration/shitenNameTB"_s, u"page02Registration/TantoNameTB"_s};
+
 QStringList addButtonPaths()
 {
     QStringList paths;
@@ -61,6 +75,16 @@ const QString kTabs[] = {u"BtnHaichizu"_s, u"BtnSetsudenNatsu"_s, u"BtnSetsudenF
 
 } // namespace
 
+QStringList ProposalApp::keptDropDownPaths()
+{
+    return formPickPaths() + quotationPickPaths();
+}
+
+QStringList ProposalApp::keptTextInputPaths()
+{
+    return {std::begin(kRegistration), std::end(kRegistration)};
+}
+
 // ---- Start and the two windows ----
 
 void ProposalApp::startWorkInProgress()
@@ -71,9 +95,7 @@ void ProposalApp::startWorkInProgress()
     onPress(u"resumeWindow/resumeCancelBtn"_s, &ProposalApp::startAfresh);
     onPress(u"resumeErrorWindow/BtnResumeErrorOK"_s, &ProposalApp::returnResumeErrorWindow);
     // A typed text is kept as it is typed, once a proposal is being kept.
-    for (const QString &path :
-         {u"page02Registration/clientNameTB"_s, u"page02Registration/kaishaNameTB"_s,
-          u"page02Registration/shitenNameTB"_s, u"page02Registration/TantoNameTB"_s})
+    for (const QString &path : kRegistration)
         connect(input(path)->lineEdit(), &QLineEdit::textChanged, this, [this] {
             keepRegistration();
             proposalChanged();
@@ -87,6 +109,14 @@ void ProposalApp::startWorkInProgress()
     if (m_platform.data)
         m_store = std::make_unique<ProposalStore>(m_platform.data->path());
     offerResume();
+}
+
+bool ProposalApp::keepsWorkInProgress() const
+{
+    if (!m_keeping && !m_offerPending)
+        return false;
+    // A failed write keeps nothing: the quit question must not promise otherwise.
+    return m_store && m_store->lastError().isEmpty();
 }
 
 void ProposalApp::offerResume()
@@ -139,10 +169,10 @@ void ProposalApp::resumeWork()
     m_restoring = true;
     m_proposal = kept;
     reflectSpecFields(kept);
-    input(u"page02Registration/clientNameTB"_s)->setText(kept.registration.clientText);
-    input(u"page02Registration/kaishaNameTB"_s)->setText(kept.registration.companyText);
-    input(u"page02Registration/shitenNameTB"_s)->setText(kept.registration.branchText);
-    input(u"page02Registration/TantoNameTB"_s)->setText(kept.registration.personText);
+    input(kRegistration[0])->setText(kept.registration.clientText);
+    input(kRegistration[1])->setText(kept.registration.companyText);
+    input(kRegistration[2])->setText(kept.registration.branchText);
+    input(kRegistration[3])->setText(kept.registration.personText);
     reflectScale(kept);
     reflectPhoto(kept);
     reflectRoom(kept);
@@ -260,10 +290,10 @@ void ProposalApp::reflectSpecFields(const Proposal &kept)
 void ProposalApp::keepRegistration()
 {
     ProposalRegistration &r = m_proposal.registration;
-    r.clientText = input(u"page02Registration/clientNameTB"_s)->text();
-    r.companyText = input(u"page02Registration/kaishaNameTB"_s)->text();
-    r.branchText = input(u"page02Registration/shitenNameTB"_s)->text();
-    r.personText = input(u"page02Registration/TantoNameTB"_s)->text();
+    r.clientText = input(kRegistration[0])->text();
+    r.companyText = input(kRegistration[1])->text();
+    r.branchText = input(kRegistration[2])->text();
+    r.personText = input(kRegistration[3])->text();
 }
 
 void ProposalApp::keepForm()
@@ -309,22 +339,22 @@ void ProposalApp::reflectForm(const Proposal &kept)
 void ProposalApp::keepQuotation()
 {
     ProposalQuotation &q = m_proposal.quotation;
-    for (int row = 1; row <= 10; ++row)
-        q.buzaiCounts[std::size_t(row - 1)] =
-            dropDown(u"ctnMitsumori/"_s + rowName(u"CbBuzaiNum"_s, row))->currentIndex();
-    q.inverter01 = dropDown(u"ctnMitsumori/CbInverterName01"_s)->currentIndex();
-    q.inverter02 = dropDown(u"ctnMitsumori/CbInverterName02"_s)->currentIndex();
+    const QStringList paths = quotationPickPaths();
+    for (std::size_t row = 0; row < q.buzaiCounts.size(); ++row)
+        q.buzaiCounts[row] = dropDown(paths[qsizetype(row)])->currentIndex();
+    q.inverter01 = dropDown(paths[10])->currentIndex();
+    q.inverter02 = dropDown(paths[11])->currentIndex();
     proposalChanged();
 }
 
 void ProposalApp::reflectQuotation(const Proposal &kept)
 {
     const ProposalQuotation &q = kept.quotation;
-    for (int row = 1; row <= 10; ++row)
-        dropDown(u"ctnMitsumori/"_s + rowName(u"CbBuzaiNum"_s, row))
-            ->setCurrentIndex(q.buzaiCounts[std::size_t(row - 1)]);
-    dropDown(u"ctnMitsumori/CbInverterName01"_s)->setCurrentIndex(q.inverter01);
-    dropDown(u"ctnMitsumori/CbInverterName02"_s)->setCurrentIndex(q.inverter02);
+    const QStringList paths = quotationPickPaths();
+    for (std::size_t row = 0; row < q.buzaiCounts.size(); ++row)
+        dropDown(paths[qsizetype(row)])->setCurrentIndex(q.buzaiCounts[row]);
+    dropDown(paths[10])->setCurrentIndex(q.inverter01);
+    dropDown(paths[11])->setCurrentIndex(q.inverter02);
     inverterChange(1);
     inverterChange(2);
 }

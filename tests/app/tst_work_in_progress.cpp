@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QTest>
 #include <QThread>
 
@@ -199,6 +201,51 @@ void run(AppFixture &f, const QStringList &steps)
             runSteps(f, {step});
         }
     }
+}
+
+// Every control a user can change on the screens, by its registry path.
+QStringList editableControls(ProposalApp &app)
+{
+    QStringList paths;
+    for (const QString &panel : ProposalApp::screenPanels()) {
+        QList<QGraphicsItem *> items = app.node(panel)->childItems();
+        while (!items.isEmpty()) {
+            QGraphicsItem *item = items.takeFirst();
+            items += item->childItems();
+            QGraphicsObject *object = item->toGraphicsObject();
+            if (!qobject_cast<zyv::DropDown *>(object) && !qobject_cast<zyv::TextInput *>(object))
+                continue;
+            const QString path = panel + u'/' + object->objectName();
+            // Reachable by its name, and by that name only this control.
+            paths << (app.node(path) == object ? path : u"unreachable "_s + path);
+        }
+    }
+    return paths;
+}
+
+// The kept controls as a user sees them.
+QStringList keptControlStates(ProposalApp &app)
+{
+    QStringList out;
+    for (const QString &path : ProposalApp::keptDropDownPaths()) {
+        const zyv::DropDown *dd = app.dropDown(path);
+        out << path + u'=' + number(dd->currentIndex()) + u'/' + number(dd->count()) + u' ' +
+                   dd->currentLabel() + (dd->isVisible() ? u""_s : u" hidden"_s) +
+                   (dd->isEnabled() ? u""_s : u" disabled"_s);
+    }
+    for (const QString &path : ProposalApp::keptTextInputPaths())
+        out << path + u'=' + app.input(path)->text();
+    return out;
+}
+
+// The result tab that shows a kept panel.
+QString tabFor(const QString &path)
+{
+    if (path.startsWith(u"ctnMitsumori/"_s))
+        return u"pageTab/BtnMitsumori"_s;
+    if (path.startsWith(u"setsudenFuyu/"_s))
+        return u"pageTab/BtnSetsudenFuyu"_s;
+    return u"pageTab/BtnSetsudenNatsu"_s;
 }
 
 } // namespace
@@ -494,6 +541,147 @@ private slots:
         f.restart();
         QVERIFY(!f.app().isPanelShown(u"resumeWindow"_s));
         QVERIFY(!f.app().isPanelShown(u"resumeErrorWindow"_s));
+    }
+
+    void everyEditableControlIsKeptOrNamedAsNot()
+    {
+        // Controls whose value is not part of the proposal, and why.
+        const QStringList notKept = {
+            // A typed scale counts from its OK, and is kept then as syukusyakuNum.
+            u"page05Shukushaku/shukushakuTB"_s,
+            // A typed room size counts from its OK, and is kept then as the drawn room.
+            u"page06RoomSizeSet/roomSizeYokoTB"_s,
+            u"page06RoomSizeSet/roomSizeTateTB"_s,
+            // It picks a saved drawing to open; what it opens is kept as the photo.
+            u"page14LoadImage/CbLoadImage"_s,
+        };
+        AppFixture f;
+        const QStringList controls = editableControls(f.app());
+        const QStringList kept =
+            ProposalApp::keptDropDownPaths() + ProposalApp::keptTextInputPaths();
+        QStringList forgotten;
+        for (const QString &path : controls)
+            if (!kept.contains(path) && !notKept.contains(path))
+                forgotten << path;
+        QVERIFY2(forgotten.isEmpty(),
+                 qPrintable(u"neither kept nor named as not kept: "_s + forgotten.join(u", "_s)));
+        // Both lists name controls that are there, once.
+        for (const QString &path : kept + notKept)
+            QVERIFY2(controls.count(path) == 1, qPrintable(path));
+        QCOMPARE(QSet<QString>(kept.cbegin(), kept.cend()).size(), kept.size());
+    }
+
+    void everyKeptDropDownComesBackAsPicked()
+    {
+        AppFixture f;
+        buildRoomProposal(f);
+        ProposalApp &app = f.app();
+        // Every row of the form shown, as far as its buttons go.
+        f.press(u"pageTab/BtnSetsudenNatsu"_s);
+        for (const QString &row :
+             {u"addPacBtn03"_s, u"addPacBtn04"_s, u"addZyvBtn02"_s, u"addZyvBtn03"_s})
+            if (app.node(u"setsudenInput/"_s + row)->isVisible())
+                f.press(u"setsudenInput/"_s + row);
+        QStringList picked;
+        for (const QString &path : ProposalApp::keptDropDownPaths()) {
+            f.press(tabFor(path));
+            zyv::DropDown *dd = app.dropDown(path);
+            if (!dd->isVisible() || !dd->isEnabled() || dd->count() < 2)
+                continue;
+            // The last row, or the first where the last is shown already.
+            const int row = dd->currentIndex() == dd->count() - 1 ? 0 : dd->count() - 1;
+            f.pick(path, row);
+            QCOMPARE(dd->currentIndex(), row);
+            picked << path;
+        }
+        // Most of them can be picked on one proposal; the rest are compared as they are.
+        QVERIFY2(picked.size() >= 30, qPrintable(picked.join(u", "_s)));
+        // Back on the summer estimate, whose graphs show what the picks make of it.
+        f.press(u"pageTab/BtnSetsudenNatsu"_s);
+        settle(f);
+        const QStringList before = keptControlStates(app);
+        const QStringList figures = stageFigures(app);
+
+        f.restart();
+        f.press(u"resumeWindow/resumeOkBtn"_s);
+        QCOMPARE(keptControlStates(f.app()), before);
+        QCOMPARE(stageFigures(f.app()), figures);
+    }
+
+    void aFailedWriteIsNotReportedAsKept()
+    {
+        AppFixture f;
+        // A file where the kept proposal's folder should be: nothing can be
+        // written in it, not even by root.
+        const QString folder = QDir(f.platform().data.path()).filePath(u"proposal-in-progress"_s);
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        runSteps(f, toDrawingChoice());
+        settle(f);
+        ProposalApp &app = f.app();
+        QVERIFY(!app.proposalStore()->lastError().isEmpty());
+        QVERIFY(!app.keepsWorkInProgress());
+        app.quitRequest();
+        QVERIFY(app.node(u"quitWindow/quitLost"_s)->isVisible());
+        QVERIFY(!app.node(u"quitWindow/quitKept"_s)->isVisible());
+        f.press(u"quitWindow/BtnQuitCancel"_s);
+
+        // Once the folder can be made, the next change is written and kept.
+        QVERIFY(QFile::remove(folder));
+        f.press(u"page04Zumen/zumenNashiBtn"_s);
+        settle(f);
+        QVERIFY(app.proposalStore()->lastError().isEmpty());
+        QVERIFY(app.keepsWorkInProgress());
+        app.quitRequest();
+        QVERIFY(!app.node(u"quitWindow/quitLost"_s)->isVisible());
+        QVERIFY(app.node(u"quitWindow/quitKept"_s)->isVisible());
+        f.restart();
+        f.press(u"resumeWindow/resumeOkBtn"_s);
+        QVERIFY(f.app().isPanelShown(u"page06RoomSizeSet"_s));
+    }
+
+    void aPhotoNotWrittenGoesWithTheNextWrite()
+    {
+        AppFixture f;
+        runSteps(f, toDrawingChoice() + QStringList{"press page04Zumen/zumenA3Btn",
+                                                    "press page05Shukushaku/shukushaku100Btn"});
+        settle(f);
+        ProposalApp &app = f.app();
+        const QString photo = app.proposalStore()->photoPath();
+        // A folder where the photo should go: its write fails.
+        QVERIFY(QDir().mkpath(photo + u"/in-the-way"_s));
+        runSteps(f, {"press page07CameraStart/cameraStartBtn", "photo"});
+        settle(f);
+        QVERIFY(!app.proposalStore()->lastError().isEmpty());
+        QVERIFY(!app.keepsWorkInProgress());
+
+        // The next change that is written carries the photo, though the photo
+        // itself did not change.
+        QVERIFY(QDir(photo).removeRecursively());
+        app.onZoom(1.1);
+        settle(f);
+        QVERIFY(app.keepsWorkInProgress());
+        QVERIFY(QFileInfo(photo).isFile());
+        f.restart();
+        QVERIFY(!f.app().isPanelShown(u"resumeErrorWindow"_s));
+        f.press(u"resumeWindow/resumeOkBtn"_s);
+        QVERIFY(f.app().photoHolder());
+    }
+
+    void aConfirmedQuitWritesTheLastChange()
+    {
+        AppFixture f;
+        runSteps(f, toDrawingChoice());
+        settle(f);
+        // A change, and the quit confirmed before the write's timer has run.
+        f.press(u"page04Zumen/zumenNashiBtn"_s);
+        f.app().quitRequest();
+        QVERIFY(f.app().node(u"quitWindow/quitKept"_s)->isVisible());
+        f.press(u"quitWindow/BtnQuitOK"_s);
+        f.restart();
+        f.press(u"resumeWindow/resumeOkBtn"_s);
+        QVERIFY(f.app().isPanelShown(u"page06RoomSizeSet"_s));
     }
 
     void writesWithinASecondAndOffTheGuiThread()
