@@ -120,10 +120,10 @@ const QList<WindowText> &windowTexts()
         // quitWindow: its title, and one of the two texts, by what becomes of the work.
         card(
             u"quitLost"_s, u"終了しますか？"_s,
-            u"作成中のご提案（図面・壁の線・機器の配置・\n見積の選択）は保存されずに消えます。\n保存したご提案書はそのまま残ります。"_s),
+            u"作成中の提案書（図面・壁の線・機器の配置・\n見積の選択）は保存されずに消えます。\n保存した提案書はそのまま残ります。"_s),
         card(
             u"quitKept"_s, u"終了しますか？"_s,
-            u"作成中のご提案はこのまま残り、\n次回の起動時に続きから作業できます。\n保存したご提案書もそのまま残ります。"_s),
+            u"作成中の提案書はこのまま残り、\n次回の起動時に続きから作業できます。\n保存した提案書もそのまま残ります。"_s),
         notice(u"saveAlertWindow"_s, u"提案書を保存しています"_s, u"しばらくお待ちください。"_s),
         // The saved notice is one line written for each export (saveFinishText).
         {u"saveErrorWindow"_s, u"提案書を保存できませんでした"_s,
