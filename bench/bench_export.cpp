@@ -7,21 +7,25 @@
 #include "app/ProposalApp.h"
 #include "design/Theme.h"
 #include "output/ExportNames.h"
+#include "output/PngEncoder.h"
 #include "platform/Clock.h"
 #include "platform/Workers.h"
 #include "platform/stage/StageView.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QImageWriter>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace zyv;
@@ -175,6 +179,51 @@ Run appExport(ProposalApp &app, const QString &home)
     return run;
 }
 
+QByteArray qtPng(const QImage &canvas, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    writer.setQuality(quality);
+    writer.write(canvas);
+    return bytes;
+}
+
+// The encoders the export could use, each on the same canvases: its best time of
+// five and the bytes.
+void compareEncoders(ProposalApp &app)
+{
+    QList<QImage> canvases;
+    const QList<ExportPage> pages = exportPages(app.CeilHgihMode);
+    app.beginExportPages();
+    for (int k = 0; k < pages.size(); ++k) {
+        app.prepareExportPage(pages.at(k), k, int(pages.size()));
+        canvases.append(app.renderExportPage(pages.at(k)));
+    }
+    app.endExportPages();
+    const auto measure = [&](const QString &name,
+                             const std::function<QByteArray(const QImage &)> &encode) {
+        double best = 1e9;
+        qint64 bytes = 0;
+        for (int round = 0; round < 5; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            bytes = 0;
+            for (const QImage &canvas : canvases)
+                bytes += encode(canvas).size();
+            best = std::min(best, timer.nsecsElapsed() / 1e6);
+        }
+        std::printf("%-36s %7.1f ms %8lld bytes\n", qPrintable(name), best, qlonglong(bytes));
+    };
+    measure(u"Qt PNG, default level"_s, [](const QImage &c) { return qtPng(c, -1); });
+    measure(u"Qt PNG, quality 50 (zlib level 4)"_s, [](const QImage &c) { return qtPng(c, 50); });
+    for (int filters : {5, 2, 1})
+        for (int level : {1, 4, 6})
+            measure(u"libdeflate level %1, %2 filter(s)"_s.arg(level).arg(filters),
+                    [level, filters](const QImage &c) { return encodePagePng(c, level, filters); });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -199,6 +248,11 @@ int main(int argc, char *argv[])
     stagePlan(app, home + u"/plan.jpg"_s);
     const QString naiveFolder = home + u"/naive"_s;
 
+    // BENCH_EXPORT_CODECS=1: each encoder on the same seven canvases, one thread.
+    if (qEnvironmentVariableIntValue("BENCH_EXPORT_CODECS")) {
+        compareEncoders(app);
+        return 0;
+    }
     // One of each first, to warm the caches of fonts and artwork.
     naiveExport(app, naiveFolder);
     appExport(app, home);

@@ -2,11 +2,15 @@
 // and a second proposal with a high ceiling.
 #include "Tour.h"
 #include "app/Window.h"
+#include "design/Screens.h"
+#include "output/ExportNames.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QTest>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +42,18 @@ void outputShots(Tour &t)
     t.expectShown(u"saveFinishWindow"_s);
     t.shot(u"12-saved"_s);
     t.platform().clock.advance(1000);
+    // The failure window with two of the causes it names.
+    for (const auto &[name, failure] :
+         {std::pair{u"12-save-error-name"_s, ExportFailure{ExportFault::NameTooLong, {}}},
+          std::pair{u"12-save-error-other"_s,
+                    ExportFailure{ExportFault::Other, u"Input/output error"_s}}}) {
+        t.app()
+            .label(u"saveErrorWindow/tbSaveErrorCause"_s)
+            ->setText(design::saveFailureText(failure));
+        t.app().node(u"saveErrorWindow"_s)->setVisible(true);
+        t.shot(name);
+        t.tap(u"saveErrorWindow/BtnSaveErrorOK"_s);
+    }
 
     // Ctrl+Q asks before the application ends.
     connectWindow(t.app(), t.fixture().view());

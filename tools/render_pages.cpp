@@ -131,6 +131,8 @@ int main(int argc, char *argv[])
     app.save();
     if (app.isExporting())
         loop.exec();
+    if (!app.node(u"saveFinishWindow"_s)->isVisible())
+        std::fprintf(stderr, "the export failed\n");
     QDirIterator it(folder + u"/ZYVFan"_s, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         std::printf("%s\n", qPrintable(it.next()));

@@ -514,7 +514,7 @@ private:
     PageDrawing recordExportPage(const ExportPage &page);
     void startWriting(const std::shared_ptr<ExportRun> &run);
     void writeNextFile(const std::shared_ptr<ExportRun> &run);
-    void finishExport(const ExportFailure *failure);
+    void finishExport(const std::shared_ptr<ExportRun> &run, const ExportFailure *failure);
     // Runs work on the platform's workers, or at once without them.
     void offThread(std::function<void()> work, std::function<void()> done);
     // arrangement is an ExportGraphs value.

@@ -11,6 +11,7 @@
 #include <QGraphicsRectItem>
 #include <QLineEdit>
 #include <QPen>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -558,10 +559,12 @@ void ProposalApp::reflectScreen(const Proposal &kept)
     if (!s.shown.contains(u"pageTab"_s))
         return;
     // The tab's own view arranges its panels and graphs as a press on it would.
-    const Handler views[] = {&ProposalApp::HaichizuView, &ProposalApp::ShisanNatsuView,
-                             &ProposalApp::ShisanFuyuView, &ProposalApp::ShisanTsunenView,
-                             &ProposalApp::MitsumoriView};
-    for (int t = 0; t < 5; ++t)
+    // std::array: GCC's bounds sanitizer misreads an index into a plain array of
+    // member-function pointers.
+    const std::array<Handler, 5> views{&ProposalApp::HaichizuView, &ProposalApp::ShisanNatsuView,
+                                       &ProposalApp::ShisanFuyuView, &ProposalApp::ShisanTsunenView,
+                                       &ProposalApp::MitsumoriView};
+    for (std::size_t t = 0; t < views.size(); ++t)
         if (s.activeTab == kTabs[t])
             (this->*views[t])();
 }

@@ -4,15 +4,15 @@
 #include "app/ProposalApp.h"
 #include "design/Screens.h"
 #include "output/ExportNames.h"
+#include "output/PdfText.h"
+#include "output/PngEncoder.h"
 #include "platform/stage/StageView.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsPixmapItem>
 #include <QImage>
-#include <QImageWriter>
 #include <QPageSize>
 #include <QPaintEngine>
 #include <QPainter>
@@ -43,6 +43,9 @@ struct PagePhoto
     qreal opacity = 1;
     QPainterPath clip; // in page coordinates; empty: none
     bool clipped = false;
+    // For a document: the part on the page at its shown resolution, made beforehand.
+    QImage shownImage;
+    QRectF shownTarget;
 };
 
 // One page, recorded on the user-interface thread and drawn later on any thread:
@@ -70,10 +73,6 @@ struct ExportRun
 };
 
 namespace {
-
-// zlib level 4 of the PNG writer (quality 50): about the bytes of the default level
-// in about half the time.
-constexpr int kPngQuality = 50;
 
 // Turns the item caches off below the given items while it lives, and puts them
 // back: a cached item is drawn from a pixmap, and the PDF must keep its vectors.
@@ -106,12 +105,17 @@ private:
     std::vector<std::pair<QGraphicsItem *, QGraphicsItem::CacheMode>> m_saved;
 };
 
+// libdeflate's level 6 with the Sub and Up filters: a little fewer bytes than the
+// PNG writer's default level, in about half its time (bench-export).
+constexpr int kPngLevel = 6;
+constexpr int kPngFilters = 2;
+
 // Every panel that a page draws.
 constexpr const char16_t *kExportLayers[] = {
     u"hyoushi",     u"setsudenInput", u"setsudenNatsu",  u"setsudenFuyu", u"setsudenTsunen",
-    u"pageGraph",   u"ctnMitsumori",  u"containerPhoto", u"photo_mask",   u"container2",
-    u"container3",  u"memori0m",      u"memori10m",      u"sq",           u"sheetHeader",
-    u"sisanJyoken", u"keisai",
+    u"pageGraph",   u"ctnMitsumori",  u"containerPhoto", u"photo_mask",   u"planLegend",
+    u"container2",  u"container3",    u"memori0m",       u"memori10m",    u"sq",
+    u"sheetHeader", u"sisanJyoken",   u"keisai",
 };
 
 // A recording's own copy: one recording is never played on two threads at once.
@@ -204,23 +208,42 @@ void beginPhoto(QPainter *painter, const PagePhoto &photo)
 
 // A photo in a document: only the part on the page, at the resolution it is shown
 // with there (never more than its own), instead of the whole decoded image.
-void drawPhotoAsShown(QPainter *painter, const PagePhoto &photo, QSize page)
+void prepareShownPhoto(PagePhoto &photo, QSize page)
 {
     const QRectF shown =
         QRectF((photo.toPage.inverted().mapRect(QRectF(QPointF(), page)) & photo.target)
                    .toAlignedRect()) &
         photo.target;
+    photo.shownTarget = shown;
     if (shown.isEmpty())
         return;
     const qreal pageScale = std::sqrt(std::abs(photo.toPage.determinant()));
     const QSizeF pixels = shown.size() * std::min<qreal>(pageScale, 1.0);
-    const QImage part = photo.image.copy(shown.translated(-photo.target.topLeft()).toAlignedRect())
-                            .convertToFormat(QImage::Format_RGB32)
-                            .scaled(pixels.toSize().expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
-                                    Qt::SmoothTransformation);
+    photo.shownImage = photo.image.copy(shown.translated(-photo.target.topLeft()).toAlignedRect())
+                           .convertToFormat(QImage::Format_RGB32)
+                           .scaled(pixels.toSize().expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
+                                   Qt::SmoothTransformation);
+}
+
+void drawPhotoAsShown(QPainter *painter, const PagePhoto &photo)
+{
+    if (photo.shownImage.isNull())
+        return;
     painter->save();
     beginPhoto(painter, photo);
-    painter->drawImage(shown, part);
+    painter->drawImage(photo.shownTarget, photo.shownImage);
+    painter->restore();
+}
+
+// Plays a recording at the page's own scale: a recording is played scaled from the
+// resolution it was made at to the device's, and a PDF at 72 dpi is not a screen.
+void playVectors(QPainter *painter, const QPicture &vectors)
+{
+    painter->save();
+    const QPaintDevice *device = painter->device();
+    painter->scale(qreal(vectors.logicalDpiX()) / device->logicalDpiX(),
+                   qreal(vectors.logicalDpiY()) / device->logicalDpiY());
+    painter->drawPicture(0, 0, vectors);
     painter->restore();
 }
 
@@ -236,26 +259,16 @@ QImage rasterPage(const PageDrawing &page)
         painter.drawImage(photo.target, photo.image);
         painter.restore();
     }
-    painter.drawPicture(0, 0, page.vectors);
+    playVectors(&painter, page.vectors);
     return canvas;
-}
-
-QByteArray encodePng(const QImage &canvas)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "PNG");
-    writer.setQuality(kPngQuality);
-    if (!writer.write(canvas))
-        return {};
-    return bytes;
 }
 
 // The whole proposal as one document: each page with its PNG page's size in points,
 // text as text, artwork as vectors.
 QByteArray documentOf(const QList<PageDrawing> &pages, const QString &title)
 {
+    if (pages.isEmpty())
+        return {};
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -277,12 +290,12 @@ QByteArray documentOf(const QList<PageDrawing> &pages, const QString &title)
         }
         setPageRenderHints(&painter);
         for (const PagePhoto &photo : page.photos)
-            drawPhotoAsShown(&painter, photo, page.size);
-        painter.drawPicture(0, 0, page.vectors);
+            drawPhotoAsShown(&painter, photo);
+        playVectors(&painter, page.vectors);
     }
     if (!painter.end())
         return {};
-    return bytes;
+    return withJapaneseTextMaps(bytes);
 }
 
 ExportFailure failureOf(const std::error_code &error)
@@ -435,18 +448,44 @@ void ProposalApp::save()
                   [this, run, k] {
                       run->encoded[k] = true;
                       if (run->bytes[k].isEmpty())
-                          run->fail[k] = {ExportFault::Other, u"encoding"_s};
+                          run->fail[k] = {ExportFault::Other,
+                                          QFileInfo(run->paths.at(k)).fileName() +
+                                              u" を作れませんでした"_s};
                       writeNextFile(run);
                   });
     };
-    QList<PageDrawing> forDocument;
+    // The document, once its photos are scaled to their shown size, each page's by a
+    // job of its own: the document is the longest job.
+    auto document = std::make_shared<QList<PageDrawing>>();
     for (const PageDrawing &drawing : drawings)
-        forDocument.append(ownCopy(drawing));
-    encode(files - 1, [drawings = std::move(forDocument), title = exportPdfTitle(clientName)] {
-        return documentOf(drawings, title);
-    });
+        document->append(ownCopy(drawing));
+    QList<int> withPhotos;
+    for (int k = 0; k < document->size(); ++k)
+        if (!document->at(k).photos.isEmpty())
+            withPhotos.append(k);
+    auto photosLeft = std::make_shared<int>(int(withPhotos.size()));
+    const auto startDocument = [encode, files, document, title = exportPdfTitle(clientName)] {
+        encode(files - 1, [document, title] { return documentOf(*document, title); });
+    };
+    if (withPhotos.isEmpty())
+        startDocument();
+    for (int k : withPhotos) {
+        // Each job has a page of its own: no two touch the same page.
+        PageDrawing *page = &(*document)[k];
+        offThread(
+            [document, page] {
+                for (PagePhoto &photo : page->photos)
+                    prepareShownPhoto(photo, page->size);
+            },
+            [photosLeft, startDocument] {
+                if (--*photosLeft == 0)
+                    startDocument();
+            });
+    }
     for (int k = 0; k < drawings.size(); ++k)
-        encode(k, [drawing = ownCopy(drawings.at(k))] { return encodePng(rasterPage(drawing)); });
+        encode(k, [drawing = ownCopy(drawings.at(k))] {
+            return encodePagePng(rasterPage(drawing), kPngLevel, kPngFilters);
+        });
 }
 
 // Writes the files one after another, in their order, as soon as each is encoded.
@@ -458,7 +497,7 @@ void ProposalApp::writeNextFile(const std::shared_ptr<ExportRun> &run)
     const int k = run->written;
     if (run->bytes[k].isEmpty()) {
         run->over = true;
-        finishExport(&run->fail[k]);
+        finishExport(run, &run->fail[k]);
         return;
     }
     run->writing = true;
@@ -469,7 +508,7 @@ void ProposalApp::writeNextFile(const std::shared_ptr<ExportRun> &run)
                   run->writing = false;
                   if (*result) {
                       run->over = true;
-                      finishExport(&**result);
+                      finishExport(run, &**result);
                       return;
                   }
                   ++run->written;
@@ -477,19 +516,21 @@ void ProposalApp::writeNextFile(const std::shared_ptr<ExportRun> &run)
                       ->setText(exportProgressText(run->written, int(run->paths.size())));
                   if (run->written == int(run->paths.size())) {
                       run->over = true;
-                      finishExport(nullptr);
+                      finishExport(run, nullptr);
                       return;
                   }
                   writeNextFile(run);
               });
 }
 
-void ProposalApp::finishExport(const ExportFailure *failure)
+void ProposalApp::finishExport(const std::shared_ptr<ExportRun> &run, const ExportFailure *failure)
 {
+    // An export started while this one was still writing has taken over the notices.
+    if (m_exportRun != run)
+        return;
     node(u"saveAlertWindow"_s)->setVisible(false);
     if (!failure) {
-        label(u"saveFinishWindow/tbSaveFinish"_s)
-            ->setText(design::saveFinishText(m_exportRun->clientName));
+        label(u"saveFinishWindow/tbSaveFinish"_s)->setText(design::saveFinishText(run->clientName));
         node(u"saveFinishWindow"_s)->setVisible(true);
         m_platform.clock->singleShot(1000, this, [this] { saveComplete(); });
     } else {

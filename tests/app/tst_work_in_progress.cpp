@@ -443,7 +443,7 @@ private slots:
         QTest::addColumn<QByteArray>("document");
         QTest::addColumn<bool>("dropPhoto");
         QTest::newRow("truncated") << QByteArray() << false;
-        QTest::newRow("garbage") << QByteArray("\x01\x02 not json at all \xff", 22) << false;
+        QTest::newRow("garbage") << QByteArray("\x01\x02 not json at all \xff") << false;
         QTest::newRow("newer format") << QByteArray("{\"format\": 99}") << false;
         QTest::newRow("photo missing") << QByteArray() << true;
     }

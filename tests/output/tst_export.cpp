@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QUrl>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -218,13 +219,99 @@ private slots:
         const QString words = pdfTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
         QVERIFY2(words.contains(u"テスト商事 御中"_s), qPrintable(words));
         QVERIFY(words.contains(u"ソルネファン"_s));
+        // Searchable as typed: ideographs, not the radicals that share their glyphs.
+        QVERIFY2(words.contains(u"【簡易見積書】"_s), qPrintable(words));
+        QVERIFY(words.contains(u"2026年01月07日"_s));
         QCOMPARE(words.count(u'\f'), heights.size()); // one form feed per page
+
+        // Each document page looks as its PNG page: same layers, same places.
+        const QDir folder(exportPath(f, u"テスト商事様"_s));
+        const QString shot = QDir(f.platform().home.path()).filePath(u"shot"_s);
+        for (int k = 1; k <= heights.size(); ++k) {
+            pdfTool(u"pdftoppm"_s, {u"-r"_s, u"72"_s, u"-f"_s, QString::number(k), u"-l"_s,
+                                    QString::number(k), u"-singlefile"_s, u"-png"_s, pdf, shot});
+            const QImage drawn(shot + u".png"_s);
+            const QString suffix = zyv::exportPages(high).at(k - 1).suffix;
+            const QImage png(folder.filePath(u"テスト商事様"_s + suffix));
+            QCOMPARE(drawn.size(), png.size());
+            qint64 off = 0;
+            for (int y = 0; y < png.height(); y += 2)
+                for (int x = 0; x < png.width(); x += 2)
+                    off += qAbs(qGray(drawn.pixel(x, y)) - qGray(png.pixel(x, y))) > 96;
+            // Antialiasing and hinting differ; a page drawn elsewhere or at another
+            // scale differs everywhere.
+            QVERIFY2(off * 4 < png.width() * png.height() / 50,
+                     qPrintable(u"page %1: %2 of %3 samples differ"_s.arg(k).arg(off).arg(
+                         png.width() * png.height() / 4)));
+        }
 
         const QStringList fonts =
             pdfTool(u"pdffonts"_s, {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
         QVERIFY(!fonts.isEmpty());
         for (const QString &font : fonts)
             QVERIFY2(font.contains(u" yes "_s), qPrintable(font)); // embedded
+    }
+
+    // The document holds the photo as the plan page shows it: the part on the page, at
+    // the size it has there, not the camera's picture.
+    void pdfPhotoAsShown()
+    {
+        if (QStandardPaths::findExecutable(u"pdfimages"_s).isEmpty())
+            QSKIP("poppler-utils are not installed (./dev.sh installs them)");
+        AppFixture f;
+        f.openResultTabs(true);
+        zyv::ProposalApp &app = f.app();
+        const QString photo = QDir(f.platform().home.path()).filePath(u"plan.png"_s);
+        QVERIFY(planDrawing(QSize(2400, 1700)).save(photo));
+        app.onComplete(QUrl::fromLocalFile(photo));
+        QVERIFY(QTest::qWaitFor([&app] { return app.photoHolder() != nullptr; }, 10000));
+        QGraphicsObject *layer = app.node(u"containerPhoto"_s);
+        layer->setScale(layer->scale() * 0.5);
+        const auto *picture = app.photoHolder()->childItems().value(0);
+        QVERIFY(picture);
+        const QRectF shown = picture->sceneBoundingRect() & QRectF(0, 0, 1280, 752);
+        QVERIFY(!shown.isEmpty());
+        exportNow(f);
+        QVERIFY(visible(f, u"saveFinishWindow"_s));
+        const QString list =
+            pdfTool(u"pdfimages"_s, {u"-list"_s, exportPath(f) + u"/案件名なし_提案書.pdf"_s});
+        // page num type width height ...: the plan and the drawing page, one image each.
+        const QStringList rows = list.split(u'\n', Qt::SkipEmptyParts).mid(2);
+        QCOMPARE(rows.size(), 2);
+        for (const QString &row : rows) {
+            const QStringList cells = row.simplified().split(u' ');
+            QCOMPARE(cells.at(2), u"image"_s);
+            const int width = cells.at(3).toInt(), height = cells.at(4).toInt();
+            QVERIFY2(qAbs(width - shown.width()) <= 2 && qAbs(height - shown.height()) <= 2,
+                     qPrintable(u"%1 x %2, shown %3 x %4"_s.arg(width)
+                                    .arg(height)
+                                    .arg(shown.width())
+                                    .arg(shown.height())));
+        }
+    }
+
+    // Item caches never reach the document: without a photo it holds no image, and
+    // the caches are back when the export is done.
+    void cachesStayOffTheDocument()
+    {
+        if (QStandardPaths::findExecutable(u"pdfimages"_s).isEmpty())
+            QSKIP("poppler-utils are not installed (./dev.sh installs them)");
+        AppFixture f;
+        f.openResultTabs();
+        zyv::ProposalApp &app = f.app();
+        QList<QGraphicsItem *> cached;
+        for (const QString &panel : {u"hyoushi"_s, u"ctnMitsumori"_s, u"sheetHeader"_s})
+            for (QGraphicsItem *item : app.node(panel)->childItems()) {
+                item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+                cached.append(item);
+            }
+        exportNow(f);
+        QVERIFY(visible(f, u"saveFinishWindow"_s));
+        const QString list =
+            pdfTool(u"pdfimages"_s, {u"-list"_s, exportPath(f) + u"/案件名なし_提案書.pdf"_s});
+        QCOMPARE(list.split(u'\n', Qt::SkipEmptyParts).size(), 2); // the heading only
+        for (QGraphicsItem *item : cached)
+            QCOMPARE(item->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
     }
 
     // A file that cannot be written ends the export with the failure window; the files
@@ -303,6 +390,25 @@ private slots:
             QVERIFY(words.contains(u"テスト商事 御中"_s));
             QVERIFY(!words.contains(u"別の会社"_s));
         }
+    }
+
+    // A second export started while the first still writes ends the saving once.
+    void overlappingExports()
+    {
+        AppFixture f;
+        f.openResultTabs();
+        zyv::ProposalApp &app = f.app();
+        f.platform().workers.hold = true;
+        QSignalSpy finished(&app, &zyv::ProposalApp::exportFinished);
+        exportNow(f);
+        QVERIFY(f.platform().workers.runNext());
+        app.save();
+        f.platform().workers.runAll();
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(!app.isExporting());
+        QVERIFY(visible(f, u"saveFinishWindow"_s));
+        QVERIFY(!visible(f, u"saveAlertWindow"_s));
+        QCOMPARE(QDir(exportPath(f)).entryList(QDir::Files | QDir::Hidden).size(), 8);
     }
 
     // The notices show their whole text: the saving notice, the one-line saved notice
@@ -679,10 +785,9 @@ private slots:
         AppFixture f;
         f.openResultTabs();
         zyv::ProposalApp &app = f.app();
-        const std::array adds = {
-            &zyv::ProposalApp::addPacIcon01, &zyv::ProposalApp::addPacIcon02,
-            &zyv::ProposalApp::addPacIcon03, &zyv::ProposalApp::addPacIcon04,
-            &zyv::ProposalApp::addPacIcon05};
+        const std::array adds = {&zyv::ProposalApp::addPacIcon01, &zyv::ProposalApp::addPacIcon02,
+                                 &zyv::ProposalApp::addPacIcon03, &zyv::ProposalApp::addPacIcon04,
+                                 &zyv::ProposalApp::addPacIcon05};
         for (int kind = 1; kind <= pacKinds; ++kind) {
             (app.*adds.at(std::size_t(kind - 1)))();
             app.myPacArr[kind].last()->setPos(100 + 60 * kind, 300);

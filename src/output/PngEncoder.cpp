@@ -1,0 +1,151 @@
+#include "output/PngEncoder.h"
+
+#include <libdeflate.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace zyv {
+
+namespace {
+
+void putBigEndian(QByteArray &out, quint32 value)
+{
+    const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    out.append(bytes, 4);
+}
+
+void putChunk(QByteArray &out, const char type[4], const uint8_t *data, size_t size)
+{
+    putBigEndian(out, quint32(size));
+    const qsizetype start = out.size();
+    out.append(type, 4);
+    if (size)
+        out.append(reinterpret_cast<const char *>(data), qsizetype(size));
+    const auto *from = reinterpret_cast<const uint8_t *>(out.constData() + start);
+    putBigEndian(out, libdeflate_crc32(0, from, size_t(out.size() - start)));
+}
+
+constexpr size_t kBpp = 3;
+
+uint64_t absSum(const uint8_t *__restrict bytes, size_t n)
+{
+    uint64_t sum = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const int v = int8_t(bytes[i]);
+        sum += uint32_t(v < 0 ? -v : v);
+    }
+    return sum;
+}
+
+void sub(const uint8_t *__restrict x, uint8_t *__restrict out, size_t n)
+{
+    for (size_t i = 0; i < kBpp; ++i)
+        out[i] = x[i];
+    for (size_t i = kBpp; i < n; ++i)
+        out[i] = uint8_t(x[i] - x[i - kBpp]);
+}
+
+void up(const uint8_t *__restrict x, const uint8_t *__restrict b, uint8_t *__restrict out, size_t n)
+{
+    for (size_t i = 0; i < n; ++i)
+        out[i] = uint8_t(x[i] - b[i]);
+}
+
+void average(const uint8_t *__restrict x, const uint8_t *__restrict b, uint8_t *__restrict out,
+             size_t n)
+{
+    for (size_t i = 0; i < kBpp; ++i)
+        out[i] = uint8_t(x[i] - (b[i] >> 1));
+    for (size_t i = kBpp; i < n; ++i)
+        out[i] = uint8_t(x[i] - ((unsigned(x[i - kBpp]) + b[i]) >> 1));
+}
+
+void paeth(const uint8_t *__restrict x, const uint8_t *__restrict b, uint8_t *__restrict out,
+           size_t n)
+{
+    for (size_t i = 0; i < kBpp; ++i)
+        out[i] = uint8_t(x[i] - b[i]);
+    for (size_t i = kBpp; i < n; ++i) {
+        const int a = x[i - kBpp], c = b[i - kBpp], bb = b[i];
+        const int pa = std::abs(bb - c), pb = std::abs(a - c), pc = std::abs(a + bb - 2 * c);
+        const int pred = (pa <= pb && pa <= pc) ? a : (pb <= pc ? bb : c);
+        out[i] = uint8_t(x[i] - pred);
+    }
+}
+
+} // namespace
+
+QByteArray encodePagePng(const QImage &image, int level, int filters)
+{
+    if (image.isNull())
+        return {};
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    const size_t width = size_t(rgb.width());
+    const size_t height = size_t(rgb.height());
+    const size_t n = width * 3;
+
+    std::vector<uint8_t> filtered((n + 1) * height);
+    const std::vector<uint8_t> zeros(n, 0);
+    std::array<std::vector<uint8_t>, 5> trial;
+    for (auto &t : trial)
+        t.resize(n);
+    for (size_t y = 0; y < height; ++y) {
+        const uint8_t *x = rgb.constScanLine(int(y));
+        const uint8_t *b = y > 0 ? rgb.constScanLine(int(y - 1)) : zeros.data();
+        uint8_t *out = filtered.data() + y * (n + 1);
+        if (filters == 1) {
+            out[0] = 4;
+            paeth(x, b, out + 1, n);
+            continue;
+        }
+        std::copy(x, x + n, trial[0].begin());
+        sub(x, trial[1].data(), n);
+        up(x, b, trial[2].data(), n);
+        if (filters == 5) {
+            average(x, b, trial[3].data(), n);
+            paeth(x, b, trial[4].data(), n);
+        }
+        size_t best = 0;
+        uint64_t bestSum = UINT64_MAX;
+        for (size_t f = filters == 5 ? 0 : 1; f < (filters == 5 ? 5 : 3); ++f) {
+            const uint64_t sum = absSum(trial[f].data(), n);
+            if (sum < bestSum) {
+                bestSum = sum;
+                best = f;
+            }
+        }
+        out[0] = uint8_t(best);
+        std::copy(trial[best].begin(), trial[best].end(), out + 1);
+    }
+
+    const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
+        libdeflate_alloc_compressor(level), &libdeflate_free_compressor);
+    if (!compressor)
+        return {};
+    std::vector<uint8_t> packed(libdeflate_zlib_compress_bound(compressor.get(), filtered.size()));
+    const size_t size = libdeflate_zlib_compress(compressor.get(), filtered.data(), filtered.size(),
+                                                 packed.data(), packed.size());
+    if (size == 0)
+        return {};
+
+    QByteArray png;
+    png.reserve(qsizetype(size + 64));
+    png.append("\x89PNG\r\n\x1a\n", 8);
+    uint8_t header[13] = {};
+    for (int k = 0; k < 4; ++k) {
+        header[k] = uint8_t(width >> (24 - 8 * k));
+        header[4 + k] = uint8_t(height >> (24 - 8 * k));
+    }
+    header[8] = 8; // bits a channel
+    header[9] = 2; // RGB
+    putChunk(png, "IHDR", header, sizeof header);
+    putChunk(png, "IDAT", packed.data(), size);
+    putChunk(png, "IEND", nullptr, 0);
+    return png;
+}
+
+} // namespace zyv

@@ -1,0 +1,75 @@
+// The exported pages' PNG encoder: any reader gets back exactly the pixels drawn.
+#include "output/PngEncoder.h"
+
+#include <QPainter>
+#include <QTest>
+
+using namespace zyv;
+
+namespace {
+
+// Flat areas, lines, text and a gradient, as the pages have them.
+QImage page(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient band(0, 0, size.width(), 0);
+    band.setColorAt(0, QColor(0x12, 0x3A, 0x63));
+    band.setColorAt(1, QColor(0xE4, 0xF1, 0xFA));
+    p.fillRect(QRect(0, 0, size.width(), size.height() / 3), band);
+    p.setPen(QPen(QColor(0x16, 0x9E, 0x84), 3));
+    p.drawLine(0, size.height() - 1, size.width() - 1, 0);
+    p.drawText(QRect(QPoint(), size), Qt::AlignCenter, QStringLiteral("節電 257 kWh"));
+    return image;
+}
+
+} // namespace
+
+class TestPngEncoder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void roundTrip_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("filters");
+        QTest::newRow("page, as exported") << QSize(1280, 850) << 6 << 2;
+        QTest::newRow("all filters") << QSize(320, 200) << 6 << 5;
+        QTest::newRow("Paeth only") << QSize(320, 200) << 6 << 1;
+        QTest::newRow("fastest") << QSize(321, 77) << 1 << 2;
+        QTest::newRow("one pixel") << QSize(1, 1) << 6 << 5;
+        QTest::newRow("one column") << QSize(1, 40) << 12 << 2;
+    }
+    void roundTrip()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, level);
+        QFETCH(int, filters);
+        const QImage drawn = page(size);
+        const QByteArray png = encodePagePng(drawn, level, filters);
+        QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n"));
+        QImage read;
+        QVERIFY(read.loadFromData(png, "PNG"));
+        QCOMPARE(read.size(), size);
+        QCOMPARE(read.convertToFormat(QImage::Format_RGB32), drawn);
+    }
+
+    // A translucent canvas loses its alpha, as an opaque page would have it.
+    void alphaDropped()
+    {
+        QImage image(8, 8, QImage::Format_ARGB32);
+        image.fill(QColor(10, 20, 30, 40));
+        QImage read;
+        QVERIFY(read.loadFromData(encodePagePng(image), "PNG"));
+        QVERIFY(!read.hasAlphaChannel());
+        QCOMPARE(read.pixelColor(3, 3).red(), image.pixelColor(3, 3).red());
+    }
+
+    void nothingToEncode() { QVERIFY(encodePagePng(QImage()).isEmpty()); }
+};
+
+QTEST_MAIN(TestPngEncoder)
+#include "tst_png_encoder.moc"
