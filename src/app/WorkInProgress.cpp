@@ -561,6 +561,8 @@ void ProposalApp::setFooterX(double x)
 
 void ProposalApp::setKeisaiShown(bool shown)
 {
+    if (shown)
+        label(u"keisai"_s)->setText(design::keisaiText(tanka, !CeilHgihMode));
     node(u"keisai"_s)->setVisible(shown);
     m_proposal.screen.keisaiShown = shown;
     proposalChanged();

@@ -100,13 +100,14 @@ Clip::Painter button(ButtonKind kind, Icon icon)
         p->setBrush(face);
         p->drawRoundedRect(r, radius, radius);
 
-        p->setFont(theme::font(kind == ButtonKind::Ghost || kind == ButtonKind::Top ? theme::kBody
-                                                                                    : theme::kBody,
-                               true));
+        // The top button is narrow: a smaller picture closer to the caption keeps
+        // both clear of its border.
+        const bool top = kind == ButtonKind::Top;
+        p->setFont(theme::font(theme::kBody, true));
         const QFontMetricsF fm(p->font());
         const qreal textWidth = fm.horizontalAdvance(c.caption());
-        const qreal iconSize = icon ? std::min<qreal>(28, r.height() - 16) : 0;
-        const qreal gap = icon ? 10 : 0;
+        const qreal iconSize = icon ? std::min<qreal>(top ? 22 : 28, r.height() - 16) : 0;
+        const qreal gap = icon ? (top ? 6 : 10) : 0;
         const qreal total = iconSize + gap + textWidth;
         const qreal left = r.center().x() - total / 2;
         if (icon)

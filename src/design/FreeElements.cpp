@@ -36,8 +36,11 @@ void buildFreeElements(StageBuilder &b)
     note(u"keisai"_s, 400, 856, {})->setVisible(false);
 }
 
-QString keisaiText(unsigned tanka)
+QString keisaiText(unsigned tanka, bool estimated)
 {
+    // A high ceiling has no estimate: the note speaks of the plan alone.
+    if (!estimated)
+        return u"※機器の大きさと風の到達範囲は目安です。"_s;
     return u"※節電効果の数値は電気料金 %1 円/kWh で計算した試算値です。機器の大きさと風の到達範囲は目安です。"_s
         .arg(tanka);
 }

@@ -144,7 +144,7 @@ void buildCameraStart(StageBuilder &b)
     b.button(page, u"goto10Btn"_s, QRectF(480, 590, 320, 64), ButtonKind::Secondary,
              u"撮影せずに進む"_s);
     b.text(page, {}, QRectF(190, 662, 900, 30),
-           u"撮影せずに進むと、前に撮影した写真をそのまま使います"_s,
+           u"撮影せずに進むと、前に撮影した写真があればそのまま使います"_s,
            {theme::kCaption, false, theme::inkMuted, Qt::AlignCenter});
 }
 

@@ -45,8 +45,9 @@ inline const QRectF kPlanLegendArea{944, 196, 318, 500};
 Clip::Painter planLegendPainter(const QList<PlanLegendEntry> &entries);
 
 // The notice under the estimate, quotation and plan: the electricity price the
-// figures are computed with, and that they are estimates.
-QString keisaiText(unsigned tanka);
+// figures are computed with, and that they are estimates; without an estimate
+// (a high ceiling), only that the plan is a guide.
+QString keisaiText(unsigned tanka, bool estimated = true);
 
 // One line of leftOutWindow's list: a kind left out of the estimate and its icons.
 QString leftOutEntry(bool fan, const QString &name, int count);

@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace zyv::design {
@@ -108,8 +110,12 @@ const QList<WindowText> &windowTexts()
         card(
             u"photoErrorWindow"_s, u"画像を読み込めませんでした"_s,
             u"ファイルが壊れているか、対応していない形式です\n（JPEG・PNG・GIF に対応しています）。\n撮り直すか、別の画像を選んでください。"_s),
-        {u"leftOutWindow"_s, u"見積に入らない機器があります"_s,
+        // leftOutWindow: one of the two texts, by whether an estimate is made.
+        {u"leftOutEstimated"_s, u"見積に入らない機器があります"_s,
          u"見積の入力表に入るのは、空調機4種類とファン6種類までです。\n次の機器は、省エネ試算と見積書に含まれません。"_s,
+         QSizeF(610, 52), QSizeF(610, 82), theme::kHeading, kBodySize},
+        {u"leftOutQuoted"_s, u"見積に入らない機器があります"_s,
+         u"見積の入力表に入るのは、空調機4種類とファン6種類までです。\n次の機器は、見積書に含まれません。"_s,
          QSizeF(610, 52), QSizeF(610, 82), theme::kHeading, kBodySize},
         {u"resumeWindow"_s, u"前回の作業の続きがあります"_s,
          u"途中まで作成した提案書を、続きから始めますか？"_s, kTitle, QSizeF(510, 36),
@@ -120,10 +126,10 @@ const QList<WindowText> &windowTexts()
         // quitWindow: its title, and one of the two texts, by what becomes of the work.
         card(
             u"quitLost"_s, u"終了しますか？"_s,
-            u"作成中のご提案（図面・壁の線・機器の配置・\n見積の選択）は保存されずに消えます。\n保存したご提案書はそのまま残ります。"_s),
+            u"作成中の提案書（図面・壁の線・機器の配置・\n見積の選択）は保存されずに消えます。\n保存した提案書はそのまま残ります。"_s),
         card(
             u"quitKept"_s, u"終了しますか？"_s,
-            u"作成中のご提案はこのまま残り、\n次回の起動時に続きから作業できます。\n保存したご提案書もそのまま残ります。"_s),
+            u"作成中の提案書はこのまま残り、\n次回の起動時に続きから作業できます。\n保存した提案書もそのまま残ります。"_s),
         notice(u"saveAlertWindow"_s, u"提案書を保存しています"_s, u"しばらくお待ちください。"_s),
         // The saved notice is one line written for each export (saveFinishText).
         {u"saveErrorWindow"_s, u"提案書を保存できませんでした"_s,
@@ -284,26 +290,13 @@ void buildResumeErrorWindow(StageBuilder &b)
     b.button(card, u"BtnResumeErrorOK"_s, QRectF(392, 246, 230, 64), ButtonKind::Primary, u"OK"_s);
 }
 
-// The placed kinds that the estimate form has no row for; tbLeftOutKinds lists them.
-void buildLeftOutWindow(StageBuilder &b)
-{
-    Clip *card = nullptr;
-    b.window(u"leftOutWindow"_s, QSizeF(760, 420), z::Windows, &card);
-    card->setPainter(windowCard(windowText(u"leftOutWindow"_s), alertIcon(theme::amber)));
-    TextStyle list;
-    list.pixelSize = theme::kBody;
-    list.bold = true;
-    list.alignment = Qt::AlignLeft | Qt::AlignTop;
-    b.text(card, u"tbLeftOutKinds"_s, QRectF(112, 186, 610, 120), {}, list);
-    b.button(card, u"BtnLeftOutOK"_s, QRectF(472, 326, 250, 64), ButtonKind::Primary, u"OK"_s);
-}
-
 // One of a card's alternative title-and-body texts, hidden until the controller
 // picks it.
 void cardMessage(StageBuilder &b, Clip *card, const QString &name)
 {
     const WindowText text = windowText(name);
-    Clip *message = b.child(card, name, QRectF(112, 40, kBody.width(), 64 + kBody.height()),
+    const qreal width = std::max(text.titleBox.width(), text.bodyBox.width());
+    Clip *message = b.child(card, name, QRectF(112, 40, width, 64 + text.bodyBox.height()),
                             [text](QPainter *p, const Clip &) {
                                 p->setPen(theme::ink);
                                 p->setFont(theme::font(text.titleSize, true));
@@ -315,6 +308,22 @@ void cardMessage(StageBuilder &b, Clip *card, const QString &name)
                                             Qt::AlignLeft | Qt::AlignTop, text.body);
                             });
     message->setVisible(false);
+}
+
+// The placed kinds that the estimate form has no row for; tbLeftOutKinds lists them.
+void buildLeftOutWindow(StageBuilder &b)
+{
+    Clip *card = nullptr;
+    b.window(u"leftOutWindow"_s, QSizeF(760, 420), z::Windows, &card);
+    card->setPainter(windowCard({}, alertIcon(theme::amber)));
+    for (const QString &name : {u"leftOutEstimated"_s, u"leftOutQuoted"_s})
+        cardMessage(b, card, name);
+    TextStyle list;
+    list.pixelSize = theme::kBody;
+    list.bold = true;
+    list.alignment = Qt::AlignLeft | Qt::AlignTop;
+    b.text(card, u"tbLeftOutKinds"_s, QRectF(112, 186, 610, 120), {}, list);
+    b.button(card, u"BtnLeftOutOK"_s, QRectF(472, 326, 250, 64), ButtonKind::Primary, u"OK"_s);
 }
 
 // The prompt after the mail hand-off; the controller shows the text that says

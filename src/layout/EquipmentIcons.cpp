@@ -226,6 +226,8 @@ void ProposalApp::gotoPageTab()
         lines.append(design::leftOutEntry(k.fan, names.value(k.kind).label, k.count));
     }
     label(u"leftOutWindow/tbLeftOutKinds"_s)->setText(lines.join(u'\n'));
+    node(u"leftOutWindow/leftOutEstimated"_s)->setVisible(!CeilHgihMode);
+    node(u"leftOutWindow/leftOutQuoted"_s)->setVisible(CeilHgihMode);
     showPanel(u"leftOutWindow"_s);
 }
 

@@ -335,7 +335,10 @@ std::optional<ExportFailure> writeFile(const QString &path, const QByteArray &by
 
 void ProposalApp::onSaveBtnDown()
 {
-    label(u"saveAlertWindow/tbSaveProgress"_s)->setText({});
+    // The count is shown from the first frame, so the card does not change shape when
+    // the first file is done: every page and the PDF.
+    const int files = int(exportPages(CeilHgihMode).size()) + 1;
+    label(u"saveAlertWindow/tbSaveProgress"_s)->setText(exportProgressText(0, files));
     node(u"saveAlertWindow"_s)->setVisible(true);
     m_exporting = true;
     // Later, so that the notice reaches the screen before the pages are drawn.

@@ -10,7 +10,9 @@
 
 #include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QPainter>
 #include <QSet>
+#include <QStyleOptionGraphicsItem>
 #include <QTest>
 
 using namespace zyvtest;
@@ -132,6 +134,59 @@ private slots:
                                     .arg(area.height())));
         }
         QVERIFY(seen > 50);
+    }
+
+    // A button's picture and caption keep clear of its border: at least 8 px of
+    // face on either side, measured on the drawn button.
+    void buttonContentKeepsClearOfTheBorder_data()
+    {
+        QTest::addColumn<QString>("button");
+        for (const char *name : {"returnTopBtn", "pageTab/saveBtn", "pageTab/sendMailBtn",
+                                 "pageTab/returnBtn", "page12WallLine/traceRectBtn"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void buttonContentKeepsClearOfTheBorder()
+    {
+        QFETCH(QString, button);
+        AppFixture f;
+        zyv::Clip *clip = f.app().clip(button);
+        QVERIFY(clip);
+        const QSize size = clip->boundingRect().size().toSize();
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionGraphicsItem option;
+        clip->paint(&painter, &option, nullptr);
+        painter.end();
+        // Columns holding dark ink (text, pictogram or a dark border) between the
+        // rounded corners.
+        QList<bool> ink(size.width(), false);
+        for (int x = 0; x < size.width(); ++x)
+            for (int y = 16; y < size.height() - 16; ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() + c.green() + c.blue() < 300)
+                    ink[x] = true;
+            }
+        // The border lies in the outer 4 px (drawn 2 px in, 2 px wide); ink there,
+        // or just inside it, is a dark border's and is skipped.
+        auto clearance = [&](int from, int step) {
+            int x = from;
+            while (std::abs(x - from) < 6 && !ink[x])
+                x += step;
+            while (std::abs(x - from) < 6 && ink[x])
+                x += step;
+            if (std::abs(x - from) == 6 && !ink[from + 5 * step])
+                x = from + 4 * step;
+            const int start = x;
+            while (x >= 0 && x < size.width() && !ink[x])
+                x += step;
+            return std::abs(x - start);
+        };
+        const int left = clearance(0, 1), right = clearance(size.width() - 1, -1);
+        QVERIFY2(
+            left >= 8 && right >= 8,
+            qPrintable(
+                QStringLiteral("%1: %2 px left, %3 px right").arg(button).arg(left).arg(right)));
     }
 
     // Texts the program writes: 16 px at least, footnotes 12 px at least.

@@ -102,10 +102,18 @@ private slots:
         QTEST(leftOutKinds(pacs, fans), "left");
     }
 
+    void leftOutKindsAreNamedBeforeTheTabs_data()
+    {
+        QTest::addColumn<bool>("high");
+        QTest::newRow("low ceiling") << false;
+        QTest::newRow("high ceiling") << true;
+    }
     void leftOutKindsAreNamedBeforeTheTabs()
     {
+        QFETCH(bool, high);
         zyvtest::AppFixture f;
         ProposalApp &app = f.app();
+        app.CeilHgihMode = high;
         f.tap(QStringLiteral("page00Hyousi"));
         app.hidePanel(QStringLiteral("page01Top"));
         app.showPanel(QStringLiteral("page13Haichi"));
@@ -123,6 +131,9 @@ private slots:
             QVERIFY2(listed.contains(QString::fromUtf8(name)), qPrintable(listed));
         QVERIFY(!listed.contains(QStringLiteral("VN-06")));
         QVERIFY(!listed.contains(QStringLiteral("天吊")));
+        // Without an estimate the window speaks of the quotation alone.
+        QCOMPARE(app.node(QStringLiteral("leftOutWindow/leftOutEstimated"))->isVisible(), !high);
+        QCOMPARE(app.node(QStringLiteral("leftOutWindow/leftOutQuoted"))->isVisible(), high);
 
         f.press(QStringLiteral("leftOutWindow/BtnLeftOutOK"));
         QVERIFY(!app.isPanelShown(QStringLiteral("leftOutWindow")));

@@ -358,7 +358,10 @@ private slots:
         app.clientName = u"テスト商事"_s;
         f.platform().workers.hold = true;
         QSignalSpy finished(&app, &zyv::ProposalApp::exportFinished);
-        exportNow(f);
+        // The count shows from the press on, before the pages are drawn.
+        f.press(u"pageTab/saveBtn"_s);
+        QCOMPARE(text(f, u"saveAlertWindow/tbSaveProgress"_s), u"0 / 8"_s);
+        f.platform().clock.advance(30);
         QVERIFY(app.isExporting());
         QVERIFY(visible(f, u"saveAlertWindow"_s));
         QCOMPARE(text(f, u"saveAlertWindow/tbSaveProgress"_s), u"0 / 8"_s);

@@ -379,6 +379,30 @@ private slots:
         QCOMPARE(app.syukusyakuMode, 4u); // kept
         QCOMPARE(f.shownAmong(planScreens()), QStringList{});
     }
+
+    // The note under the plan speaks of the estimate only where there is one.
+    void noteFollowsTheCeiling_data()
+    {
+        QTest::addColumn<QString>("ceiling");
+        QTest::addColumn<bool>("estimated");
+        QTest::newRow("low ceiling") << "press page03Ceil/ceilLowBtn" << true;
+        QTest::newRow("high ceiling") << "press page03Ceil/ceilHighBtn" << false;
+    }
+    void noteFollowsTheCeiling()
+    {
+        QFETCH(QString, ceiling);
+        QFETCH(bool, estimated);
+        AppFixture f;
+        QStringList steps = kRoom;
+        steps.replace(steps.indexOf("press page03Ceil/ceilLowBtn"), ceiling);
+        runSteps(f, steps + QStringList{"press page06RoomSizeSet/roomSizeOKBtn"} +
+                        traceClosedRoom() + QStringList{"press page12WallLine/wallLineOKBtn"});
+        QVERIFY(f.app().node("keisai")->isVisible());
+        const QString note = f.app().label("keisai")->text();
+        QCOMPARE(note.contains(u"節電効果"_qs), estimated);
+        QCOMPARE(note.contains(u"27 円/kWh"_qs), estimated);
+        QVERIFY(note.contains(u"風の到達範囲は目安です"_qs));
+    }
 };
 
 QTEST_MAIN(TestPlanWizard)
