@@ -554,8 +554,8 @@ private:
     void keepWalls();
     void keepIcons();
     void keepScale();
-    void keepSpecFields();
-    void reflectSpecFields(const Proposal &kept);
+    void keepNamedFields();
+    void reflectNamedFields(const Proposal &kept);
     void reflectForm(const Proposal &kept);
     void reflectQuotation(const Proposal &kept);
     void reflectScale(const Proposal &kept);

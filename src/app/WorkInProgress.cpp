@@ -168,7 +168,7 @@ void ProposalApp::resumeWork()
     // write is made until the whole proposal is back.
     m_restoring = true;
     m_proposal = kept;
-    reflectSpecFields(kept);
+    reflectNamedFields(kept);
     input(kRegistration[0])->setText(kept.registration.clientText);
     input(kRegistration[1])->setText(kept.registration.companyText);
     input(kRegistration[2])->setText(kept.registration.branchText);
@@ -240,12 +240,12 @@ void ProposalApp::keepNow()
     if (!m_keepPending || !m_keeping || !m_store)
         return;
     m_keepPending = false;
-    keepSpecFields();
+    keepNamedFields();
     m_proposal.changed = m_platform.clock->now();
     m_store->write(m_proposal, std::exchange(m_photoDirty, false));
 }
 
-void ProposalApp::keepSpecFields()
+void ProposalApp::keepNamedFields()
 {
     // The named fields stay the handlers' working state (and tests may set them):
     // the model takes them here, in one place, before each write.
@@ -267,7 +267,7 @@ void ProposalApp::keepSpecFields()
     m_proposal.walls.drawMode = drawMode;
 }
 
-void ProposalApp::reflectSpecFields(const Proposal &kept)
+void ProposalApp::reflectNamedFields(const Proposal &kept)
 {
     const ProposalRegistration &r = kept.registration;
     clientName = r.clientName;

@@ -120,7 +120,7 @@ private slots:
         for (auto add : kAllKinds)
             (app.*add)();
         f.press(QStringLiteral("page13Haichi/haichiOKBtn"));
-        // The transfer is the Part's: six fan rows and four air-conditioner rows.
+        // The form takes six fan kinds and four air-conditioner kinds, in counting order.
         QCOMPARE(form(f, "CbZyvName", 6)->currentLabel(), QStringLiteral("VN-06"));
         QCOMPARE(form(f, "CbPacType", 4)->currentLabel(), QStringLiteral("天吊"));
         QVERIFY(!f.app().isPanelShown(QStringLiteral("pageTab")));
