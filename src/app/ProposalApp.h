@@ -546,6 +546,8 @@ private:
     void startKeeping();
     void endKeeping();
     void proposalChanged();
+    // Every part of the model taken from the stage as it stands.
+    void keepAll();
     void keepRegistration();
     void keepForm();
     void keepQuotation();

@@ -187,14 +187,7 @@ void ProposalApp::resumeWork()
         culcShisanFuyu();
     }
     reflectScreen(kept);
-    keepRegistration();
-    keepForm();
-    keepQuotation();
-    keepScale();
-    keepPhoto();
-    keepRoom();
-    keepWalls();
-    keepIcons();
+    keepAll();
     m_proposal.room = kept.room;
     m_proposal.changed = kept.changed;
     m_restoring = false;
@@ -204,10 +197,8 @@ void ProposalApp::resumeWork()
 
 // ---- Keeping ----
 
-void ProposalApp::startKeeping()
+void ProposalApp::keepAll()
 {
-    m_keeping = true;
-    m_photoDirty = true;
     keepRegistration();
     keepForm();
     keepQuotation();
@@ -216,6 +207,13 @@ void ProposalApp::startKeeping()
     keepRoom();
     keepWalls();
     keepIcons();
+}
+
+void ProposalApp::startKeeping()
+{
+    m_keeping = true;
+    m_photoDirty = true;
+    keepAll();
     proposalChanged();
 }
 

@@ -4,7 +4,28 @@
 #include <QImageReader>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <type_traits>
+
 namespace zyv {
+
+namespace {
+
+// Runs read on a pool thread and hands its result to done on the context's
+// thread. The watcher belongs to the context, so a result for a context that
+// is gone is dropped with it.
+template <typename Read, typename Result = std::invoke_result_t<Read>>
+void readInBackground(QObject *context, Read read, std::function<void(Result)> done)
+{
+    auto *watcher = new QFutureWatcher<Result>(context);
+    QObject::connect(watcher, &QFutureWatcher<Result>::finished, watcher,
+                     [watcher, done = std::move(done)] {
+                         done(watcher->result());
+                         watcher->deleteLater();
+                     });
+    watcher->setFuture(QtConcurrent::run(std::move(read)));
+}
+
+} // namespace
 
 DecodedPhoto readPhoto(const QString &path, double maxZoom)
 {
@@ -48,26 +69,14 @@ QImage readThumbnail(const QString &path, QSize box)
 void decodeThumbnail(const QString &path, QSize box, QObject *context,
                      std::function<void(QImage)> done)
 {
-    auto *watcher = new QFutureWatcher<QImage>(context);
-    QObject::connect(watcher, &QFutureWatcher<QImage>::finished, watcher,
-                     [watcher, done = std::move(done)] {
-                         done(watcher->result());
-                         watcher->deleteLater();
-                     });
-    watcher->setFuture(QtConcurrent::run([path, box] { return readThumbnail(path, box); }));
+    readInBackground(
+        context, [path, box] { return readThumbnail(path, box); }, std::move(done));
 }
 
 void decodePhoto(const QString &path, QObject *context, std::function<void(DecodedPhoto)> done)
 {
-    // The watcher belongs to the context, so a result for a context that is
-    // gone is dropped with it.
-    auto *watcher = new QFutureWatcher<DecodedPhoto>(context);
-    QObject::connect(watcher, &QFutureWatcher<DecodedPhoto>::finished, watcher,
-                     [watcher, done = std::move(done)] {
-                         done(watcher->result());
-                         watcher->deleteLater();
-                     });
-    watcher->setFuture(QtConcurrent::run([path] { return readPhoto(path); }));
+    readInBackground(
+        context, [path] { return readPhoto(path); }, std::move(done));
 }
 
 } // namespace zyv
