@@ -88,13 +88,12 @@ int main(int argc, char *argv[])
                                                &ProposalApp::addAir07, &ProposalApp::addAir08};
         void (ProposalApp::*const pacs[])() = {
             &ProposalApp::addPacIcon02, &ProposalApp::addPacIcon03, &ProposalApp::addPacIcon05};
-        qreal x = 120;
-        for (auto add : fans) {
+        for (auto add : fans)
             (app.*add)();
-            x += 60;
-        }
         for (auto add : pacs)
             (app.*add)();
+        // The new icons, still where they appeared, set out 50 apart in two rows.
+        qreal x = 480;
         for (int kind = 1; kind <= 8; ++kind)
             for (Clip *icon : app.myAirArr[kind])
                 if (icon->x() == app.addPosX)
