@@ -72,9 +72,7 @@ void outputShots(Tour &t)
     t.tap(u"page01Top/viewFileBtn"_s);
     t.expectShown(u"page14LoadImage"_s);
     t.tap(u"page14LoadImage/CbLoadImage"_s);
-    t.expectShown(u"errorMsgWindow"_s);
-    t.shot(u"11-error-message14"_s);
-    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.errorShot(u"11-error-message14"_s);
     t.tap(u"returnTopBtn"_s);
     if (t.app().isPanelShown(u"returnTopAlertWindow"_s))
         t.tap(u"returnTopAlertWindow/BtnReturnTopAlert"_s);

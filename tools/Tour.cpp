@@ -105,6 +105,13 @@ void Tour::expectShown(const QString &panel)
                   .arg(panel, m_fixture.shownAmong(ProposalApp::screenPanels()).join(u", ")));
 }
 
+void Tour::errorShot(const QString &name)
+{
+    expectShown(QStringLiteral("errorMsgWindow"));
+    shot(name);
+    tap(QStringLiteral("errorMsgWindow/BtnErrorOK"));
+}
+
 void Tour::fault(const QString &what)
 {
     ++m_faults;

@@ -40,6 +40,8 @@ public:
 
     // Notes a fault when the panel is not shown.
     void expectShown(const QString &panel);
+    // The error message expected up: its shot, then its OK tapped.
+    void errorShot(const QString &name);
     int faults() const { return m_faults; }
 
 private:
