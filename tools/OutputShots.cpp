@@ -90,10 +90,8 @@ void outputShots(Tour &t)
     t.tap(u"page02Registration/RegistrationOKBtn"_s);
     t.tap(u"page03Ceil/ceilHighBtn"_s);
     t.tap(u"page04Zumen/zumenNashiBtn"_s);
-    t.clear(u"page06RoomSizeSet/roomSizeYokoTB"_s);
-    t.type(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"40"_s);
-    t.clear(u"page06RoomSizeSet/roomSizeTateTB"_s);
-    t.type(u"page06RoomSizeSet/roomSizeTateTB"_s, u"25"_s);
+    t.retype(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"40"_s);
+    t.retype(u"page06RoomSizeSet/roomSizeTateTB"_s, u"25"_s);
     t.tap(u"page06RoomSizeSet/roomSizeOKBtn"_s);
     t.expectShown(u"page12WallLine"_s);
     QGraphicsObject *layer = t.app().containerAreaSq;

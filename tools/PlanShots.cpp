@@ -160,15 +160,12 @@ void planShots(Tour &t)
     t.tap(u"page06RoomSizeSet/roomSizeOKBtn"_s);
     t.shot(u"06-error-message62"_s);
     t.tap(u"errorMsgWindow/BtnErrorOK"_s);
-    t.clear(u"page06RoomSizeSet/roomSizeYokoTB"_s);
-    t.type(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"0.5"_s);
+    t.retype(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"0.5"_s);
     t.tap(u"page06RoomSizeSet/roomSizeOKBtn"_s);
     t.shot(u"06-error-message63"_s);
     t.tap(u"errorMsgWindow/BtnErrorOK"_s);
-    t.clear(u"page06RoomSizeSet/roomSizeYokoTB"_s);
-    t.type(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"18"_s);
-    t.clear(u"page06RoomSizeSet/roomSizeTateTB"_s);
-    t.type(u"page06RoomSizeSet/roomSizeTateTB"_s, u"10.5"_s);
+    t.retype(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"18"_s);
+    t.retype(u"page06RoomSizeSet/roomSizeTateTB"_s, u"10.5"_s);
     t.shot(u"06-room-size"_s);
     t.tap(u"page06RoomSizeSet/roomSizeOKBtn"_s);
     t.expectShown(u"page12WallLine"_s);

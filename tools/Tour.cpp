@@ -73,6 +73,12 @@ void Tour::clear(const QString &path)
         driver().clear(app().input(path));
 }
 
+void Tour::retype(const QString &path, const QString &text)
+{
+    clear(path);
+    type(path, text);
+}
+
 void Tour::drag(QPointF from, QPointF to)
 {
     driver().pressAt(from);
