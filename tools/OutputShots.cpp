@@ -31,6 +31,14 @@ void downloadSavedPages(Tour &t)
     }
 }
 
+// Back to the top menu, confirming where the application asks.
+void returnToTop(Tour &t)
+{
+    t.tap(u"returnTopBtn"_s);
+    if (t.app().isPanelShown(u"returnTopAlertWindow"_s))
+        t.tap(u"returnTopAlertWindow/BtnReturnTopAlert"_s);
+}
+
 } // namespace
 
 void outputShots(Tour &t)
@@ -73,16 +81,12 @@ void outputShots(Tour &t)
     t.expectShown(u"page14LoadImage"_s);
     t.tap(u"page14LoadImage/CbLoadImage"_s);
     t.errorShot(u"11-error-message14"_s);
-    t.tap(u"returnTopBtn"_s);
-    if (t.app().isPanelShown(u"returnTopAlertWindow"_s))
-        t.tap(u"returnTopAlertWindow/BtnReturnTopAlert"_s);
+    returnToTop(t);
     downloadSavedPages(t);
     t.tap(u"page01Top/viewFileBtn"_s);
     t.expectShown(u"page14LoadImage"_s);
     t.shot(u"11-saved-images"_s);
-    t.tap(u"returnTopBtn"_s);
-    if (t.app().isPanelShown(u"returnTopAlertWindow"_s))
-        t.tap(u"returnTopAlertWindow/BtnReturnTopAlert"_s);
+    returnToTop(t);
 
     // A second proposal, high ceiling, no drawing: the estimate tabs are inactive.
     t.tap(u"page01Top/newFileBtn"_s);
