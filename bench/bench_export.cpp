@@ -4,6 +4,7 @@
 // default PNG level one after another. Interleaved repetitions, min and median.
 #include "BenchStats.h"
 #include "Doubles.h"
+#include "StagedIcons.h"
 #include "app/ProposalApp.h"
 #include "design/Theme.h"
 #include "output/ExportNames.h"
@@ -81,14 +82,7 @@ void stagePlan(ProposalApp &app, const QString &photoPath)
         app.addCorner(corner);
     app.addCorner({161, 181});
     app.gotoPage13Haichi();
-    struct Placed
-    {
-        void (ProposalApp::*add)();
-        QList<Clip *> *list;
-        QPointF at;
-        qreal rotation;
-    };
-    const Placed placed[] = {
+    const zyvtest::StagedIcon placed[] = {
         {&ProposalApp::addAir04, &app.myAirArr[4], {260, 300}, 0},
         {&ProposalApp::addAir04, &app.myAirArr[4], {620, 500}, 0},
         {&ProposalApp::addAir06, &app.myAirArr[6], {600, 300}, 90},
@@ -96,14 +90,8 @@ void stagePlan(ProposalApp &app, const QString &photoPath)
         {&ProposalApp::addPacIcon04, &app.myPacArr[4], {700, 480}, 0},
         {&ProposalApp::addPacIcon01, &app.myPacArr[1], {300, 560}, 0},
     };
-    for (const Placed &p : placed) {
-        (app.*p.add)();
-        p.list->last()->setPos(p.at);
-        p.list->last()->setRotation(p.rotation);
-    }
-    for (int kind = 1; kind <= 8; ++kind)
-        for (Clip *fan : app.myAirArr[kind])
-            app.place(fan);
+    zyvtest::stageIcons(app, placed);
+    zyvtest::placeEveryFan(app);
     app.gotoPageTab();
 }
 

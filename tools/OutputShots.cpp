@@ -31,6 +31,14 @@ void downloadSavedPages(Tour &t)
     }
 }
 
+// Back to the top menu, confirming where the application asks.
+void returnToTop(Tour &t)
+{
+    t.tap(u"returnTopBtn"_s);
+    if (t.app().isPanelShown(u"returnTopAlertWindow"_s))
+        t.tap(u"returnTopAlertWindow/BtnReturnTopAlert"_s);
+}
+
 } // namespace
 
 void outputShots(Tour &t)
@@ -72,19 +80,13 @@ void outputShots(Tour &t)
     t.tap(u"page01Top/viewFileBtn"_s);
     t.expectShown(u"page14LoadImage"_s);
     t.tap(u"page14LoadImage/CbLoadImage"_s);
-    t.expectShown(u"errorMsgWindow"_s);
-    t.shot(u"11-error-message14"_s);
-    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
-    t.tap(u"returnTopBtn"_s);
-    if (t.app().isPanelShown(u"returnTopAlertWindow"_s))
-        t.tap(u"returnTopAlertWindow/BtnReturnTopAlert"_s);
+    t.errorShot(u"11-error-message14"_s);
+    returnToTop(t);
     downloadSavedPages(t);
     t.tap(u"page01Top/viewFileBtn"_s);
     t.expectShown(u"page14LoadImage"_s);
     t.shot(u"11-saved-images"_s);
-    t.tap(u"returnTopBtn"_s);
-    if (t.app().isPanelShown(u"returnTopAlertWindow"_s))
-        t.tap(u"returnTopAlertWindow/BtnReturnTopAlert"_s);
+    returnToTop(t);
 
     // A second proposal, high ceiling, no drawing: the estimate tabs are inactive.
     t.tap(u"page01Top/newFileBtn"_s);
@@ -92,10 +94,8 @@ void outputShots(Tour &t)
     t.tap(u"page02Registration/RegistrationOKBtn"_s);
     t.tap(u"page03Ceil/ceilHighBtn"_s);
     t.tap(u"page04Zumen/zumenNashiBtn"_s);
-    t.clear(u"page06RoomSizeSet/roomSizeYokoTB"_s);
-    t.type(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"40"_s);
-    t.clear(u"page06RoomSizeSet/roomSizeTateTB"_s);
-    t.type(u"page06RoomSizeSet/roomSizeTateTB"_s, u"25"_s);
+    t.retype(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"40"_s);
+    t.retype(u"page06RoomSizeSet/roomSizeTateTB"_s, u"25"_s);
     t.tap(u"page06RoomSizeSet/roomSizeOKBtn"_s);
     t.expectShown(u"page12WallLine"_s);
     QGraphicsObject *layer = t.app().containerAreaSq;

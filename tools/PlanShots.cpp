@@ -154,23 +154,18 @@ void planShots(Tour &t)
     t.tap(u"page04Zumen/zumenNashiBtn"_s);
     t.expectShown(u"page06RoomSizeSet"_s);
     t.tap(u"page06RoomSizeSet/roomSizeOKBtn"_s);
-    t.expectShown(u"errorMsgWindow"_s);
-    t.shot(u"06-error-message61"_s);
-    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.errorShot(u"06-error-message61"_s);
     t.type(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"250"_s);
     t.type(u"page06RoomSizeSet/roomSizeTateTB"_s, u"10"_s);
     t.tap(u"page06RoomSizeSet/roomSizeOKBtn"_s);
     t.shot(u"06-error-message62"_s);
     t.tap(u"errorMsgWindow/BtnErrorOK"_s);
-    t.clear(u"page06RoomSizeSet/roomSizeYokoTB"_s);
-    t.type(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"0.5"_s);
+    t.retype(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"0.5"_s);
     t.tap(u"page06RoomSizeSet/roomSizeOKBtn"_s);
     t.shot(u"06-error-message63"_s);
     t.tap(u"errorMsgWindow/BtnErrorOK"_s);
-    t.clear(u"page06RoomSizeSet/roomSizeYokoTB"_s);
-    t.type(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"18"_s);
-    t.clear(u"page06RoomSizeSet/roomSizeTateTB"_s);
-    t.type(u"page06RoomSizeSet/roomSizeTateTB"_s, u"10.5"_s);
+    t.retype(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"18"_s);
+    t.retype(u"page06RoomSizeSet/roomSizeTateTB"_s, u"10.5"_s);
     t.shot(u"06-room-size"_s);
     t.tap(u"page06RoomSizeSet/roomSizeOKBtn"_s);
     t.expectShown(u"page12WallLine"_s);
@@ -182,9 +177,7 @@ void planShots(Tour &t)
     t.tapAt(room.bottomRight());
     t.shot(u"08-room-rectangle-tracing"_s);
     t.tap(u"page12WallLine/wallLineOKBtn"_s);
-    t.expectShown(u"errorMsgWindow"_s);
-    t.shot(u"08-error-message12"_s);
-    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.errorShot(u"08-error-message12"_s);
     // Started afresh, the rectangle traced in one tap.
     t.tap(u"page12WallLine/wallLineReTryBtn"_s);
     t.tap(u"page12WallLine/traceRectBtn"_s);
@@ -230,9 +223,7 @@ void planShots(Tour &t)
     t.expectShown(u"page05Shukushaku"_s);
     t.shot(u"05-drawing-scale"_s);
     t.tap(u"page05Shukushaku/shukushakuOtherOKBtn"_s);
-    t.expectShown(u"errorMsgWindow"_s);
-    t.shot(u"05-error-message51"_s);
-    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.errorShot(u"05-error-message51"_s);
     t.type(u"page05Shukushaku/shukushakuTB"_s, u"600"_s);
     t.tap(u"page05Shukushaku/shukushakuOtherOKBtn"_s);
     t.shot(u"05-error-message52"_s);
@@ -278,15 +269,11 @@ void planShots(Tour &t)
 
     // Placement: nothing placed yet is refused; the hundred-and-first icon too.
     t.tap(u"page13Haichi/haichiOKBtn"_s);
-    t.expectShown(u"errorMsgWindow"_s);
-    t.shot(u"08-error-message13"_s);
-    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.errorShot(u"08-error-message13"_s);
     for (int n = 0; n < 100; ++n)
         t.tap(u"page13Haichi/addAir01Btn"_s);
     t.tap(u"page13Haichi/addPac01Btn"_s);
-    t.expectShown(u"errorMsgWindow"_s);
-    t.shot(u"08-error-message11"_s);
-    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.errorShot(u"08-error-message11"_s);
     t.tap(u"page13Haichi/deleteWindBtn"_s);
 
     // A few icons placed by hand: fans facing along the room, one turned down;

@@ -73,6 +73,12 @@ void Tour::clear(const QString &path)
         driver().clear(app().input(path));
 }
 
+void Tour::retype(const QString &path, const QString &text)
+{
+    clear(path);
+    type(path, text);
+}
+
 void Tour::drag(QPointF from, QPointF to)
 {
     driver().pressAt(from);
@@ -103,6 +109,13 @@ void Tour::expectShown(const QString &panel)
     if (!item || item->x() != 0 || !item->isVisible())
         fault(QStringLiteral("%1 is not shown; shown: %2")
                   .arg(panel, m_fixture.shownAmong(ProposalApp::screenPanels()).join(u", ")));
+}
+
+void Tour::errorShot(const QString &name)
+{
+    expectShown(QStringLiteral("errorMsgWindow"));
+    shot(name);
+    tap(QStringLiteral("errorMsgWindow/BtnErrorOK"));
 }
 
 void Tour::fault(const QString &what)

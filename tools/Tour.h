@@ -32,6 +32,8 @@ public:
     void pick(const QString &path, int row);
     void type(const QString &path, const QString &text);
     void clear(const QString &path);
+    // Clears the input, then types text into it.
+    void retype(const QString &path, const QString &text);
     // Drags whatever lies under the finger, held long enough not to count as a tap.
     void drag(QPointF from, QPointF to);
     // A quick tap on a placed icon.
@@ -40,6 +42,8 @@ public:
 
     // Notes a fault when the panel is not shown.
     void expectShown(const QString &panel);
+    // The error message expected up: its shot, then its OK tapped.
+    void errorShot(const QString &name);
     int faults() const { return m_faults; }
 
 private:

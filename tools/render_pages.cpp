@@ -1,6 +1,7 @@
 // Developer tool: exports a staged proposal (room rectangle, walls, fans and
 // air-conditioners, estimate and quotation) offscreen, for review of the pages.
 // Usage: render-pages [output folder] [high | every-kind]
+#include "StagedIcons.h"
 #include "app/ProposalApp.h"
 #include "design/Theme.h"
 #include "platform/Platform.h"
@@ -72,14 +73,7 @@ int main(int argc, char *argv[])
     app.gotoPage12WallLine();
     app.traceAreaSq();
     app.gotoPage13Haichi();
-    struct Placed
-    {
-        void (ProposalApp::*add)();
-        QList<Clip *> *list;
-        QPointF at;
-        qreal rotation;
-    };
-    const Placed placed[] = {
+    const zyvtest::StagedIcon placed[] = {
         {&ProposalApp::addAir04, &app.myAirArr[4], {200, 300}, 0},
         {&ProposalApp::addAir04, &app.myAirArr[4], {200, 500}, 0},
         {&ProposalApp::addAir06, &app.myAirArr[6], {600, 220}, 90},
@@ -87,24 +81,19 @@ int main(int argc, char *argv[])
         {&ProposalApp::addPacIcon01, &app.myPacArr[1], {420, 500}, 0},
         {&ProposalApp::addPacIcon04, &app.myPacArr[4], {760, 480}, 0},
     };
-    for (const Placed &p : placed) {
-        (app.*p.add)();
-        p.list->last()->setPos(p.at);
-        p.list->last()->setRotation(p.rotation);
-    }
+    zyvtest::stageIcons(app, placed);
     if (everyKind) {
         void (ProposalApp::*const fans[])() = {&ProposalApp::addAir01, &ProposalApp::addAir02,
                                                &ProposalApp::addAir03, &ProposalApp::addAir05,
                                                &ProposalApp::addAir07, &ProposalApp::addAir08};
         void (ProposalApp::*const pacs[])() = {
             &ProposalApp::addPacIcon02, &ProposalApp::addPacIcon03, &ProposalApp::addPacIcon05};
-        qreal x = 120;
-        for (auto add : fans) {
+        for (auto add : fans)
             (app.*add)();
-            x += 60;
-        }
         for (auto add : pacs)
             (app.*add)();
+        // The new icons, still where they appeared, set out 50 apart in two rows.
+        qreal x = 480;
         for (int kind = 1; kind <= 8; ++kind)
             for (Clip *icon : app.myAirArr[kind])
                 if (icon->x() == app.addPosX)
@@ -114,9 +103,7 @@ int main(int argc, char *argv[])
                 if (icon->x() == app.addPosX)
                     icon->setPos(x += 50, 420);
     }
-    for (int kind = 1; kind <= 8; ++kind)
-        for (Clip *fan : app.myAirArr[kind])
-            app.place(fan);
+    zyvtest::placeEveryFan(app);
     app.gotoPageTab();
     // Fittings for the fans and one inverter.
     choose(app, u"ctnMitsumori/CbBuzaiNum01"_s, 3);

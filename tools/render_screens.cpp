@@ -46,11 +46,8 @@ void openingShots(Tour &t)
            u"東日本統括本部 首都圏設備ソリューション営業部 第二課"_s);
     t.type(u"page02Registration/TantoNameTB"_s, u"山田 太郎"_s);
     t.tap(u"page02Registration/RegistrationOKBtn"_s);
-    t.expectShown(u"errorMsgWindow"_s);
-    t.shot(u"02-error-message2"_s);
-    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
-    t.clear(u"page02Registration/shitenNameTB"_s);
-    t.type(u"page02Registration/shitenNameTB"_s, u"東京支店"_s);
+    t.errorShot(u"02-error-message2"_s);
+    t.retype(u"page02Registration/shitenNameTB"_s, u"東京支店"_s);
     t.shot(u"02-registration"_s);
     t.shot(u"02-registration@2x"_s, 2);
     t.tap(u"page02Registration/RegistrationOKBtn"_s);

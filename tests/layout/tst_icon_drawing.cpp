@@ -4,6 +4,8 @@
 #include "layout/EquipmentIcon.h"
 #include "platform/stage/FlatLayer.h"
 
+#include "SceneImage.h"
+
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
@@ -17,12 +19,7 @@ namespace {
 
 QImage render(QGraphicsScene &scene)
 {
-    QImage image(240, 240, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    scene.render(&painter, QRectF(0, 0, 240, 240), QRectF(0, 0, 240, 240));
-    return image;
+    return zyvtest::renderScene(scene, QSize(240, 240));
 }
 
 // The largest difference of one colour channel between two images.

@@ -2,6 +2,8 @@
 // than the held image, and looks as the held image drawn smoothly.
 #include "plan/PhotoPicture.h"
 
+#include "SceneImage.h"
+
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
@@ -13,12 +15,7 @@ namespace {
 
 QImage render(QGraphicsScene &scene)
 {
-    QImage image(1280, 752, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    scene.render(&painter, QRectF(0, 0, 1280, 752), QRectF(0, 0, 1280, 752));
-    return image;
+    return zyvtest::renderScene(scene, QSize(1280, 752));
 }
 
 QPixmap held()
