@@ -192,8 +192,38 @@ namespace {
 
 using art::ButtonKind;
 
-// Title and body text of a window card, with a pictogram at the left. The body
-// keeps its own line breaks.
+// A window text's title at the given point and its body below it. The body keeps
+// its own line breaks.
+void paintWindowText(QPainter *p, const WindowText &text, const QPointF &at,
+                     const QColor &bodyColor)
+{
+    if (!text.title.isEmpty()) {
+        p->setPen(theme::ink);
+        p->setFont(theme::font(text.titleSize, true));
+        p->drawText(QRectF(at, text.titleBox), Qt::AlignLeft | Qt::AlignVCenter, text.title);
+    }
+    if (!text.body.isEmpty()) {
+        p->setPen(bodyColor);
+        p->setFont(theme::font(text.bodySize));
+        p->drawText(QRectF(at + QPointF(0, 64), text.bodyBox), Qt::AlignLeft | Qt::AlignTop,
+                    text.body);
+    }
+}
+
+// One of a card's alternative title-and-body texts, hidden until the controller
+// picks it.
+void hiddenMessage(StageBuilder &b, Clip *card, const QString &name, const WindowText &text,
+                   const QColor &bodyColor)
+{
+    const qreal width = std::max(text.titleBox.width(), text.bodyBox.width());
+    Clip *message = b.child(card, name, QRectF(112, 40, width, 64 + text.bodyBox.height()),
+                            [text, bodyColor](QPainter *p, const Clip &) {
+                                paintWindowText(p, text, QPointF(0, 0), bodyColor);
+                            });
+    message->setVisible(false);
+}
+
+// Title and body text of a window card, with a pictogram at the left.
 Clip::Painter windowCard(const WindowText &text, art::Icon icon)
 {
     auto base = art::roundedCard(theme::surface, 24, true);
@@ -201,18 +231,7 @@ Clip::Painter windowCard(const WindowText &text, art::Icon icon)
         base(p, c);
         if (icon)
             icon(p, QRectF(40, 40, 52, 52));
-        if (!text.title.isEmpty()) {
-            p->setPen(theme::ink);
-            p->setFont(theme::font(text.titleSize, true));
-            p->drawText(QRectF(QPointF(112, 40), text.titleBox), Qt::AlignLeft | Qt::AlignVCenter,
-                        text.title);
-        }
-        if (!text.body.isEmpty()) {
-            p->setPen(theme::inkMuted);
-            p->setFont(theme::font(text.bodySize));
-            p->drawText(QRectF(QPointF(112, 104), text.bodyBox), Qt::AlignLeft | Qt::AlignTop,
-                        text.body);
-        }
+        paintWindowText(p, text, QPointF(112, 40), theme::inkMuted);
     };
 }
 
@@ -248,20 +267,8 @@ void buildErrorWindow(StageBuilder &b)
     const QStringList names = {u"message2"_s,  u"message51"_s, u"message52"_s, u"message61"_s,
                                u"message62"_s, u"message63"_s, u"message11"_s, u"message12"_s,
                                u"message13"_s, u"message14"_s};
-    for (const QString &name : names) {
-        const WindowText text = windowText(name, b.imageFolders());
-        Clip *message = b.child(card, name, QRectF(112, 40, kBody.width(), 64 + kBody.height()),
-                                [text](QPainter *p, const Clip &) {
-                                    p->setPen(theme::ink);
-                                    p->setFont(theme::font(text.titleSize, true));
-                                    p->drawText(QRectF(QPointF(0, 0), text.titleBox),
-                                                Qt::AlignLeft | Qt::AlignVCenter, text.title);
-                                    p->setFont(theme::font(text.bodySize));
-                                    p->drawText(QRectF(QPointF(0, 64), text.bodyBox),
-                                                Qt::AlignLeft | Qt::AlignTop, text.body);
-                                });
-        message->setVisible(false);
-    }
+    for (const QString &name : names)
+        hiddenMessage(b, card, name, windowText(name, b.imageFolders()), theme::ink);
     b.button(card, u"BtnErrorOK"_s, QRectF(392, 246, 230, 64), ButtonKind::Primary, u"OK"_s);
 }
 
@@ -290,24 +297,9 @@ void buildResumeErrorWindow(StageBuilder &b)
     b.button(card, u"BtnResumeErrorOK"_s, QRectF(392, 246, 230, 64), ButtonKind::Primary, u"OK"_s);
 }
 
-// One of a card's alternative title-and-body texts, hidden until the controller
-// picks it.
 void cardMessage(StageBuilder &b, Clip *card, const QString &name)
 {
-    const WindowText text = windowText(name);
-    const qreal width = std::max(text.titleBox.width(), text.bodyBox.width());
-    Clip *message = b.child(card, name, QRectF(112, 40, width, 64 + text.bodyBox.height()),
-                            [text](QPainter *p, const Clip &) {
-                                p->setPen(theme::ink);
-                                p->setFont(theme::font(text.titleSize, true));
-                                p->drawText(QRectF(QPointF(0, 0), text.titleBox),
-                                            Qt::AlignLeft | Qt::AlignVCenter, text.title);
-                                p->setPen(theme::inkMuted);
-                                p->setFont(theme::font(text.bodySize));
-                                p->drawText(QRectF(QPointF(0, 64), text.bodyBox),
-                                            Qt::AlignLeft | Qt::AlignTop, text.body);
-                            });
-    message->setVisible(false);
+    hiddenMessage(b, card, name, windowText(name), theme::inkMuted);
 }
 
 // The placed kinds that the estimate form has no row for; tbLeftOutKinds lists them.

@@ -444,7 +444,6 @@ void ProposalApp::save()
     m_exportRun = run;
     label(u"saveAlertWindow/tbSaveProgress"_s)->setText(exportProgressText(0, files));
 
-    // The document first: it is the longest job.
     const auto encode = [this, run](int k, std::function<QByteArray()> make) {
         QByteArray *out = &run->bytes[k];
         offThread([out, make = std::move(make)] { *out = make(); },
@@ -485,8 +484,9 @@ void ProposalApp::save()
                     startDocument();
             });
     }
+    // The document holds copies of its own; the pages take the recordings themselves.
     for (int k = 0; k < drawings.size(); ++k)
-        encode(k, [drawing = ownCopy(drawings.at(k))] {
+        encode(k, [drawing = std::move(drawings[k])] {
             return encodePagePng(rasterPage(drawing), kPngLevel, kPngFilters);
         });
 }

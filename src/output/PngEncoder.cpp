@@ -102,10 +102,10 @@ QByteArray encodePagePng(const QImage &image, int level, int filters)
             paeth(x, b, out + 1, n);
             continue;
         }
-        std::copy(x, x + n, trial[0].begin());
         sub(x, trial[1].data(), n);
         up(x, b, trial[2].data(), n);
         if (filters == 5) {
+            std::copy(x, x + n, trial[0].begin());
             average(x, b, trial[3].data(), n);
             paeth(x, b, trial[4].data(), n);
         }
