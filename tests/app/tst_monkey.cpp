@@ -154,8 +154,10 @@ private:
         if (clips.isEmpty())
             return tapAnywhere();
         Clip *target = clips[m_random.bounded(int(clips.size()))];
+        // The tap may remove what it lands on (a corner, an icon): name it first.
+        const QString name = target->objectName();
         touch(StageDriver::centreOf(target));
-        return QStringLiteral("tap %1").arg(target->objectName());
+        return QStringLiteral("tap %1").arg(name);
     }
 
     QString tapAnywhere()
