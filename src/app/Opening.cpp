@@ -130,11 +130,7 @@ void ProposalApp::returnTop()
         hidePanel(panel);
     setMaskOpacity(1);
 
-    node(u"container3/tbAreaSqWidth"_s)->setVisible(false);
-    node(u"container3/tbAreaSqHeight"_s)->setVisible(false);
-    qDeleteAll(containerAreaSq->childItems());
-    m_proposal.room = {};
-    keepRoom();
+    clearRoom();
 
     setBallsShown(false);
 

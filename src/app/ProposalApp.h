@@ -147,7 +147,7 @@ public:
     void onZoom(double factor);
     // The holder of the shown photo inside containerPhoto, or null.
     Clip *photoHolder() const;
-    bool isPhotoUnlocked() const { return m_photoUnlocked; }
+    bool isPhotoUnlocked() const { return m_proposal.photo.unlocked; }
     void returnPhotoErrorWindow();
 
     // Photo picker, the camera's fallback: the stored images on the stage; a
@@ -455,12 +455,31 @@ private:
     void pickupBall(Clip *ball, const HandleRange &range, QPointF scenePos);
     void dragBall(QPointF scenePos);
     void placeBall();
+    // The bar's length as the model holds it.
     double barWidth() const;
     void setBarWidth(double width);
     void placeBarEnds();
     void resetScaleBar();
     void setBarShown(bool shown);
     void setBarUnit(const ScaleBarUnit &unit);
+    // The bar, its marks, label and handles brought in line with the model.
+    void showScale();
+    // The photo layer, the holder and the mask brought in line with the model.
+    void showPhotoLayer();
+    // The model's parts that follow their items' change signals.
+    void followScale();
+    void followPhoto();
+    void followRoom();
+    void choosePaper(unsigned mode);
+    void setAreaShown(bool shown);
+    void setRoomLabels(const QString &width, const QString &depth);
+    void clearRoom();
+    // The model's outline as the pure tracing rules' value, and back.
+    WallTrace wallTrace() const;
+    void setWallTrace(const WallTrace &trace);
+    void setDrawMode(bool on);
+    // The corner markers and walls drawn afresh from the model.
+    void showWalls();
     void moveWallLayers(qreal x);
     // Marker and wall drawing of corner index of the trace.
     void showCorner(qsizetype index);
@@ -479,7 +498,6 @@ private:
 
     // A photo decoding is shown only if no capture or room size came after it.
     quint64 m_photoGeneration = 0;
-    bool m_photoUnlocked = false;
     // The photo's zoom at which the paper's bar holds (the sheet fitted to the
     // frame); 0 while the photo held has not been fitted.
     double m_paperFitZoom = 0;
@@ -488,7 +506,6 @@ private:
     Clip *m_heldBall = nullptr;
     HandleRange m_ballRange;
     double m_ballGrabOffset = 0;
-    WallTrace m_wallTrace;
     // The picker's files and tiles while it is open; a thumbnail is shown only
     // for the opening it was decoded for.
     QList<PickerFile> m_pickerFiles;
@@ -551,11 +568,7 @@ private:
     void keepRegistration();
     void keepForm();
     void keepQuotation();
-    void keepPhoto();
-    void keepRoom();
-    void keepWalls();
     void keepIcons();
-    void keepScale();
     void keepNamedFields();
     void reflectNamedFields(const Proposal &kept);
     void reflectForm(const Proposal &kept);

@@ -6,6 +6,7 @@
 #include "design/Screens.h"
 #include "estimate/CountTransfer.h"
 #include "layout/EquipmentIcon.h"
+#include "plan/ModelFollow.h"
 #include "plan/RoomFit.h"
 
 #include <QGraphicsRectItem>
@@ -105,7 +106,9 @@ void ProposalApp::startWorkInProgress()
     for (const QString &layer : {u"container1"_s, u"container2"_s, u"container3"_s})
         if (node(layer)->x() == 0 && !m_proposal.screen.shown.contains(layer))
             m_proposal.screen.shown.append(layer);
-    keepScale();
+    followScale();
+    followPhoto();
+    followRoom();
     if (m_platform.data)
         m_store = std::make_unique<ProposalStore>(m_platform.data->path());
     offerResume();
@@ -188,7 +191,6 @@ void ProposalApp::resumeWork()
     }
     reflectScreen(kept);
     keepAll();
-    m_proposal.room = kept.room;
     m_proposal.changed = kept.changed;
     m_restoring = false;
     m_keeping = true;
@@ -202,10 +204,6 @@ void ProposalApp::keepAll()
     keepRegistration();
     keepForm();
     keepQuotation();
-    keepScale();
-    keepPhoto();
-    keepRoom();
-    keepWalls();
     keepIcons();
 }
 
@@ -359,87 +357,39 @@ void ProposalApp::reflectQuotation(const Proposal &kept)
 
 // ---- Scale ----
 
-void ProposalApp::keepScale()
-{
-    ProposalScale &s = m_proposal.scale;
-    s.barX = node(u"sq"_s)->x();
-    s.barWidth = clip(u"sq"_s)->size().width();
-    s.barLabel = label(u"memori10m/memoriTxt"_s)->text();
-    s.barShown = node(u"sq"_s)->isVisible();
-    s.leftBallX = node(u"LBall"_s)->x();
-    s.rightBallX = node(u"RBall"_s)->x();
-    s.mark0X = node(u"memori0m"_s)->x();
-    s.mark10X = node(u"memori10m"_s)->x();
-    s.ballsShown = node(u"LBall"_s)->isVisible();
-    proposalChanged();
-}
-
 void ProposalApp::reflectScale(const Proposal &kept)
 {
-    const ProposalScale &s = kept.scale;
-    node(u"sq"_s)->setX(s.barX);
-    Clip *bar = clip(u"sq"_s);
-    bar->setSize(QSizeF(s.barWidth, bar->size().height()));
-    label(u"memori10m/memoriTxt"_s)->setText(s.barLabel);
-    setBarShown(s.barShown);
-    node(u"LBall"_s)->setX(s.leftBallX);
-    node(u"RBall"_s)->setX(s.rightBallX);
-    node(u"memori0m"_s)->setX(s.mark0X);
-    node(u"memori10m"_s)->setX(s.mark10X);
-    setBallsShown(s.ballsShown);
+    m_proposal.scale = kept.scale;
+    showScale();
 }
 
 void ProposalApp::setBallsShown(bool shown)
 {
-    node(u"LBall"_s)->setVisible(shown);
-    node(u"RBall"_s)->setVisible(shown);
     m_proposal.scale.ballsShown = shown;
-    proposalChanged();
+    showScale();
 }
 
 // ---- Photo ----
 
-void ProposalApp::keepPhoto()
-{
-    // The image itself enters the model where it enters the layer (putPhoto).
-    ProposalPhoto &p = m_proposal.photo;
-    Clip *layer = clip(u"containerPhoto"_s);
-    Clip *holder = photoHolder();
-    p.holderPos = holder ? holder->pos() : QPointF();
-    p.layerSize = layer->size();
-    p.layerAnchor = layer->anchor();
-    p.layerPos = layer->pos();
-    p.layerScale = layer->scale();
-    p.layerShown = layer->isVisible();
-    p.unlocked = m_photoUnlocked;
-    p.maskOpacity = node(u"photo_mask"_s)->opacity();
-    proposalChanged();
-}
-
 void ProposalApp::reflectPhoto(const Proposal &kept)
 {
     const ProposalPhoto &p = kept.photo;
-    Clip *layer = clip(u"containerPhoto"_s);
     if (p.unlocked)
         photoHaichiListenerInit();
     else
         imgLock();
     if (kept.hasPhoto())
-        putPhoto(p.image, p.imageScale)->setPos(p.holderPos);
+        putPhoto(p.image, p.imageScale);
     else
-        qDeleteAll(layer->childItems());
-    layer->setSize(p.layerSize);
-    layer->setAnchor(p.layerAnchor);
-    layer->setPos(p.layerPos);
-    layer->setScale(p.layerScale);
-    layer->setVisible(p.layerShown);
-    node(u"photo_mask"_s)->setOpacity(p.maskOpacity);
+        qDeleteAll(clip(u"containerPhoto"_s)->childItems());
+    m_proposal.photo = p;
+    showPhotoLayer();
 }
 
 void ProposalApp::setMaskOpacity(double opacity)
 {
-    node(u"photo_mask"_s)->setOpacity(opacity);
     m_proposal.photo.maskOpacity = opacity;
+    node(u"photo_mask"_s)->setOpacity(opacity);
     proposalChanged();
 }
 
@@ -451,8 +401,11 @@ void ProposalApp::drawRoom(const ProposalRoom &room)
     TextLabel *depthLabel = label(u"container3/tbAreaSqHeight"_s);
     widthLabel->setVisible(room.labelsShown);
     depthLabel->setVisible(room.labelsShown);
+    widthLabel->setText(room.widthLabel);
+    depthLabel->setText(room.depthLabel);
     qDeleteAll(containerAreaSq->childItems());
     containerAreaSq->setVisible(room.areaShown);
+    proposalChanged();
     if (!room.drawn)
         return;
     containerAreaSq->setPos(room.origin);
@@ -462,44 +415,66 @@ void ProposalApp::drawRoom(const ProposalRoom &room)
     rect->setPen(stroke);
     rect->setBrush(Qt::NoBrush);
     rect->setAcceptedMouseButtons(Qt::NoButton);
-    widthLabel->setText(room.widthLabel);
-    depthLabel->setText(room.depthLabel);
     widthLabel->setY(room.widthLabelY);
     depthLabel->setX(room.depthLabelX);
 }
 
-void ProposalApp::keepRoom()
+void ProposalApp::followRoom()
 {
-    m_proposal.room.areaShown = containerAreaSq->isVisible();
-    m_proposal.room.labelsShown = node(u"container3/tbAreaSqWidth"_s)->isVisible();
+    // Whoever shows, hides or relabels the room, the model takes it; the
+    // rectangle itself is drawn only from the model.
+    ProposalRoom &r = m_proposal.room;
+    const auto changed = [this] { proposalChanged(); };
+    const auto shown = [](const QGraphicsObject *item) { return item->isVisible(); };
+    const auto text = [](const TextLabel *t) { return t->text(); };
+    TextLabel *width = label(u"container3/tbAreaSqWidth"_s);
+    followItem(r.areaShown, containerAreaSq, &QGraphicsObject::visibleChanged, shown, this,
+               changed);
+    // Both labels are shown and hidden together.
+    followItem(r.labelsShown, width, &QGraphicsObject::visibleChanged, shown, this, changed);
+    followItem(r.widthLabel, width, &TextLabel::textChanged, text, this, changed);
+    followItem(r.depthLabel, label(u"container3/tbAreaSqHeight"_s), &TextLabel::textChanged, text,
+               this, changed);
+}
+
+void ProposalApp::setAreaShown(bool shown)
+{
+    m_proposal.room.areaShown = shown;
+    containerAreaSq->setVisible(shown);
     proposalChanged();
+}
+
+void ProposalApp::setRoomLabels(const QString &width, const QString &depth)
+{
+    m_proposal.room.widthLabel = width;
+    m_proposal.room.depthLabel = depth;
+    label(u"container3/tbAreaSqWidth"_s)->setText(width);
+    label(u"container3/tbAreaSqHeight"_s)->setText(depth);
+    proposalChanged();
+}
+
+void ProposalApp::clearRoom()
+{
+    // The layer stays shown or hidden as it was.
+    ProposalRoom cleared;
+    cleared.areaShown = m_proposal.room.areaShown;
+    m_proposal.room = cleared;
+    drawRoom(m_proposal.room);
 }
 
 void ProposalApp::reflectRoom(const Proposal &kept)
 {
-    drawRoom(kept.room);
+    m_proposal.room = kept.room;
+    drawRoom(m_proposal.room);
 }
 
 // ---- Walls ----
 
-void ProposalApp::keepWalls()
-{
-    m_proposal.walls.corners = m_wallTrace.corners();
-    m_proposal.walls.closed = m_wallTrace.isClosed();
-    m_proposal.walls.drawMode = drawMode;
-    proposalChanged();
-}
-
 void ProposalApp::reflectWalls(const Proposal &kept)
 {
-    lineDelete();
-    m_wallTrace.restore(kept.walls.corners, kept.walls.closed);
-    for (qsizetype k = 0; k < m_wallTrace.count(); ++k)
-        showCorner(k);
-    node(u"container1"_s)->setVisible(!m_wallTrace.isClosed());
-    i = int(cornerArr.size());
+    m_proposal.walls = kept.walls;
     drawMode = kept.walls.drawMode;
-    m_wallTrace.setDrawMode(drawMode);
+    showWalls();
 }
 
 // ---- Icons ----

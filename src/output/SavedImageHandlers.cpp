@@ -89,13 +89,13 @@ void ProposalApp::onSavedImageDecoded(quint64 generation, const DecodedPhoto &ph
     }
     // A very large file is read smaller; it is still shown at its own size.
     putPhoto(photo.image, qreal(photo.naturalSize.width()) / photo.image.width());
-    Clip *layer = clip(u"containerPhoto"_s);
-    layer->setSize(photo.naturalSize);
-    layer->setAnchor({});
-    layer->setScale(1);
-    layer->setPos(0, 0);
-    layer->setVisible(true);
-    keepPhoto();
+    ProposalPhoto &p = m_proposal.photo;
+    p.layerSize = photo.naturalSize;
+    p.layerAnchor = {};
+    p.layerScale = 1;
+    p.layerPos = {0, 0};
+    p.layerShown = true;
+    showPhotoLayer();
 }
 
 } // namespace zyv

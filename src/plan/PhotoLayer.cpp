@@ -1,5 +1,6 @@
 // The plan photo: capture, decoding, display, drag, zoom, lock and unlock.
 #include "app/ProposalApp.h"
+#include "plan/ModelFollow.h"
 #include "plan/PhotoDecoder.h"
 #include "plan/PhotoPicture.h"
 #include "plan/PhotoView.h"
@@ -18,16 +19,58 @@ Clip *ProposalApp::photoHolder() const
 
 void ProposalApp::removePhoto()
 {
-    Clip *layer = clip(u"containerPhoto"_s);
-    qDeleteAll(layer->childItems());
-    layer->setSize({});
-    layer->setAnchor({});
+    qDeleteAll(clip(u"containerPhoto"_s)->childItems());
     // A photo still decoding belongs to what was just removed.
     ++m_photoGeneration;
     m_paperFitZoom = 0;
-    m_proposal.photo.image = {};
+    ProposalPhoto &p = m_proposal.photo;
+    p.image = {};
+    p.holderPos = {};
+    p.layerSize = {};
+    p.layerAnchor = {};
     m_photoDirty = true;
-    keepPhoto();
+    showPhotoLayer();
+}
+
+void ProposalApp::showPhotoLayer()
+{
+    const ProposalPhoto &p = m_proposal.photo;
+    Clip *layer = clip(u"containerPhoto"_s);
+    layer->setSize(p.layerSize);
+    layer->setAnchor(p.layerAnchor);
+    layer->setPos(p.layerPos);
+    layer->setScale(p.layerScale);
+    layer->setVisible(p.layerShown);
+    if (Clip *holder = photoHolder())
+        holder->setPos(p.holderPos);
+    node(u"photo_mask"_s)->setOpacity(p.maskOpacity);
+    proposalChanged();
+}
+
+void ProposalApp::followPhoto()
+{
+    // As laid out at first; then a move, zoom or hide by anyone reaches the model.
+    ProposalPhoto &p = m_proposal.photo;
+    const auto changed = [this] { proposalChanged(); };
+    const auto pos = [](const QGraphicsObject *item) { return item->pos(); };
+    Clip *layer = clip(u"containerPhoto"_s);
+    followItem(p.layerPos, layer, &QGraphicsObject::xChanged, pos, this, changed);
+    followItem(p.layerPos, layer, &QGraphicsObject::yChanged, pos, this, changed);
+    followItem(
+        p.layerScale, layer, &QGraphicsObject::scaleChanged,
+        [](const QGraphicsObject *item) { return item->scale(); }, this, changed);
+    followItem(
+        p.layerShown, layer, &QGraphicsObject::visibleChanged,
+        [](const QGraphicsObject *item) { return item->isVisible(); }, this, changed);
+    followItem(
+        p.layerSize, layer, &Clip::sizeChanged, [](const Clip *c) { return c->size(); }, this,
+        changed);
+    followItem(
+        p.layerAnchor, layer, &Clip::anchorChanged, [](const Clip *c) { return c->anchor(); }, this,
+        changed);
+    followItem(
+        p.maskOpacity, node(u"photo_mask"_s), &QGraphicsObject::opacityChanged,
+        [](const QGraphicsObject *item) { return item->opacity(); }, this, changed);
 }
 
 void ProposalApp::cameraStart()
@@ -43,8 +86,8 @@ void ProposalApp::cameraStart()
         m_platform.camera->capture(&m_scene, this,
                                    [this](const QUrl &photo) { onComplete(photo); });
     photoHaichiListenerInit();
-    node(u"containerPhoto"_s)->setVisible(true);
-    keepPhoto();
+    m_proposal.photo.layerShown = true;
+    showPhotoLayer();
 }
 
 void ProposalApp::onComplete(const QUrl &photo)
@@ -65,8 +108,14 @@ Clip *ProposalApp::putPhoto(const QImage &image, qreal imageScale)
     auto *picture = new PhotoPicture(QPixmap::fromImage(image), holder);
     picture->setScale(imageScale);
     // The model holds the decoded image as shown; it is encoded only off the GUI thread.
-    m_proposal.photo.image = image;
-    m_proposal.photo.imageScale = imageScale;
+    ProposalPhoto &p = m_proposal.photo;
+    p.image = image;
+    p.imageScale = imageScale;
+    p.holderPos = {};
+    const auto pos = [](const QGraphicsObject *item) { return item->pos(); };
+    const auto changed = [this] { proposalChanged(); };
+    followItem(p.holderPos, holder, &QGraphicsObject::xChanged, pos, this, changed);
+    followItem(p.holderPos, holder, &QGraphicsObject::yChanged, pos, this, changed);
     m_photoDirty = true;
     return holder;
 }
@@ -80,12 +129,13 @@ void ProposalApp::onLoadImageComplete(quint64 generation, const DecodedPhoto &ph
         node(u"photoErrorWindow"_s)->setVisible(true);
         return;
     }
-    Clip *layer = clip(u"containerPhoto"_s);
-    putPhoto(photo.image, display->decodedScale)->setPos(display->holderOffset);
+    putPhoto(photo.image, display->decodedScale);
+    ProposalPhoto &p = m_proposal.photo;
+    p.holderPos = display->holderOffset;
     // The layer's own box is the photo's, so presses on the photo reach it.
-    layer->setSize(display->size);
-    layer->setAnchor(-display->holderOffset);
-    keepPhoto();
+    p.layerSize = display->size;
+    p.layerAnchor = -display->holderOffset;
+    showPhotoLayer();
 }
 
 void ProposalApp::returnPhotoErrorWindow()
@@ -100,14 +150,15 @@ void ProposalApp::photoHaichiListenerInit()
     connect(layer, &Clip::left, this, &ProposalApp::stopDragImg, Qt::UniqueConnection);
     connect(layer, &Clip::released, this, &ProposalApp::stopDragImg, Qt::UniqueConnection);
     connect(layer, &Clip::moved, this, &ProposalApp::dragImgMove, Qt::UniqueConnection);
-    layer->setPos(kPhotoHomePos);
-    layer->setScale(kPhotoHomeScale);
     // Two-finger zoom; rotation, swipe and pan get nothing: the photo never turns.
     if (layer->zoomable())
         connect(layer, &Clip::zoomed, this, &ProposalApp::onZoom, Qt::UniqueConnection);
     layer->setTakesInput(true);
-    m_photoUnlocked = true;
-    keepPhoto();
+    ProposalPhoto &p = m_proposal.photo;
+    p.layerPos = kPhotoHomePos;
+    p.layerScale = kPhotoHomeScale;
+    p.unlocked = true;
+    showPhotoLayer();
 }
 
 void ProposalApp::imgLock()
@@ -120,35 +171,39 @@ void ProposalApp::imgLock()
     disconnect(layer, &Clip::zoomed, this, &ProposalApp::onZoom);
     layer->setTakesInput(false);
     m_photoDragging = false;
-    m_photoUnlocked = false;
-    keepPhoto();
+    m_proposal.photo.unlocked = false;
+    proposalChanged();
 }
 
 void ProposalApp::startDragImg(QPointF scenePos)
 {
     m_photoDragging = true;
-    m_photoDragOffset = node(u"containerPhoto"_s)->pos() - scenePos;
+    m_photoDragOffset = m_proposal.photo.layerPos - scenePos;
 }
 
 void ProposalApp::dragImgMove(QPointF scenePos)
 {
-    if (m_photoDragging)
-        node(u"containerPhoto"_s)->setPos(scenePos + m_photoDragOffset);
+    if (!m_photoDragging)
+        return;
+    // Many moves a second: the model and the layer, nothing else.
+    m_proposal.photo.layerPos = scenePos + m_photoDragOffset;
+    node(u"containerPhoto"_s)->setPos(m_proposal.photo.layerPos);
+    proposalChanged();
 }
 
 void ProposalApp::stopDragImg()
 {
     m_photoDragging = false;
-    keepPhoto();
 }
 
 void ProposalApp::onZoom(double factor)
 {
     stopDragImg();
-    QGraphicsObject *layer = node(u"containerPhoto"_s);
-    const PhotoZoom zoom = photoZoom(layer->scale(), factor, syukusyakuMode, barWidth());
-    layer->setScale(zoom.scale);
-    keepPhoto();
+    ProposalPhoto &p = m_proposal.photo;
+    const PhotoZoom zoom = photoZoom(p.layerScale, factor, syukusyakuMode, barWidth());
+    p.layerScale = zoom.scale;
+    node(u"containerPhoto"_s)->setScale(p.layerScale);
+    proposalChanged();
     if (!zoom.barFollows)
         return;
     setBarWidth(zoom.barWidth);

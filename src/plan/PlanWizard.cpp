@@ -10,14 +10,6 @@ namespace {
 
 constexpr qreal kFooterRulerX = 904;
 
-void choosePaper(ProposalApp &app, unsigned mode)
-{
-    app.syukusyakuMode = mode;
-    app.hidePanel(u"page04Zumen"_s);
-    app.showPanel(u"page05Shukushaku"_s);
-    app.containerAreaSq->setVisible(false);
-}
-
 } // namespace
 
 void ProposalApp::wirePlanButtons()
@@ -86,14 +78,22 @@ void ProposalApp::moveWallLayers(qreal x)
 
 // ---- Drawing choice and scale ----
 
+void ProposalApp::choosePaper(unsigned mode)
+{
+    syukusyakuMode = mode;
+    hidePanel(u"page04Zumen"_s);
+    showPanel(u"page05Shukushaku"_s);
+    setAreaShown(false);
+}
+
 void ProposalApp::A3GotoPage05Shukushaku()
 {
-    choosePaper(*this, kScaleModeA3);
+    choosePaper(kScaleModeA3);
 }
 
 void ProposalApp::A4GotoPage05Shukushaku()
 {
-    choosePaper(*this, kScaleModeA4);
+    choosePaper(kScaleModeA4);
 }
 
 void ProposalApp::gotoPage07CameraStartUnknown()
@@ -103,8 +103,7 @@ void ProposalApp::gotoPage07CameraStartUnknown()
     hidePanel(u"page06RoomSizeSet"_s);
     showPanel(u"page07CameraStart"_s);
     syukusyakuMode = kScaleModeFree;
-    containerAreaSq->setVisible(false);
-    keepRoom();
+    setAreaShown(false);
 }
 
 void ProposalApp::cameraStartWithScale(double scaleNum)
@@ -174,13 +173,12 @@ void ProposalApp::gotoPage07CameraStart()
     hidePanel(u"page06RoomSizeSet"_s);
     hidePanel(u"page05Shukushaku"_s);
     showPanel(u"page07CameraStart"_s);
-    containerAreaSq->setVisible(false);
+    setAreaShown(false);
 }
 
 void ProposalApp::gotoPage08Camera()
 {
-    label(u"container3/tbAreaSqWidth"_s)->setText({});
-    label(u"container3/tbAreaSqHeight"_s)->setText({});
+    setRoomLabels({}, {});
     setBarUnit(barUnitForCamera(syukusyakuNum, syukusyakuMode));
     hidePanel(u"page07CameraStart"_s);
     // Without a paper size there is nothing to fit: the photo goes straight to positioning.
@@ -205,7 +203,7 @@ void ProposalApp::gotoPage10PosFit()
 {
     // Confirming the paper fit: the sheet fills the frame at the zoom the photo has now.
     const bool fitConfirmed = isPanelShown(u"page09ZumenFit"_s);
-    const double zoom = node(u"containerPhoto"_s)->scale();
+    const double zoom = m_proposal.photo.layerScale;
     hidePanel(u"page12WallLine"_s);
     hidePanel(u"pageDraw"_s);
     hidePanel(u"page07CameraStart"_s);
@@ -312,7 +310,7 @@ void ProposalApp::gotoNextPageFrom12WallLine()
     } else {
         // The bar measured the photo at the zoom it was traced on; the home
         // placement takes the photo back to scale 1, and the bar goes with it.
-        const double tracedZoom = node(u"containerPhoto"_s)->scale();
+        const double tracedZoom = m_proposal.photo.layerScale;
         const double tracedBar = barWidth();
         gotoPage10PosFit();
         photoHaichiListenerInit();

@@ -1,5 +1,6 @@
 // The scale bar, its end marks and the free ruler's two handles.
 #include "app/ProposalApp.h"
+#include "plan/ModelFollow.h"
 
 using namespace Qt::StringLiterals;
 
@@ -7,52 +8,90 @@ namespace zyv {
 
 double ProposalApp::barWidth() const
 {
-    return clip(u"sq"_s)->size().width();
+    return m_proposal.scale.barWidth;
+}
+
+void ProposalApp::showScale()
+{
+    const ProposalScale &s = m_proposal.scale;
+    Clip *bar = clip(u"sq"_s);
+    bar->setX(s.barX);
+    bar->setSize(QSizeF(s.barWidth, bar->size().height()));
+    label(u"memori10m/memoriTxt"_s)->setText(s.barLabel);
+    for (const QString &name : {u"sq"_s, u"memori0m"_s, u"memori10m"_s})
+        node(name)->setVisible(s.barShown);
+    node(u"memori0m"_s)->setX(s.mark0X);
+    node(u"memori10m"_s)->setX(s.mark10X);
+    node(u"LBall"_s)->setX(s.leftBallX);
+    node(u"RBall"_s)->setX(s.rightBallX);
+    node(u"LBall"_s)->setVisible(s.ballsShown);
+    node(u"RBall"_s)->setVisible(s.ballsShown);
+    proposalChanged();
+}
+
+void ProposalApp::followScale()
+{
+    // The bar as laid out is where the model starts; from then on whoever moves,
+    // resizes, hides or relabels a part of it, the model takes the change.
+    ProposalScale &s = m_proposal.scale;
+    const auto changed = [this] { proposalChanged(); };
+    const auto x = [](const QGraphicsObject *item) { return item->x(); };
+    const auto shown = [](const QGraphicsObject *item) { return item->isVisible(); };
+    Clip *bar = clip(u"sq"_s);
+    followItem(s.barX, bar, &QGraphicsObject::xChanged, x, this, changed);
+    followItem(
+        s.barWidth, bar, &Clip::sizeChanged, [](const Clip *c) { return c->size().width(); }, this,
+        changed);
+    followItem(s.barShown, bar, &QGraphicsObject::visibleChanged, shown, this, changed);
+    followItem(
+        s.barLabel, label(u"memori10m/memoriTxt"_s), &TextLabel::textChanged,
+        [](const TextLabel *t) { return t->text(); }, this, changed);
+    followItem(s.mark0X, node(u"memori0m"_s), &QGraphicsObject::xChanged, x, this, changed);
+    followItem(s.mark10X, node(u"memori10m"_s), &QGraphicsObject::xChanged, x, this, changed);
+    followItem(s.leftBallX, node(u"LBall"_s), &QGraphicsObject::xChanged, x, this, changed);
+    followItem(s.rightBallX, node(u"RBall"_s), &QGraphicsObject::xChanged, x, this, changed);
+    // Both handles are shown and hidden together.
+    followItem(s.ballsShown, node(u"LBall"_s), &QGraphicsObject::visibleChanged, shown, this,
+               changed);
 }
 
 void ProposalApp::setBarWidth(double width)
 {
-    Clip *bar = clip(u"sq"_s);
-    bar->setSize(QSizeF(width, bar->size().height()));
-    keepScale();
+    m_proposal.scale.barWidth = width;
+    showScale();
 }
 
 void ProposalApp::placeBarEnds()
 {
-    const double left = node(u"sq"_s)->x();
-    const double right = left + barWidth();
-    node(u"LBall"_s)->setX(left);
-    node(u"memori0m"_s)->setX(left);
-    node(u"RBall"_s)->setX(right);
-    node(u"memori10m"_s)->setX(right);
-    keepScale();
+    ProposalScale &s = m_proposal.scale;
+    const double right = s.barX + s.barWidth;
+    s.leftBallX = s.mark0X = s.barX;
+    s.rightBallX = s.mark10X = right;
+    showScale();
 }
 
 void ProposalApp::resetScaleBar()
 {
     const ScaleBar home = homeScaleBar();
-    node(u"memori0m"_s)->setX(home.x);
-    node(u"LBall"_s)->setX(home.x);
-    node(u"memori10m"_s)->setX(home.right());
-    node(u"RBall"_s)->setX(home.right());
-    node(u"sq"_s)->setX(home.x);
-    setBarWidth(home.width);
-    keepScale();
+    ProposalScale &s = m_proposal.scale;
+    s.barX = s.leftBallX = s.mark0X = home.x;
+    s.rightBallX = s.mark10X = home.right();
+    s.barWidth = home.width;
+    showScale();
 }
 
 void ProposalApp::setBarShown(bool shown)
 {
-    for (const QString &name : {u"sq"_s, u"memori0m"_s, u"memori10m"_s})
-        node(name)->setVisible(shown);
-    keepScale();
+    m_proposal.scale.barShown = shown;
+    showScale();
 }
 
 void ProposalApp::setBarUnit(const ScaleBarUnit &unit)
 {
     syukusyakuBase10m = unit.base10m;
     syukusyakuHosei = unit.hosei;
-    label(u"memori10m/memoriTxt"_s)->setText(unit.label);
-    keepScale();
+    m_proposal.scale.barLabel = unit.label;
+    showScale();
 }
 
 void ProposalApp::syukusyakuZyvPacChange()
@@ -78,33 +117,35 @@ void ProposalApp::pickupBall(Clip *ball, const HandleRange &range, QPointF scene
 
 void ProposalApp::LBallpickup(QPointF scenePos)
 {
-    pickupBall(clip(u"LBall"_s), leftHandleRange(node(u"RBall"_s)->x()), scenePos);
+    pickupBall(clip(u"LBall"_s), leftHandleRange(m_proposal.scale.rightBallX), scenePos);
 }
 
 void ProposalApp::RBallpickup(QPointF scenePos)
 {
-    pickupBall(clip(u"RBall"_s), rightHandleRange(node(u"LBall"_s)->x()), scenePos);
+    pickupBall(clip(u"RBall"_s), rightHandleRange(m_proposal.scale.leftBallX), scenePos);
 }
 
 void ProposalApp::dragBall(QPointF scenePos)
 {
     if (!m_heldBall)
         return;
-    m_heldBall->setPos(m_ballRange.clamp(scenePos.x() + m_ballGrabOffset), kRulerTrackY);
+    const double x = m_ballRange.clamp(scenePos.x() + m_ballGrabOffset);
+    ProposalScale &s = m_proposal.scale;
+    (m_heldBall == clip(u"LBall"_s) ? s.leftBallX : s.rightBallX) = x;
+    m_heldBall->setY(kRulerTrackY);
     SliderBallMove();
 }
 
 void ProposalApp::SliderBallMove()
 {
-    const double left = node(u"LBall"_s)->x();
-    const double right = node(u"RBall"_s)->x();
-    const ScaleBar bar = barFromHandles(left, right);
-    node(u"sq"_s)->setX(bar.x);
-    node(u"memori0m"_s)->setX(left);
-    setBarWidth(bar.width);
-    node(u"memori10m"_s)->setX(right);
+    ProposalScale &s = m_proposal.scale;
+    const ScaleBar bar = barFromHandles(s.leftBallX, s.rightBallX);
+    s.barX = bar.x;
+    s.barWidth = bar.width;
+    s.mark0X = s.leftBallX;
+    s.mark10X = s.rightBallX;
+    showScale();
     syukusyakuZyvPacChange();
-    keepScale();
 }
 
 void ProposalApp::placeBall()

@@ -3,34 +3,55 @@
 #include "design/PlanArtwork.h"
 #include "plan/WallSprite.h"
 
-#include <QGraphicsRectItem>
-
 using namespace Qt::StringLiterals;
 
 namespace zyv {
+
+WallTrace ProposalApp::wallTrace() const
+{
+    WallTrace trace;
+    trace.restore(m_proposal.walls.corners, m_proposal.walls.closed);
+    trace.setDrawMode(drawMode);
+    return trace;
+}
+
+void ProposalApp::setWallTrace(const WallTrace &trace)
+{
+    ProposalWalls &walls = m_proposal.walls;
+    walls.corners = trace.corners();
+    walls.closed = trace.isClosed();
+    proposalChanged();
+}
+
+void ProposalApp::setDrawMode(bool on)
+{
+    drawMode = on;
+    m_proposal.walls.drawMode = on;
+    proposalChanged();
+}
 
 void ProposalApp::addCorner(QPointF scenePos)
 {
     if (!drawMode)
         return;
-    m_wallTrace.setDrawMode(true);
-    const WallTrace::TapResult result = m_wallTrace.addCorner(scenePos);
-    showCorner(m_wallTrace.count() - 1);
+    WallTrace trace = wallTrace();
+    const WallTrace::TapResult result = trace.addCorner(scenePos);
+    setWallTrace(trace);
+    showCorner(trace.count() - 1);
     if (result == WallTrace::TapResult::Closed) {
         node(u"container1"_s)->setVisible(false);
         drawModeFalse();
     }
-    keepWalls();
 }
 
 void ProposalApp::showCorner(qsizetype index)
 {
-    const QPointF corner = m_wallTrace.corners().at(index);
+    const QPointF corner = m_proposal.walls.corners.at(index);
+    const QSizeF size(kCornerMarkerSize, kCornerMarkerSize);
     QGraphicsObject *markers = node(u"container1"_s);
-    auto *marker = new Clip(u"cornerPoint"_s, m_wallTrace.markerSize(), markers);
+    auto *marker = new Clip(u"cornerPoint"_s, size, markers);
     marker->setPainter(art::plan::cornerPoint());
-    marker->setAnchor(
-        QPointF(m_wallTrace.markerSize().width() / 2, m_wallTrace.markerSize().height() / 2));
+    marker->setAnchor(QPointF(size.width() / 2, size.height() / 2));
     marker->setPos(corner);
     cornerArr.append(marker);
     markers->setVisible(true);
@@ -39,59 +60,57 @@ void ProposalApp::showCorner(qsizetype index)
     spriteArr.append(wall);
     wall->setLineStyle(nThickness, nColor);
     i = int(cornerArr.size());
-    if (const auto line = m_wallTrace.wall(index))
+    if (const auto line = wallTrace().wall(index))
         wall->lineTo(line->p1(), line->p2());
 }
 
-void ProposalApp::traceAreaSq()
+void ProposalApp::showWalls()
 {
-    if (syukusyakuMode != kScaleModeRoomSize)
-        return;
-    QGraphicsRectItem *room = nullptr;
-    for (QGraphicsItem *child : containerAreaSq->childItems())
-        if ((room = qgraphicsitem_cast<QGraphicsRectItem *>(child)))
-            break;
-    if (!room)
-        return;
-    // The rectangle's own corners, in the markers' layer, clockwise from the top left.
-    const QRectF r = room->mapRectToItem(node(u"container1"_s), room->rect());
-    lineDelete();
-    drawModeTrue();
-    m_wallTrace.traceOutline({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
-    for (qsizetype k = 0; k < m_wallTrace.count(); ++k)
-        showCorner(k);
-    node(u"container1"_s)->setVisible(false);
-    drawModeFalse();
-    keepWalls();
-}
-
-void ProposalApp::drawModeTrue()
-{
-    imgLock();
-    drawMode = true;
-    m_wallTrace.setDrawMode(true);
-    keepWalls();
-}
-
-void ProposalApp::drawModeFalse()
-{
-    drawMode = false;
-    m_wallTrace.setDrawMode(false);
-    keepWalls();
-}
-
-void ProposalApp::lineDelete()
-{
-    node(u"container1"_s)->setVisible(true);
     qDeleteAll(cornerArr);
     qDeleteAll(spriteArr);
     cornerArr.clear();
     spriteArr.clear();
     hitSpriteArray.clear();
     hitCornerArray.clear();
-    m_wallTrace.lineDelete();
-    i = 0;
-    keepWalls();
+    for (qsizetype k = 0; k < m_proposal.walls.corners.size(); ++k)
+        showCorner(k);
+    // The markers are hidden exactly while the outline is closed.
+    node(u"container1"_s)->setVisible(!wallTrace().isClosed());
+    i = int(cornerArr.size());
+}
+
+void ProposalApp::traceAreaSq()
+{
+    if (syukusyakuMode != kScaleModeRoomSize || !m_proposal.room.drawn)
+        return;
+    // The rectangle's own corners, in the markers' layer, clockwise from the top left.
+    const QRectF r = containerAreaSq->mapRectToItem(node(u"container1"_s), m_proposal.room.rect);
+    lineDelete();
+    drawModeTrue();
+    WallTrace trace = wallTrace();
+    trace.traceOutline({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
+    setWallTrace(trace);
+    showWalls();
+    drawModeFalse();
+}
+
+void ProposalApp::drawModeTrue()
+{
+    imgLock();
+    setDrawMode(true);
+}
+
+void ProposalApp::drawModeFalse()
+{
+    setDrawMode(false);
+}
+
+void ProposalApp::lineDelete()
+{
+    WallTrace trace = wallTrace();
+    trace.lineDelete();
+    setWallTrace(trace);
+    showWalls();
 }
 
 void ProposalApp::lineBack()
@@ -101,9 +120,10 @@ void ProposalApp::lineBack()
         delete cornerArr.takeLast();
     if (!spriteArr.isEmpty())
         delete spriteArr.takeLast();
-    m_wallTrace.lineBack();
+    WallTrace trace = wallTrace();
+    trace.lineBack();
+    setWallTrace(trace);
     i = int(cornerArr.size());
-    keepWalls();
 }
 
 void ProposalApp::wallLineBack()

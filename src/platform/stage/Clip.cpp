@@ -30,6 +30,7 @@ void Clip::setSize(QSizeF size)
     prepareGeometryChange();
     m_size = size;
     setFlag(ItemHasNoContents, size.isEmpty() && !m_painter);
+    emit sizeChanged(m_size);
 }
 
 QRectF Clip::boundingRect() const
@@ -39,8 +40,11 @@ QRectF Clip::boundingRect() const
 
 void Clip::setAnchor(QPointF anchor)
 {
+    if (anchor == m_anchor)
+        return;
     prepareGeometryChange();
     m_anchor = anchor;
+    emit anchorChanged(m_anchor);
 }
 
 QPainterPath Clip::shape() const

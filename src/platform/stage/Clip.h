@@ -76,6 +76,9 @@ signals:
     void moved(QPointF scenePos);
     // The change of scale since the previous zoom event.
     void zoomed(qreal factor);
+    // The box or the anchor changed, whoever set it.
+    void sizeChanged(QSizeF size);
+    void anchorChanged(QPointF anchor);
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
