@@ -25,7 +25,6 @@ void ProposalApp::setWallTrace(const WallTrace &trace)
 
 void ProposalApp::setDrawMode(bool on)
 {
-    drawMode = on;
     m_proposal.walls.drawMode = on;
     proposalChanged();
 }
