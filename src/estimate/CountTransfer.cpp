@@ -117,7 +117,7 @@ void ProposalApp::ShisanKakidashiFromHaichizu()
     ShisanZyvBtnAndCbViewReload();
     pacTypeChangeAll();
     m_proposal.form.estimated = true;
-    // The transfer's lists are taken into the model with the next write.
+    // The transfer's lists are the model's own.
     proposalChanged();
 }
 
