@@ -206,10 +206,16 @@ private slots:
         };
         agrees("registered");
         ProposalApp &app = f.app();
-        for (int n = 0; n < 60; ++n)
-            app.addAir01();
+        // Without a fan the check refuses the tabs, after the form took the layout.
         for (int n = 0; n < 3; ++n)
             app.addPacIcon03();
+        app.gotoPageTab();
+        QVERIFY(app.isPanelShown(u"errorMsgWindow"_s));
+        agrees("refused without fans");
+        QCOMPARE(app.proposal().form.picks.value(formRow(u"CbPacType"_s, 1)).index, 3);
+        app.returnErrorWindow();
+        for (int n = 0; n < 60; ++n)
+            app.addAir01();
         app.gotoPageTab();
         agrees("sixty fans transferred");
         // The transfer shows every row.
