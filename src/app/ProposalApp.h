@@ -434,6 +434,10 @@ private:
     void startChangeHandlers();
     void fillDropDown(const QString &path, const ItemList &items, int pixelSize);
     void applyTextStyle(DropDown *dropDown, int pixelSize);
+    // A kept form or set-point drop-down as the model holds it: the row shown
+    // (-1 for none), and the catalogue's item in that row.
+    int pickedIndex(const QString &path) const;
+    ListItem pickedItem(const QString &path) const;
     void showFormRow(const QStringList &prefixes, int row, const QString &button);
     void pacTypeChange(int row);
     void refillPacNames(int row);
@@ -556,8 +560,9 @@ private:
     // Every part of the model taken from the stage as it stands.
     void keepAll();
     void keepRegistration();
-    void keepForm();
-    void keepQuotation();
+    // Once at start: the form's, the set-points' and the quotation's records
+    // follow their drop-downs and the add-row buttons from then on.
+    void followFormAndQuotation();
     void keepPhoto();
     void keepRoom();
     void keepWalls();

@@ -70,11 +70,10 @@ ItemList countItemsFor(const ItemList &base, int count)
 
 void ProposalApp::setCountRow(const QString &path, const ItemList &base, int count)
 {
-    DropDown *dd = dropDown(path);
     // A longer list left by an earlier transfer goes back to the catalogue's.
-    if (count >= base.size() || dd->count() != base.size())
+    if (count >= base.size() || m_proposal.form.picks.value(path).rows != base.size())
         fillDropDown(path, countItemsFor(base, count), tf);
-    dd->setCurrentIndex(count);
+    dropDown(path)->setCurrentIndex(count);
 }
 
 void ProposalApp::ShisanKakidashiFromHaichizu()
@@ -118,7 +117,8 @@ void ProposalApp::ShisanKakidashiFromHaichizu()
     ShisanZyvBtnAndCbViewReload();
     pacTypeChangeAll();
     m_proposal.form.estimated = true;
-    keepForm();
+    // The transfer's lists are the model's own.
+    proposalChanged();
 }
 
 } // namespace zyv

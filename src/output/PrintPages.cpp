@@ -36,9 +36,7 @@ void collectButtons(QGraphicsItem *item, QList<QGraphicsObject *> &buttons)
 
 ExportSetPoints ProposalApp::exportSetPoints() const
 {
-    const auto degrees = [this](const QString &path) {
-        return dropDown(path)->currentData().toInt();
-    };
+    const auto degrees = [this](const QString &path) { return pickedItem(path).data.value_or(0); };
     return {degrees(u"setsudenNatsu/CbTempBf"_s), degrees(u"setsudenNatsu/CbTempAf"_s),
             degrees(u"setsudenFuyu/CbTempBf"_s), degrees(u"setsudenFuyu/CbTempAf"_s)};
 }
