@@ -53,8 +53,8 @@ Proposal fullProposal()
     p.photo.maskOpacity = 0.5;
     p.room = {true, {80, 120}, {10, 20, 500.5, 300}, true, true, u"12m"_s, u"8m"_s, 340, 520};
     p.walls = {{{100, 100}, {500, 100}, {500, 400}, {100, 400}, {100, 100}}, true, false};
-    p.icons = {{true, 3, {300.5, 200}, -90, 0.42, {10, 200, 30.5, 40}, true},
-               {false, 5, {700, 500}, 180, 0.21, {}, false}};
+    p.icons = {{true, 3, {300.5, 200}, -90, 0.42, {10, 200, 30.5, 40}, true, 4},
+               {false, 5, {700, 500}, 180, 0.21, {}, false, 2}};
     return p;
 }
 
