@@ -38,10 +38,6 @@ void ProposalApp::ResistClientName()
     kashaName = input(u"page02Registration/kaishaNameTB"_s)->text();
     shitenName = input(u"page02Registration/shitenNameTB"_s)->text();
     tantoName = input(u"page02Registration/TantoNameTB"_s)->text();
-    m_proposal.registration.clientName = clientName;
-    m_proposal.registration.kashaName = kashaName;
-    m_proposal.registration.shitenName = shitenName;
-    m_proposal.registration.tantoName = tantoName;
     // From a confirmed registration on, the proposal is kept for the next start.
     startKeeping();
 }
@@ -61,7 +57,6 @@ void ProposalApp::setCeilingAndGoOn(bool high)
 {
     hidePanel(u"page03Ceil"_s);
     CeilHgihMode = high;
-    m_proposal.ceilingHigh = high;
     proposalChanged();
     // A reopened image is its own plan: its scale is measured with the free ruler.
     if (imageLoadMode)

@@ -299,15 +299,22 @@ signals:
     // The user has agreed to end the application.
     void quitConfirmed();
 
+private:
+    // The proposal in progress: the record the handlers update and the stage
+    // reflects. Declared before the named fields that refer into it.
+    Proposal m_proposal;
+
 public:
     // ---- State: navigation and registration ----
     qint32 inVisibleX = 2000;
-    bool imageLoadMode = false;
-    bool CeilHgihMode = false;
-    QString clientName;
-    QString kashaName;
-    QString shitenName;
-    QString tantoName;
+    // The named state of the proposal is the model's own: each name reads and
+    // writes its field of proposal() (a handler or a test may use either).
+    bool &imageLoadMode = m_proposal.imageLoadMode;
+    bool &CeilHgihMode = m_proposal.ceilingHigh;
+    QString &clientName = m_proposal.registration.clientName;
+    QString &kashaName = m_proposal.registration.kashaName;
+    QString &shitenName = m_proposal.registration.shitenName;
+    QString &tantoName = m_proposal.registration.tantoName;
     quint32 copyRightX = 28;
     QString currentVersion;
     QString korrinURL;
@@ -320,9 +327,9 @@ public:
 
     // ---- Estimate and graphs ----
     quint32 tanka = 27;
-    QList<int> KakidashiPacArray;
-    QList<int> KakidashiZyvArray;
-    QList<int> KakidashiZyvExistArray;
+    QList<int> &KakidashiPacArray = m_proposal.form.pacCounts;
+    QList<int> &KakidashiZyvArray = m_proposal.form.fanCounts;
+    QList<int> &KakidashiZyvExistArray = m_proposal.form.fanKinds;
     double TempSetsudenRitsuNatsu = std::numeric_limits<double>::quiet_NaN();
     double TempSetsudenRitsuFuyu = std::numeric_limits<double>::quiet_NaN();
     qint32 beforePowerNatsu = 0;
@@ -360,11 +367,11 @@ public:
     quint32 goukei = 0;
 
     // ---- Plan photo and scale ----
-    QString myPhotoFileURL;
-    quint32 syukusyakuMode = 0;
-    double syukusyakuNum = 100;
-    double syukusyakuBase10m = 10000;
-    quint32 syukusyakuHosei = 1;
+    QString &myPhotoFileURL = m_proposal.photo.fileUrl;
+    quint32 &syukusyakuMode = m_proposal.scale.mode;
+    double &syukusyakuNum = m_proposal.scale.num;
+    double &syukusyakuBase10m = m_proposal.scale.base10m;
+    quint32 &syukusyakuHosei = m_proposal.scale.hosei;
     quint32 A3widthmm = 420;
     quint32 A4widthmm = 297;
     bool roomSizeMeterMode = true;
@@ -381,7 +388,7 @@ public:
     QList<Clip *> cornerArr;
     QList<WallSprite *> spriteArr;
     int i = 0;
-    bool drawMode = false;
+    bool &drawMode = m_proposal.walls.drawMode;
     double nThickness = 10;
     quint32 nColor = 0x4F4F4F;
     QList<Clip *> hitSpriteArray;
@@ -573,8 +580,6 @@ private:
     void keepRoom();
     void keepWalls();
     void keepScale();
-    void keepNamedFields();
-    void reflectNamedFields(const Proposal &kept);
     void reflectForm(const Proposal &kept);
     void reflectQuotation(const Proposal &kept);
     void reflectScale(const Proposal &kept);
@@ -589,7 +594,6 @@ private:
     void setBallsShown(bool shown);
     void drawRoom(const ProposalRoom &room);
     EquipmentIcon *makeIcon(bool fan, int kind, int id);
-    Proposal m_proposal;
     // The proposal kept by the last run, while the window offers it.
     Proposal m_offered;
     std::unique_ptr<ProposalStore> m_store;

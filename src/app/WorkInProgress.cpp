@@ -168,7 +168,7 @@ void ProposalApp::resumeWork()
     // write is made until the whole proposal is back.
     m_restoring = true;
     m_proposal = kept;
-    reflectNamedFields(kept);
+    input(u"myPhotoFileURLTB"_s)->setText(myPhotoFileURL);
     input(kRegistration[0])->setText(kept.registration.clientText);
     input(kRegistration[1])->setText(kept.registration.companyText);
     input(kRegistration[2])->setText(kept.registration.branchText);
@@ -237,51 +237,8 @@ void ProposalApp::keepNow()
     if (!m_keepPending || !m_keeping || !m_store)
         return;
     m_keepPending = false;
-    keepNamedFields();
     m_proposal.changed = m_platform.clock->now();
     m_store->write(m_proposal, std::exchange(m_photoDirty, false));
-}
-
-void ProposalApp::keepNamedFields()
-{
-    // The named fields stay the handlers' working state (and tests may set them):
-    // the model takes them here, in one place, before each write.
-    ProposalRegistration &r = m_proposal.registration;
-    r.clientName = clientName;
-    r.kashaName = kashaName;
-    r.shitenName = shitenName;
-    r.tantoName = tantoName;
-    m_proposal.ceilingHigh = CeilHgihMode;
-    m_proposal.imageLoadMode = imageLoadMode;
-    m_proposal.scale.mode = syukusyakuMode;
-    m_proposal.scale.num = syukusyakuNum;
-    m_proposal.scale.base10m = syukusyakuBase10m;
-    m_proposal.scale.hosei = syukusyakuHosei;
-    m_proposal.photo.fileUrl = myPhotoFileURL;
-    m_proposal.form.pacCounts = KakidashiPacArray;
-    m_proposal.form.fanCounts = KakidashiZyvArray;
-    m_proposal.form.fanKinds = KakidashiZyvExistArray;
-    m_proposal.walls.drawMode = drawMode;
-}
-
-void ProposalApp::reflectNamedFields(const Proposal &kept)
-{
-    const ProposalRegistration &r = kept.registration;
-    clientName = r.clientName;
-    kashaName = r.kashaName;
-    shitenName = r.shitenName;
-    tantoName = r.tantoName;
-    CeilHgihMode = kept.ceilingHigh;
-    imageLoadMode = kept.imageLoadMode;
-    syukusyakuMode = kept.scale.mode;
-    syukusyakuNum = kept.scale.num;
-    syukusyakuBase10m = kept.scale.base10m;
-    syukusyakuHosei = kept.scale.hosei;
-    myPhotoFileURL = kept.photo.fileUrl;
-    input(u"myPhotoFileURLTB"_s)->setText(myPhotoFileURL);
-    KakidashiPacArray = kept.form.pacCounts;
-    KakidashiZyvArray = kept.form.fanCounts;
-    KakidashiZyvExistArray = kept.form.fanKinds;
 }
 
 void ProposalApp::keepRegistration()

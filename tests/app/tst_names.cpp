@@ -131,6 +131,44 @@ private slots:
         for (const QString &control : controls)
             QVERIFY2(f.app().node(panel + u'/' + control), qPrintable(panel + u'/' + control));
     }
+    // The state fields named by the handlers are the proposal model's own, so
+    // what a handler or a caller writes through a name is what is kept.
+    void namedStateIsTheProposals()
+    {
+        AppFixture f;
+        ProposalApp &app = f.app();
+        const zyv::Proposal &p = app.proposal();
+        app.clientName = QStringLiteral("テスト商事");
+        app.kashaName = QStringLiteral("会社");
+        app.shitenName = QStringLiteral("支店");
+        app.tantoName = QStringLiteral("担当");
+        app.CeilHgihMode = true;
+        app.imageLoadMode = true;
+        app.syukusyakuMode = 2;
+        app.syukusyakuNum = 250;
+        app.syukusyakuBase10m = 4000;
+        app.syukusyakuHosei = 10;
+        app.myPhotoFileURL = QStringLiteral("file:///tmp/plan.jpg");
+        app.KakidashiPacArray = {1, 2};
+        app.KakidashiZyvArray = {3};
+        app.KakidashiZyvExistArray = {4};
+        app.drawMode = true;
+        QCOMPARE(p.registration.clientName, QStringLiteral("テスト商事"));
+        QCOMPARE(p.registration.kashaName, QStringLiteral("会社"));
+        QCOMPARE(p.registration.shitenName, QStringLiteral("支店"));
+        QCOMPARE(p.registration.tantoName, QStringLiteral("担当"));
+        QVERIFY(p.ceilingHigh);
+        QVERIFY(p.imageLoadMode);
+        QCOMPARE(p.scale.mode, 2u);
+        QCOMPARE(p.scale.num, 250.0);
+        QCOMPARE(p.scale.base10m, 4000.0);
+        QCOMPARE(p.scale.hosei, 10u);
+        QCOMPARE(p.photo.fileUrl, QStringLiteral("file:///tmp/plan.jpg"));
+        QCOMPARE(p.form.pacCounts, QList<int>({1, 2}));
+        QCOMPARE(p.form.fanCounts, QList<int>({3}));
+        QCOMPARE(p.form.fanKinds, QList<int>({4}));
+        QVERIFY(p.walls.drawMode);
+    }
 };
 
 QTEST_MAIN(TestNames)
