@@ -204,7 +204,6 @@ void ProposalApp::keepAll()
     keepPhoto();
     keepRoom();
     keepWalls();
-    keepIcons();
 }
 
 void ProposalApp::startKeeping()
@@ -499,48 +498,16 @@ void ProposalApp::reflectWalls(const Proposal &kept)
 
 // ---- Icons ----
 
-void ProposalApp::keepIcons()
-{
-    QList<ProposalIcon> icons;
-    const auto keep = [&icons](const QList<Clip *> &list, bool fan, int kind) {
-        for (Clip *icon : list) {
-            ProposalIcon kept;
-            kept.fan = fan;
-            kept.kind = kind;
-            kept.pos = icon->pos();
-            kept.rotation = qRound(icon->rotation());
-            kept.scale = icon->scale();
-            if (fan) {
-                for (int b = 0; b < 4; ++b)
-                    if (auto *band =
-                            qobject_cast<Clip *>(icon->find(u"wind0"_s + QString::number(b + 1))))
-                        kept.bands[std::size_t(b)] = band->size().width();
-                if (QGraphicsObject *wind01 = icon->find(u"wind01"_s))
-                    kept.cutShown = wind01->isVisible();
-            }
-            icons.append(kept);
-        }
-    };
-    for (int kind = 1; kind <= 8; ++kind)
-        keep(myAirArr[kind], true, kind);
-    for (int kind = 1; kind <= 5; ++kind)
-        keep(myPacArr[kind], false, kind);
-    m_proposal.icons = icons;
-    proposalChanged();
-}
-
 void ProposalApp::reflectIcons(const Proposal &kept)
 {
-    deleteWind();
-    for (const ProposalIcon &one : std::as_const(kept.icons)) {
-        EquipmentIcon *icon = makeIcon(one.fan, one.kind);
-        icon->setPos(one.pos);
-        icon->setRotation(one.rotation);
-        icon->setScale(one.scale);
-        if (one.fan)
-            restoreBands(icon, one.bands, one.cutShown);
+    removeIconItems();
+    m_proposal.icons = kept.icons;
+    m_nextIconId = 1;
+    for (const ProposalIcon &entry : std::as_const(m_proposal.icons)) {
+        syncIcon(makeIcon(entry.fan, entry.kind, entry.id), entry);
+        m_nextIconId = std::max(m_nextIconId, entry.id + 1);
     }
-    PacZYVCnt = quint32(kept.icons.size());
+    PacZYVCnt = quint32(m_proposal.icons.size());
 }
 
 // ---- Screen ----

@@ -81,10 +81,8 @@ void ProposalApp::ShisanKakidashiFromHaichizu()
     KakidashiPacArray.clear();
     KakidashiZyvArray.clear();
     KakidashiZyvExistArray.clear();
-    for (int kind = 1; kind <= 5; ++kind)
-        KakidashiPacArray.append(int(containerPac[kind]->childItems().size()));
-    for (int layer : kFanLayerOrder)
-        KakidashiZyvArray.append(int(containerZyv[layer]->childItems().size()));
+    KakidashiPacArray = placedPacCounts();
+    KakidashiZyvArray = placedFanCounts();
     const CountTransferRows rows = countTransferRows(KakidashiPacArray, KakidashiZyvArray);
 
     for (int row = 1; row <= 4; ++row) {

@@ -52,11 +52,8 @@ void ProposalApp::preparePrintPages()
     for (QGraphicsObject *button : std::as_const(m_printHidden))
         button->setVisible(false);
 
-    QList<int> pacCounts, fanCounts;
-    for (int kind = 1; kind <= 5; ++kind)
-        pacCounts.append(int(containerPac[kind]->childItems().size()));
-    for (int layer : kFanLayerOrder)
-        fanCounts.append(int(containerZyv[layer]->childItems().size()));
+    const QList<int> pacCounts = placedPacCounts();
+    const QList<int> fanCounts = placedFanCounts();
     QList<int> leftOutFans, leftOutPacs;
     for (const LeftOutKind &left : leftOutKinds(pacCounts, fanCounts))
         (left.fan ? leftOutFans : leftOutPacs).append(left.kind);
