@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -140,7 +141,8 @@ QJsonArray iconsJson(const QList<ProposalIcon> &icons)
                         {u"rotation"_s, i.rotation},
                         {u"scale"_s, i.scale},
                         {u"bands"_s, QJsonArray{i.bands[0], i.bands[1], i.bands[2], i.bands[3]}},
-                        {u"cutShown"_s, i.cutShown}});
+                        {u"cutShown"_s, i.cutShown},
+                        {u"id"_s, i.id}});
     return a;
 }
 
@@ -364,6 +366,7 @@ ProposalRead proposalFromJson(const QByteArray &json)
     p.walls.closed = r.flag(walls, u"closed"_s);
     p.walls.drawMode = r.flag(walls, u"drawMode"_s);
 
+    QSet<int> ids;
     for (const QJsonValue &v : r.array(root, u"icons"_s)) {
         const QJsonObject o = v.toObject();
         ProposalIcon icon;
@@ -378,6 +381,11 @@ ProposalRead proposalFromJson(const QByteArray &json)
         if (bands.size() == 4)
             std::copy(bands.begin(), bands.end(), icon.bands.begin());
         icon.cutShown = r.flag(o, u"cutShown"_s);
+        // Documents of the first release have no ids: the icons are numbered in order.
+        icon.id = o.contains(u"id"_s) ? r.integer(o, u"id"_s) : int(p.icons.size()) + 1;
+        if (icon.id < 1 || ids.contains(icon.id))
+            r.fail(u"id"_s);
+        ids.insert(icon.id);
         p.icons.append(icon);
     }
 

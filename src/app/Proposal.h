@@ -128,6 +128,9 @@ struct ProposalIcon
     // The four airflow bands' lengths, and which of the two first bands shows.
     std::array<double, 4> bands = {};
     bool cutShown = false;
+    // Ties the entry to its item on the plan; unique within a proposal, and
+    // kept, so that a resumed proposal's entries equal the first's.
+    int id = 0;
     bool operator==(const ProposalIcon &) const = default;
 };
 

@@ -132,6 +132,8 @@ void ProposalApp::startUp()
     if (m_started)
         return;
     m_started = true;
+    // The proposal's record of the form and the quotation follows them from the first fill.
+    followFormAndQuotation();
     startFormatsAndConstants(); // 1
     startResultTabs();          // 2, 3
     startInputFormStyling();    // 4 to 8

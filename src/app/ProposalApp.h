@@ -434,6 +434,10 @@ private:
     void startChangeHandlers();
     void fillDropDown(const QString &path, const ItemList &items, int pixelSize);
     void applyTextStyle(DropDown *dropDown, int pixelSize);
+    // A kept form or set-point drop-down as the model holds it: the row shown
+    // (-1 for none), and the catalogue's item in that row.
+    int pickedIndex(const QString &path) const;
+    ListItem pickedItem(const QString &path) const;
     void showFormRow(const QStringList &prefixes, int row, const QString &button);
     void pacTypeChange(int row);
     void refillPacNames(int row);
@@ -529,12 +533,30 @@ private:
     void wireEquipmentIcons();
     void addIcon(bool fan, int kind);
     void rememberDrawnBands(Clip *icon);
+    // A fan's four airflow bands as drawn, before any cut.
+    static std::array<double, 4> drawnBands(const Clip *icon);
+    static void syncBands(Clip *icon, const ProposalIcon &entry);
     void dragIconMove(Clip *icon, QPointF scenePos);
     // Draws the icon layer item by item while an icon is held.
     void holdIconLayer(bool held);
     void setCountRow(const QString &path, const ItemList &base, int count);
+    // The proposal's entry of an icon on the plan, or null.
+    ProposalIcon *iconEntry(const Clip *icon);
+    // Brings the icon in line with its entry; the entry follows direct changes
+    // of the icon's position, turn and size through the icon's own signals.
+    void syncIcon(Clip *icon, const ProposalIcon &entry);
+    void followIcon(EquipmentIcon *icon);
+    // After an entry was added or removed.
+    void iconsChanged();
+    // Removes every icon from the plan, leaving the model as it is.
+    void removeIconItems();
+    // The placed icons by kind, as the count transfer and the legend take them:
+    // air-conditioners 1 .. 5, fans in the order of their layers.
+    QList<int> placedPacCounts() const;
+    QList<int> placedFanCounts() const;
     Clip *m_draggedIcon = nullptr;
     QPointF m_iconGrabOffset;
+    int m_nextIconId = 1;
 
     // Private helpers of the export.
     bool m_exporting = false;
@@ -573,9 +595,9 @@ private:
     // Every part of the model taken from the stage as it stands.
     void keepAll();
     void keepRegistration();
-    void keepForm();
-    void keepQuotation();
-    void keepIcons();
+    // Once at start: the form's, the set-points' and the quotation's records
+    // follow their drop-downs and the add-row buttons from then on.
+    void followFormAndQuotation();
     void reflectForm(const Proposal &kept);
     void reflectQuotation(const Proposal &kept);
     void reflectScale(const Proposal &kept);
@@ -589,8 +611,7 @@ private:
     void setMaskOpacity(double opacity);
     void setBallsShown(bool shown);
     void drawRoom(const ProposalRoom &room);
-    EquipmentIcon *makeIcon(bool fan, int kind);
-    void restoreBands(Clip *icon, const std::array<double, 4> &bands, bool cutShown);
+    EquipmentIcon *makeIcon(bool fan, int kind, int id);
     // The proposal kept by the last run, while the window offers it.
     Proposal m_offered;
     std::unique_ptr<ProposalStore> m_store;

@@ -202,9 +202,6 @@ void ProposalApp::resumeWork()
 void ProposalApp::keepAll()
 {
     keepRegistration();
-    keepForm();
-    keepQuotation();
-    keepIcons();
 }
 
 void ProposalApp::startKeeping()
@@ -249,16 +246,54 @@ void ProposalApp::keepRegistration()
     r.personText = input(kRegistration[3])->text();
 }
 
-void ProposalApp::keepForm()
+void ProposalApp::followFormAndQuotation()
 {
+    // The model follows each kept drop-down through its own signals, whoever
+    // changes it: a pick, a handler, a refill, a restore or an outside caller.
     for (const QString &path : formPickPaths()) {
-        const DropDown *dd = dropDown(path);
-        m_proposal.form.picks[path] = {dd->currentIndex(), dd->count(), dd->isVisible(),
-                                       dd->isEnabled()};
+        DropDown *dd = dropDown(path);
+        const auto follow = [this, dd, path] {
+            const ProposalPick now{dd->currentIndex(), dd->count(), dd->isVisible(),
+                                   dd->isEnabled()};
+            ProposalPick &kept = m_proposal.form.picks[path];
+            if (kept == now)
+                return;
+            kept = now;
+            proposalChanged();
+        };
+        connect(dd, &DropDown::contentChanged, this, follow);
+        connect(dd, &QGraphicsObject::visibleChanged, this, follow);
+        connect(dd, &QGraphicsObject::enabledChanged, this, follow);
+        follow();
     }
-    for (const QString &path : addButtonPaths())
-        m_proposal.form.addButtons[path] = node(path)->isVisible();
-    proposalChanged();
+    for (const QString &path : addButtonPaths()) {
+        QGraphicsObject *button = node(path);
+        const auto follow = [this, button, path] {
+            bool &kept = m_proposal.form.addButtons[path];
+            if (kept == button->isVisible())
+                return;
+            kept = button->isVisible();
+            proposalChanged();
+        };
+        connect(button, &QGraphicsObject::visibleChanged, this, follow);
+        follow();
+    }
+    const QStringList paths = quotationPickPaths();
+    for (qsizetype k = 0; k < paths.size(); ++k) {
+        DropDown *dd = dropDown(paths[k]);
+        const auto follow = [this, dd, k] {
+            ProposalQuotation &q = m_proposal.quotation;
+            int &kept = k < qsizetype(q.buzaiCounts.size()) ? q.buzaiCounts[std::size_t(k)]
+                        : k == 10                           ? q.inverter01
+                                                            : q.inverter02;
+            if (kept == dd->currentIndex())
+                return;
+            kept = dd->currentIndex();
+            proposalChanged();
+        };
+        connect(dd, &DropDown::contentChanged, this, follow);
+        follow();
+    }
 }
 
 void ProposalApp::reflectForm(const Proposal &kept)
@@ -266,14 +301,22 @@ void ProposalApp::reflectForm(const Proposal &kept)
     const auto &picks = kept.form.picks;
     for (const QString &path : formPickPaths()) {
         const auto it = picks.constFind(path);
-        if (it == picks.cend())
-            continue;
         DropDown *dd = dropDown(path);
-        // A model list was refilled for its row's type; a count list may have
-        // grown past fifty.
+        if (it == picks.cend()) {
+            // A control the document does not name stays as it is, and so does its record.
+            m_proposal.form.picks[path] = {dd->currentIndex(), dd->count(), dd->isVisible(),
+                                           dd->isEnabled()};
+            continue;
+        }
+        // A model list was refilled for its row's type, put back before it (the
+        // start's list is another type's); a count list may have grown past fifty.
         if (path.contains(u"CbPacName"_s) && it->rows != dd->count()) {
             const QString type = QString(path).replace(u"CbPacName"_s, u"CbPacType"_s);
-            fillDropDown(path, catalogue.pacNameList(dropDown(type)->currentData().toInt()), tf);
+            const int typeIndex = picks.value(type).index;
+            fillDropDown(
+                path,
+                catalogue.pacNameList(catalogue.PacTypeArray.value(typeIndex).data.value_or(0)),
+                tf);
         } else if (path.contains(u"CbPacNum"_s) && it->rows != dd->count()) {
             fillDropDown(path, countItemsFor(catalogue.PacNumArray, it->rows - 1), tf);
         } else if (path.contains(u"CbZyvNum"_s) && it->rows != dd->count()) {
@@ -284,20 +327,14 @@ void ProposalApp::reflectForm(const Proposal &kept)
         dd->setEnabled(it->enabled);
         applyTextStyle(dd, tf);
     }
-    for (auto it = kept.form.addButtons.cbegin(); it != kept.form.addButtons.cend(); ++it)
-        if (QGraphicsObject *button = node(it.key()))
+    for (const QString &path : addButtonPaths()) {
+        QGraphicsObject *button = node(path);
+        const auto it = kept.form.addButtons.constFind(path);
+        if (it == kept.form.addButtons.cend())
+            m_proposal.form.addButtons[path] = button->isVisible();
+        else
             button->setVisible(*it);
-}
-
-void ProposalApp::keepQuotation()
-{
-    ProposalQuotation &q = m_proposal.quotation;
-    const QStringList paths = quotationPickPaths();
-    for (std::size_t row = 0; row < q.buzaiCounts.size(); ++row)
-        q.buzaiCounts[row] = dropDown(paths[qsizetype(row)])->currentIndex();
-    q.inverter01 = dropDown(paths[10])->currentIndex();
-    q.inverter02 = dropDown(paths[11])->currentIndex();
-    proposalChanged();
+    }
 }
 
 void ProposalApp::reflectQuotation(const Proposal &kept)
@@ -435,48 +472,16 @@ void ProposalApp::reflectWalls(const Proposal &kept)
 
 // ---- Icons ----
 
-void ProposalApp::keepIcons()
-{
-    QList<ProposalIcon> icons;
-    const auto keep = [&icons](const QList<Clip *> &list, bool fan, int kind) {
-        for (Clip *icon : list) {
-            ProposalIcon kept;
-            kept.fan = fan;
-            kept.kind = kind;
-            kept.pos = icon->pos();
-            kept.rotation = qRound(icon->rotation());
-            kept.scale = icon->scale();
-            if (fan) {
-                for (int b = 0; b < 4; ++b)
-                    if (auto *band =
-                            qobject_cast<Clip *>(icon->find(u"wind0"_s + QString::number(b + 1))))
-                        kept.bands[std::size_t(b)] = band->size().width();
-                if (QGraphicsObject *wind01 = icon->find(u"wind01"_s))
-                    kept.cutShown = wind01->isVisible();
-            }
-            icons.append(kept);
-        }
-    };
-    for (int kind = 1; kind <= 8; ++kind)
-        keep(myAirArr[kind], true, kind);
-    for (int kind = 1; kind <= 5; ++kind)
-        keep(myPacArr[kind], false, kind);
-    m_proposal.icons = icons;
-    proposalChanged();
-}
-
 void ProposalApp::reflectIcons(const Proposal &kept)
 {
-    deleteWind();
-    for (const ProposalIcon &one : std::as_const(kept.icons)) {
-        EquipmentIcon *icon = makeIcon(one.fan, one.kind);
-        icon->setPos(one.pos);
-        icon->setRotation(one.rotation);
-        icon->setScale(one.scale);
-        if (one.fan)
-            restoreBands(icon, one.bands, one.cutShown);
+    removeIconItems();
+    m_proposal.icons = kept.icons;
+    m_nextIconId = 1;
+    for (const ProposalIcon &entry : std::as_const(m_proposal.icons)) {
+        syncIcon(makeIcon(entry.fan, entry.kind, entry.id), entry);
+        m_nextIconId = std::max(m_nextIconId, entry.id + 1);
     }
-    PacZYVCnt = quint32(kept.icons.size());
+    PacZYVCnt = quint32(m_proposal.icons.size());
 }
 
 // ---- Screen ----

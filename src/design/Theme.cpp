@@ -112,6 +112,8 @@ QList<ColourPair> colourPairs()
         {QStringLiteral("legend keys on the card"), art::result::kBarPresent, surface,
          kShapeContrast},
         {QStringLiteral("delete corner outline"), danger, surface, kShapeContrast},
+        {QStringLiteral("attention pictogram on a card"), amber, surface, kShapeContrast},
+        {QStringLiteral("attention marks on the screen"), amber, canvas, kShapeContrast},
     };
 }
 

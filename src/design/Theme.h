@@ -19,7 +19,7 @@ inline const QColor navyDark{0x0B, 0x27, 0x44};    // pressed primary, cover
 inline const QColor sky{0x23, 0x8B, 0xC8};         // accent, focus
 inline const QColor skyLight{0xE4, 0xF1, 0xFA};    // selected rows, highlights
 inline const QColor mint{0x0F, 0x7B, 0x67};        // savings
-inline const QColor amber{0xEF, 0x93, 0x25};       // attention
+inline const QColor amber{0xC7, 0x6A, 0x06};       // attention
 inline const QColor danger{0xC4, 0x3C, 0x3C};      // refusals
 inline const QColor canvas{0xF3, 0xF6, 0xFA};      // screen background
 inline const QColor surface{0xFF, 0xFF, 0xFF};     // cards, fields

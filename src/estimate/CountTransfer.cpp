@@ -70,11 +70,10 @@ ItemList countItemsFor(const ItemList &base, int count)
 
 void ProposalApp::setCountRow(const QString &path, const ItemList &base, int count)
 {
-    DropDown *dd = dropDown(path);
     // A longer list left by an earlier transfer goes back to the catalogue's.
-    if (count >= base.size() || dd->count() != base.size())
+    if (count >= base.size() || m_proposal.form.picks.value(path).rows != base.size())
         fillDropDown(path, countItemsFor(base, count), tf);
-    dd->setCurrentIndex(count);
+    dropDown(path)->setCurrentIndex(count);
 }
 
 void ProposalApp::ShisanKakidashiFromHaichizu()
@@ -82,10 +81,8 @@ void ProposalApp::ShisanKakidashiFromHaichizu()
     KakidashiPacArray.clear();
     KakidashiZyvArray.clear();
     KakidashiZyvExistArray.clear();
-    for (int kind = 1; kind <= 5; ++kind)
-        KakidashiPacArray.append(int(containerPac[kind]->childItems().size()));
-    for (int layer : kFanLayerOrder)
-        KakidashiZyvArray.append(int(containerZyv[layer]->childItems().size()));
+    KakidashiPacArray = placedPacCounts();
+    KakidashiZyvArray = placedFanCounts();
     const CountTransferRows rows = countTransferRows(KakidashiPacArray, KakidashiZyvArray);
 
     for (int row = 1; row <= 4; ++row) {
@@ -118,7 +115,8 @@ void ProposalApp::ShisanKakidashiFromHaichizu()
     ShisanZyvBtnAndCbViewReload();
     pacTypeChangeAll();
     m_proposal.form.estimated = true;
-    keepForm();
+    // The transfer's lists are the model's own.
+    proposalChanged();
 }
 
 } // namespace zyv

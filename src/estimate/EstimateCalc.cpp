@@ -104,20 +104,21 @@ void ProposalApp::culcShisan(bool summer)
     const QString panel = summer ? u"setsudenNatsu"_s : u"setsudenFuyu"_s;
     EstimateInput in;
     in.season = summer ? Season::Summer : Season::Winter;
+    // The form as the model holds it.
     for (int row = 1; row <= 4; ++row) {
         PacInputRow &pac = in.pac[row - 1];
-        pac.typeData = dropDown(kForm + rowName(u"CbPacType"_s, row))->currentData().toInt();
-        pac.model = dropDown(kForm + rowName(u"CbPacName"_s, row))->currentIndex();
-        pac.count = dropDown(kForm + rowName(u"CbPacNum"_s, row))->currentIndex();
+        pac.typeData = pickedItem(kForm + rowName(u"CbPacType"_s, row)).data.value_or(0);
+        pac.model = pickedIndex(kForm + rowName(u"CbPacName"_s, row));
+        pac.count = pickedIndex(kForm + rowName(u"CbPacNum"_s, row));
     }
-    in.hzPos = dropDown(kForm + u"CbZyvHz"_s)->currentIndex();
+    in.hzPos = pickedIndex(kForm + u"CbZyvHz"_s);
     for (int row = 1; row <= 6; ++row) {
         ZyvInputRow &fan = in.zyv[row - 1];
-        fan.model = dropDown(kForm + rowName(u"CbZyvName"_s, row))->currentIndex();
-        fan.count = dropDown(kForm + rowName(u"CbZyvNum"_s, row))->currentIndex();
+        fan.model = pickedIndex(kForm + rowName(u"CbZyvName"_s, row));
+        fan.count = pickedIndex(kForm + rowName(u"CbZyvNum"_s, row));
     }
-    in.tempBfPos = dropDown(panel + u"/CbTempBf"_s)->currentIndex();
-    in.tempAfPos = dropDown(panel + u"/CbTempAf"_s)->currentIndex();
+    in.tempBfPos = pickedIndex(panel + u"/CbTempBf"_s);
+    in.tempAfPos = pickedIndex(panel + u"/CbTempAf"_s);
 
     const SeasonalResult r = calculateSeason(in, catalogue);
     writeEstimateLog(r.log);
@@ -162,8 +163,8 @@ void ProposalApp::drawSeasonGraphs(bool summer, const SeasonalResult &result)
     drawTicksAndBars(power, graphs.energy);
     drawTicksAndBars(fee, graphs.fee);
 
-    const QString before = dropDown(panel + u"/CbTempBf"_s)->currentLabel();
-    const QString after = dropDown(panel + u"/CbTempAf"_s)->currentLabel();
+    const QString before = pickedItem(panel + u"/CbTempBf"_s).label;
+    const QString after = pickedItem(panel + u"/CbTempAf"_s).label;
     for (const GraphParts *p : {&power, &fee}) {
         p->tempBf->setText(before);
         p->tempAf->setText(after);

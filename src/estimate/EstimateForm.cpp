@@ -2,6 +2,7 @@
 // rules and the change handlers that run the recompute chain.
 #include "app/ProposalApp.h"
 #include "design/StageBuilder.h"
+#include "estimate/CountTransfer.h"
 #include "estimate/EstimateLog.h"
 
 using namespace Qt::StringLiterals;
@@ -45,6 +46,35 @@ void ProposalApp::applyTextStyle(DropDown *dd, int pixelSize)
     dd->setTextFormat(pixelSize);
 }
 
+int ProposalApp::pickedIndex(const QString &path) const
+{
+    const auto it = m_proposal.form.picks.constFind(path);
+    return it == m_proposal.form.picks.cend() ? -1 : it->index;
+}
+
+ListItem ProposalApp::pickedItem(const QString &path) const
+{
+    // Each list is the catalogue's as the form fills it. The model lists are left
+    // out: one follows its row's type only once refilled, and nothing reads its items.
+    const int index = pickedIndex(path);
+    const QString name = path.section(u'/', -1);
+    if (name.startsWith(u"CbPacType"_s))
+        return catalogue.PacTypeArray.value(index);
+    if (name.startsWith(u"CbPacNum"_s))
+        return countItemsFor(catalogue.PacNumArray, index).value(index);
+    if (name.startsWith(u"CbZyvName"_s))
+        return catalogue.ZyvNameArray.value(index);
+    if (name.startsWith(u"CbZyvNum"_s))
+        return countItemsFor(catalogue.ZyvNumArray, index).value(index);
+    if (name == u"CbZyvHz"_s)
+        return catalogue.ZyvHzArray01.value(index);
+    if (name.startsWith(u"CbTemp"_s))
+        return (path.startsWith(u"setsudenNatsu/"_s) ? catalogue.TempArrayNatsu
+                                                     : catalogue.TempArrayFuyu)
+            .value(index);
+    return {};
+}
+
 void ProposalApp::startChangeHandlers()
 {
     for (const QString &season : {u"setsudenNatsu"_s, u"setsudenFuyu"_s}) {
@@ -77,7 +107,6 @@ void ProposalApp::showFormRow(const QStringList &prefixes, int row, const QStrin
     for (const QString &prefix : prefixes)
         node(kForm + rowName(prefix, row))->setVisible(true);
     node(kForm + rowName(button, row))->setVisible(false);
-    keepForm();
 }
 
 void ProposalApp::addPac02()
@@ -116,12 +145,13 @@ void ProposalApp::ShisanZyvBtnAndCbViewReload()
 
 void ProposalApp::refillPacNames(int row)
 {
-    DropDown *type = dropDown(kForm + rowName(u"CbPacType"_s, row));
+    const QString type = rowName(u"CbPacType"_s, row);
+    const ListItem picked = pickedItem(kForm + type);
     DropDown *names = dropDown(kForm + rowName(u"CbPacName"_s, row));
-    names->setItems(dropDownItems(catalogue.pacNameList(type->currentData().toInt())));
+    names->setItems(dropDownItems(catalogue.pacNameList(picked.data.value_or(0))));
     applyTextStyle(names, tf);
     names->setCurrentIndex(0);
-    chgCbPacNumEna(type->objectName(), type->currentLabel());
+    chgCbPacNumEna(type, picked.label);
 }
 
 void ProposalApp::pacTypeChange(int row)
@@ -160,15 +190,14 @@ void ProposalApp::recompute()
 {
     culcShisanNatsu();
     culcShisanFuyu();
-    m_proposal.form.estimated = true;
-    keepForm();
+    if (!std::exchange(m_proposal.form.estimated, true))
+        proposalChanged();
 }
 
 void ProposalApp::setsudenCalc(const QString &name)
 {
     // The set-points live on the seasonal panels; only the form's fan models matter here.
-    auto *changed = qobject_cast<DropDown *>(node(kForm + name));
-    chgCbZyvNumEna(name, changed ? changed->currentLabel() : QString());
+    chgCbZyvNumEna(name, pickedItem(kForm + name).label);
     recompute();
 }
 

@@ -35,6 +35,26 @@ void ProposalApp::rememberDrawnBands(Clip *icon)
             band->setData(kDrawnLength, band->size().width());
 }
 
+std::array<double, 4> ProposalApp::drawnBands(const Clip *icon)
+{
+    std::array<double, 4> lengths = {};
+    for (std::size_t k = 0; k < lengths.size(); ++k)
+        if (auto *band = qobject_cast<const Clip *>(icon->find(kBands[k])))
+            lengths[k] = drawnLength(band);
+    return lengths;
+}
+
+void ProposalApp::syncBands(Clip *icon, const ProposalIcon &entry)
+{
+    for (std::size_t k = 0; k < entry.bands.size(); ++k)
+        if (auto *band = qobject_cast<Clip *>(icon->find(kBands[k])))
+            setLength(band, entry.bands[k]);
+    if (QGraphicsObject *wind01 = icon->find(kBands[0]))
+        wind01->setVisible(entry.cutShown);
+    if (QGraphicsObject *wind02 = icon->find(kBands[1]))
+        wind02->setVisible(!entry.cutShown);
+}
+
 void ProposalApp::place(Clip *icon)
 {
     if (m_draggedIcon == icon)
@@ -44,23 +64,24 @@ void ProposalApp::place(Clip *icon)
         if (!(bands[k] = qobject_cast<Clip *>(icon->find(kBands[k]))))
             return;
     auto *hitBar = qobject_cast<Clip *>(icon->find(u"windHitBar"_s));
-    if (!hitBar)
+    ProposalIcon *entry = iconEntry(icon);
+    if (!hitBar || !entry)
         return;
-    for (Clip *band : bands)
-        setLength(band, drawnLength(band));
-    Clip *wind01 = bands[0], *wind02 = bands[1], *wind03 = bands[2], *wind04 = bands[3];
-    wind02->setVisible(true);
-    wind01->setVisible(false);
+    // The cut is found on the bands as drawn.
+    entry->bands = drawnBands(icon);
+    entry->cutShown = false;
+    syncBands(icon, *entry);
+    Clip *wind01 = bands[0], *wind03 = bands[2], *wind04 = bands[3];
 
     AirflowInput in;
-    in.fan = icon->pos();
-    in.rotation = qRound(icon->rotation());
-    in.scale = icon->scale();
+    in.fan = entry->pos;
+    in.rotation = entry->rotation;
+    in.scale = entry->scale;
     in.hitBarBox = hitBar->sceneBoundingRect();
     in.wind01Box = wind01->sceneBoundingRect();
     in.wind03Box = wind03->sceneBoundingRect();
     in.wind04Box = wind04->sceneBoundingRect();
-    in.drawn = {drawnLength(wind01), drawnLength(wind02), drawnLength(wind03), drawnLength(wind04)};
+    in.drawn = {entry->bands[0], entry->bands[1], entry->bands[2], entry->bands[3]};
     in.wind03X = wind03->x();
     in.wind04X = wind04->x();
     const qsizetype walls = std::min(spriteArr.size(), cornerArr.size());
@@ -73,24 +94,10 @@ void ProposalApp::place(Clip *icon)
         hitSpriteArray.append(spriteArr.at(k));
         hitCornerArray.append(cornerArr.at(k));
     }
-    setLength(wind01, cut.widths.wind01);
-    setLength(wind02, cut.widths.wind02);
-    setLength(wind03, cut.widths.wind03);
-    setLength(wind04, cut.widths.wind04);
-    wind01->setVisible(cut.cutShown);
-    wind02->setVisible(!cut.cutShown);
-    keepIcons();
-}
-
-void ProposalApp::restoreBands(Clip *icon, const std::array<double, 4> &bands, bool cutShown)
-{
-    for (int k = 0; k < 4; ++k)
-        if (auto *band = qobject_cast<Clip *>(icon->find(kBands[k])))
-            setLength(band, bands[std::size_t(k)]);
-    if (QGraphicsObject *wind01 = icon->find(kBands[0]))
-        wind01->setVisible(cutShown);
-    if (QGraphicsObject *wind02 = icon->find(kBands[1]))
-        wind02->setVisible(!cutShown);
+    entry->bands = {cut.widths.wind01, cut.widths.wind02, cut.widths.wind03, cut.widths.wind04};
+    entry->cutShown = cut.cutShown;
+    syncBands(icon, *entry);
+    proposalChanged();
 }
 
 } // namespace zyv

@@ -17,6 +17,9 @@ public:
     int kind() const { return m_kind; }
     // The release handler is armed on the first press only.
     bool releaseArmed = false;
+    // The id of the proposal's entry this icon shows.
+    int entryId() const { return m_entryId; }
+    void setEntryId(int id) { m_entryId = id; }
 
     QRectF boundingRect() const override;
 
@@ -30,6 +33,7 @@ private:
 
     bool m_fan;
     int m_kind;
+    int m_entryId = 0;
     qreal m_touchMargin = 0;
 };
 

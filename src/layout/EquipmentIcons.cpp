@@ -9,6 +9,7 @@
 
 #include <QGraphicsEffect>
 #include <QGraphicsScene>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -91,21 +92,33 @@ void ProposalApp::addIcon(bool fan, int kind)
 {
     if (!checkPage(11))
         return;
-    ++PacZYVCnt;
-    EquipmentIcon *icon = makeIcon(fan, kind);
-    icon->setPos(addPosX, addPosY);
-    icon->setRotation(0);
+    ProposalIcon entry;
+    entry.id = m_nextIconId++;
+    entry.fan = fan;
+    entry.kind = kind;
+    entry.pos = QPointF(addPosX, addPosY);
+    entry.rotation = 0;
     const double scale = iconScale(barWidth(), syukusyakuHosei);
-    icon->setScale(fan ? scale : scale * revisePac[kind]);
+    entry.scale = fan ? scale : scale * revisePac[kind];
+    EquipmentIcon *icon = makeIcon(fan, kind, entry.id);
+    if (fan)
+        entry.bands = drawnBands(icon);
+    // After the icons of its kind, so that the list keeps the order of the layers.
+    QList<ProposalIcon> &icons = m_proposal.icons;
+    const auto at = std::find_if(icons.cbegin(), icons.cend(), [&](const ProposalIcon &other) {
+        return iconRank(other.fan, other.kind) > iconRank(fan, kind);
+    });
+    syncIcon(icon, *icons.insert(at, entry));
     hidePanel(u"pageTab"_s);
-    keepIcons();
+    iconsChanged();
 }
 
-EquipmentIcon *ProposalApp::makeIcon(bool fan, int kind)
+EquipmentIcon *ProposalApp::makeIcon(bool fan, int kind, int id)
 {
     Clip *layer = fan ? containerZyv[kind] : containerPac[kind];
     // A new child is drawn above its older siblings.
     auto *icon = new EquipmentIcon(fan, kind, layer);
+    icon->setEntryId(id);
     (fan ? myAirArr[kind] : myPacArr[kind]).append(icon);
 
     connect(icon, &Clip::pressed, this,
@@ -117,12 +130,89 @@ EquipmentIcon *ProposalApp::makeIcon(bool fan, int kind)
         connect(icon, &Clip::released, this, [this, icon] { place(icon); });
     connect(icon, &Clip::moved, this,
             [this, icon](QPointF scenePos) { dragIconMove(icon, scenePos); });
-    // The airflow shows uncut until a wall cuts it.
-    if (fan) {
-        icon->find(u"wind01"_s)->setVisible(false);
+    if (fan)
         rememberDrawnBands(icon);
-    }
+    followIcon(icon);
     return icon;
+}
+
+ProposalIcon *ProposalApp::iconEntry(const Clip *icon)
+{
+    const auto *equipment = qobject_cast<const EquipmentIcon *>(icon);
+    if (!equipment)
+        return nullptr;
+    for (ProposalIcon &entry : m_proposal.icons)
+        if (entry.id == equipment->entryId())
+            return &entry;
+    return nullptr;
+}
+
+void ProposalApp::syncIcon(Clip *icon, const ProposalIcon &entry)
+{
+    // Each setter leaves an equal value alone, so a sync costs nothing where
+    // the icon already agrees.
+    icon->setPos(entry.pos);
+    if (qRound(icon->rotation()) != entry.rotation)
+        icon->setRotation(entry.rotation);
+    icon->setScale(entry.scale);
+    if (entry.fan)
+        syncBands(icon, entry);
+}
+
+void ProposalApp::followIcon(EquipmentIcon *icon)
+{
+    // Each signal carries one property into the entry, so that a sync setting
+    // several in turn never writes back one it has not set yet.
+    connect(icon, &QGraphicsObject::xChanged, this, [this, icon] {
+        if (ProposalIcon *entry = iconEntry(icon); entry && entry->pos.x() != icon->x()) {
+            entry->pos.setX(icon->x());
+            proposalChanged();
+        }
+    });
+    connect(icon, &QGraphicsObject::yChanged, this, [this, icon] {
+        if (ProposalIcon *entry = iconEntry(icon); entry && entry->pos.y() != icon->y()) {
+            entry->pos.setY(icon->y());
+            proposalChanged();
+        }
+    });
+    connect(icon, &QGraphicsObject::rotationChanged, this, [this, icon] {
+        if (ProposalIcon *entry = iconEntry(icon);
+            entry && entry->rotation != qRound(icon->rotation())) {
+            entry->rotation = qRound(icon->rotation());
+            proposalChanged();
+        }
+    });
+    connect(icon, &QGraphicsObject::scaleChanged, this, [this, icon] {
+        if (ProposalIcon *entry = iconEntry(icon); entry && entry->scale != icon->scale()) {
+            entry->scale = icon->scale();
+            proposalChanged();
+        }
+    });
+}
+
+void ProposalApp::iconsChanged()
+{
+    PacZYVCnt = quint32(m_proposal.icons.size());
+    proposalChanged();
+}
+
+QList<int> ProposalApp::placedPacCounts() const
+{
+    QList<int> counts(5, 0);
+    for (const ProposalIcon &entry : m_proposal.icons)
+        if (!entry.fan)
+            ++counts[entry.kind - 1];
+    return counts;
+}
+
+QList<int> ProposalApp::placedFanCounts() const
+{
+    QList<int> counts;
+    for (int layer : kFanLayerOrder)
+        counts.append(int(std::count_if(
+            m_proposal.icons.cbegin(), m_proposal.icons.cend(),
+            [layer](const ProposalIcon &entry) { return entry.fan && entry.kind == layer; })));
+    return counts;
 }
 
 void ProposalApp::startDraggingAir(Clip *icon, QPointF scenePos)
@@ -149,8 +239,17 @@ void ProposalApp::pickup(Clip *icon, QPointF scenePos)
 
 void ProposalApp::dragIconMove(Clip *icon, QPointF scenePos)
 {
-    if (m_draggedIcon == icon)
-        icon->setPos(scenePos + m_iconGrabOffset);
+    if (m_draggedIcon != icon)
+        return;
+    const QPointF pos = scenePos + m_iconGrabOffset;
+    if (ProposalIcon *entry = iconEntry(icon)) {
+        // Only the position changes: the bands are left alone at every move.
+        entry->pos = pos;
+        icon->setPos(entry->pos);
+        proposalChanged();
+    } else {
+        icon->setPos(pos);
+    }
 }
 
 void ProposalApp::stopDraggingAir(Clip *icon)
@@ -159,10 +258,11 @@ void ProposalApp::stopDraggingAir(Clip *icon)
         m_draggedIcon = nullptr;
     holdIconLayer(false);
     auto *equipment = qobject_cast<EquipmentIcon *>(icon);
-    if (!equipment || !icon->parentItem() || !inDeleteCorner(icon->pos())) {
-        keepIcons();
+    const ProposalIcon *entry = iconEntry(icon);
+    if (!equipment || !entry || !icon->parentItem() || !inDeleteCorner(entry->pos))
         return;
-    }
+    m_proposal.icons.removeIf(
+        [id = equipment->entryId()](const ProposalIcon &e) { return e.id == id; });
     (equipment->isFan() ? myAirArr : myPacArr)[equipment->kind()].removeOne(icon);
     // The icon is still delivering its release: it leaves the plan now and goes later.
     icon->setParentItem(nullptr);
@@ -170,17 +270,21 @@ void ProposalApp::stopDraggingAir(Clip *icon)
         icon->scene()->removeItem(icon);
     icon->deleteLater();
     hidePanel(u"pageTab"_s);
-    --PacZYVCnt;
-    keepIcons();
+    iconsChanged();
 }
 
 void ProposalApp::rotateAir(Clip *icon)
 {
-    if (!icon->parentItem())
+    if (!icon->parentItem() ||
+        !isQuickTap(m_platform.clock->milliseconds(), myTime, myRotateTimeLength))
         return;
-    if (isQuickTap(m_platform.clock->milliseconds(), myTime, myRotateTimeLength))
+    if (ProposalIcon *entry = iconEntry(icon)) {
+        entry->rotation = quarterTurn(entry->rotation);
+        syncIcon(icon, *entry);
+        proposalChanged();
+    } else {
         icon->setRotation(quarterTurn(qRound(icon->rotation())));
-    keepIcons();
+    }
 }
 
 void ProposalApp::holdIconLayer(bool held)
@@ -191,7 +295,7 @@ void ProposalApp::holdIconLayer(bool held)
         flat->setEnabled(!held);
 }
 
-void ProposalApp::deleteWind()
+void ProposalApp::removeIconItems()
 {
     m_draggedIcon = nullptr;
     holdIconLayer(false);
@@ -203,9 +307,14 @@ void ProposalApp::deleteWind()
         qDeleteAll(containerPac[kind]->childItems());
         myPacArr[kind].clear();
     }
-    PacZYVCnt = 0;
+}
+
+void ProposalApp::deleteWind()
+{
+    m_proposal.icons.clear();
+    removeIconItems();
     hidePanel(u"pageTab"_s);
-    keepIcons();
+    iconsChanged();
 }
 
 void ProposalApp::gotoPageTab()

@@ -12,6 +12,13 @@ inline bool inDeleteCorner(QPointF pos)
     return pos.x() > 950 && pos.y() > 602;
 }
 
+// Where an icon's kind stands in the proposal's list of icons: fans by kind,
+// then air-conditioners by kind; within a kind, in the order they were added.
+inline int iconRank(bool fan, int kind)
+{
+    return fan ? kind : 8 + kind;
+}
+
 // A quarter turn clockwise, kept between -180 and 180: 0, 90, 180, -90, 0.
 int quarterTurn(int rotation);
 

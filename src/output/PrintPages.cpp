@@ -36,9 +36,7 @@ void collectButtons(QGraphicsItem *item, QList<QGraphicsObject *> &buttons)
 
 ExportSetPoints ProposalApp::exportSetPoints() const
 {
-    const auto degrees = [this](const QString &path) {
-        return dropDown(path)->currentData().toInt();
-    };
+    const auto degrees = [this](const QString &path) { return pickedItem(path).data.value_or(0); };
     return {degrees(u"setsudenNatsu/CbTempBf"_s), degrees(u"setsudenNatsu/CbTempAf"_s),
             degrees(u"setsudenFuyu/CbTempBf"_s), degrees(u"setsudenFuyu/CbTempAf"_s)};
 }
@@ -54,11 +52,8 @@ void ProposalApp::preparePrintPages()
     for (QGraphicsObject *button : std::as_const(m_printHidden))
         button->setVisible(false);
 
-    QList<int> pacCounts, fanCounts;
-    for (int kind = 1; kind <= 5; ++kind)
-        pacCounts.append(int(containerPac[kind]->childItems().size()));
-    for (int layer : kFanLayerOrder)
-        fanCounts.append(int(containerZyv[layer]->childItems().size()));
+    const QList<int> pacCounts = placedPacCounts();
+    const QList<int> fanCounts = placedFanCounts();
     QList<int> leftOutFans, leftOutPacs;
     for (const LeftOutKind &left : leftOutKinds(pacCounts, fanCounts))
         (left.fan ? leftOutFans : leftOutPacs).append(left.kind);

@@ -97,13 +97,23 @@ void ProposalApp::setBarUnit(const ScaleBarUnit &unit)
 void ProposalApp::syukusyakuZyvPacChange()
 {
     const double fan = iconScale(barWidth(), syukusyakuHosei);
+    // The icons of the lists: an entry takes the size and its icon follows; an
+    // item put there without one is resized as it stands.
+    const auto resize = [this](Clip *icon, double scale) {
+        if (ProposalIcon *entry = iconEntry(icon)) {
+            entry->scale = scale;
+            syncIcon(icon, *entry);
+        } else {
+            icon->setScale(scale);
+        }
+    };
     for (int kind = 1; kind <= 8; ++kind)
         for (Clip *icon : std::as_const(myAirArr[kind]))
-            icon->setScale(fan);
+            resize(icon, fan);
     for (int kind = 1; kind <= 5; ++kind)
         for (Clip *icon : std::as_const(myPacArr[kind]))
-            icon->setScale(fan * revisePac[kind]);
-    keepIcons();
+            resize(icon, fan * revisePac[kind]);
+    proposalChanged();
 }
 
 void ProposalApp::pickupBall(Clip *ball, const HandleRange &range, QPointF scenePos)

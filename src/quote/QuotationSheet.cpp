@@ -18,14 +18,16 @@ const QString kForm = u"setsudenInput/"_s;
 QuotationInput ProposalApp::quotationInput() const
 {
     QuotationInput in;
+    // The fan rows as the form's record holds them, the sheet's own picks as its record does.
     for (int row = 1; row <= quotationFanRows; ++row) {
-        in.fans[row - 1].fan = dropDown(kForm + rowName(u"CbZyvName"_s, row))->currentIndex();
-        in.fans[row - 1].count = dropDown(kForm + rowName(u"CbZyvNum"_s, row))->currentIndex();
+        in.fans[row - 1].fan = pickedIndex(kForm + rowName(u"CbZyvName"_s, row));
+        in.fans[row - 1].count = pickedIndex(kForm + rowName(u"CbZyvNum"_s, row));
     }
+    const ProposalQuotation &q = m_proposal.quotation;
     for (int row = 1; row <= quotationBuzaiRows; ++row)
-        in.buzaiCounts[row - 1] = dropDown(kSheet + rowName(u"CbBuzaiNum"_s, row))->currentIndex();
-    in.inverter01 = dropDown(kSheet + u"CbInverterName01"_s)->currentIndex();
-    in.inverter02 = dropDown(kSheet + u"CbInverterName02"_s)->currentIndex();
+        in.buzaiCounts[row - 1] = q.buzaiCounts[std::size_t(row - 1)];
+    in.inverter01 = q.inverter01;
+    in.inverter02 = q.inverter02;
     return in;
 }
 
@@ -44,7 +46,7 @@ void ProposalApp::cbZyvNameMitsumoriChangeAll()
 
 void ProposalApp::inverterChange(int row)
 {
-    const int pos = dropDown(kSheet + rowName(u"CbInverterName"_s, row))->currentIndex();
+    const int pos = row == 1 ? m_proposal.quotation.inverter01 : m_proposal.quotation.inverter02;
     quint32 &price = row == 1 ? InverterTanka01 : InverterTanka02;
     price = inverterPrice(pos, catalogue);
     label(kSheet + rowName(u"tbInverterTanka"_s, row))->setText(formatAmount(price));
@@ -87,7 +89,6 @@ void ProposalApp::MitsumoriCalc()
     ChgShowTxt();
     // The annual refresh runs before the quotation; the payback needs both.
     refreshPayback();
-    keepQuotation();
 }
 
 void ProposalApp::ChgShowTxt()
@@ -108,7 +109,6 @@ void ProposalApp::resetQuotationChoices()
     }
     for (int row = 1; row <= quotationBuzaiRows; ++row)
         dropDown(kSheet + rowName(u"CbBuzaiNum"_s, row))->setCurrentIndex(0);
-    keepQuotation();
 }
 
 } // namespace zyv

@@ -53,8 +53,8 @@ Proposal fullProposal()
     p.photo.maskOpacity = 0.5;
     p.room = {true, {80, 120}, {10, 20, 500.5, 300}, true, true, u"12m"_s, u"8m"_s, 340, 520};
     p.walls = {{{100, 100}, {500, 100}, {500, 400}, {100, 400}, {100, 100}}, true, false};
-    p.icons = {{true, 3, {300.5, 200}, -90, 0.42, {10, 200, 30.5, 40}, true},
-               {false, 5, {700, 500}, 180, 0.21, {}, false}};
+    p.icons = {{true, 3, {300.5, 200}, -90, 0.42, {10, 200, 30.5, 40}, true, 4},
+               {false, 5, {700, 500}, 180, 0.21, {}, false, 2}};
     return p;
 }
 
@@ -123,8 +123,27 @@ private slots:
         QTest::newRow("a wrong type")
             << replaced(good, "\"ceilingHigh\": true", "\"ceilingHigh\": 1");
         QTest::newRow("an icon of no kind") << replaced(good, "\"kind\": 5", "\"kind\": 9");
+        QTest::newRow("two icons of one id") << replaced(good, "\"id\": 2", "\"id\": 4");
+        QTest::newRow("an icon of id 0") << replaced(good, "\"id\": 2", "\"id\": 0");
         QTest::newRow("bad time") << replaced(good, "2026-01-07", "yesterday!");
     }
+    // A document of the first release has no icon ids: its icons are numbered in order.
+    void iconsWithoutIdsAreNumbered()
+    {
+        const QByteArray good = proposalToJson(fullProposal());
+        QVERIFY(good.contains("\"id\": 4,") && good.contains("\"id\": 2,"));
+        const ProposalRead read =
+            proposalFromJson(replaced(replaced(good, "\"id\": 4,", ""), "\"id\": 2,", ""));
+        QVERIFY2(read.proposal, qPrintable(read.error));
+        QCOMPARE(read.proposal->icons.size(), 2);
+        QCOMPARE(read.proposal->icons.at(0).id, 1);
+        QCOMPARE(read.proposal->icons.at(1).id, 2);
+        Proposal renumbered = fullProposal();
+        renumbered.icons[0].id = 1;
+        renumbered.icons[1].id = 2;
+        QVERIFY(read.proposal->sameDocument(renumbered));
+    }
+
     void refused()
     {
         QFETCH(QByteArray, json);

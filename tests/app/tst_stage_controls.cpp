@@ -190,6 +190,39 @@ private slots:
         QVERIFY(!dd->isListOpen());
     }
 
+    // Every other row or list, set by the program or picked, is announced; a
+    // pick announces it before its change event, so handlers find it.
+    void contentChangesAreAnnouncedWhoeverMakesThem()
+    {
+        Stage s;
+        DropDown *dd =
+            s.builder.dropDown(nullptr, QStringLiteral("CbZyvNum01"), QRectF(100, 100, 200, 50));
+        s.scene.addItem(dd);
+        QSignalSpy content(dd, &DropDown::contentChanged);
+        int contentAtChange = -1;
+        connect(dd, &DropDown::changed, this, [&] { contentAtChange = int(content.count()); });
+
+        dd->setItems(counts(50));
+        QCOMPARE(content.count(), 1);
+        dd->setItems(counts(60)); // the same row, other rows
+        QCOMPARE(content.count(), 2);
+        dd->setCurrentIndex(55);
+        QCOMPARE(content.count(), 3);
+        dd->setCurrentIndex(55);
+        QCOMPARE(content.count(), 3);
+        dd->setCurrentIndex(99); // held at the last row, which is another
+        QCOMPARE(dd->currentIndex(), 60);
+        QCOMPARE(content.count(), 4);
+        dd->setCurrentIndex(99);
+        QCOMPARE(content.count(), 4);
+
+        s.driver.pick(dd, 2);
+        QCOMPARE(content.count(), 5);
+        QCOMPARE(contentAtChange, 5);
+        s.driver.pick(dd, 2);
+        QCOMPARE(content.count(), 5);
+    }
+
     void listScrollsByDragging()
     {
         Stage s;

@@ -3,6 +3,7 @@
 // that offers it, brings it back exactly, or starts afresh; damaged documents;
 // the reset and the mail prompt that end it; writes off the GUI thread.
 #include "PlanSteps.h"
+#include "StagedIcons.h"
 #include "app/ProposalStore.h"
 #include "layout/EquipmentIcon.h"
 #include "plan/WallSprite.h"
@@ -284,6 +285,8 @@ private slots:
         const QStringList before = stageFigures(f.app());
         QVERIFY(before.contains(u"shown ctnMitsumori"_s));
         QVERIFY(before.contains(u"ctnMitsumori/CbBuzaiNum01=4/51"_s));
+        const QStringList icons = describeIcons(f.app().proposal().icons);
+        QCOMPARE(icons, describeIcons(iconsOnStage(f.app())));
 
         f.restart();
         ProposalApp &app = f.app();
@@ -298,6 +301,9 @@ private slots:
         f.press(u"resumeWindow/resumeOkBtn"_s);
         QVERIFY(!app.isPanelShown(u"resumeWindow"_s));
         QCOMPARE(stageFigures(app), before);
+        // The icons and their cuts are the first run's entries, ids included.
+        QCOMPARE(describeIcons(app.proposal().icons), icons);
+        QCOMPARE(describeIcons(iconsOnStage(app)), icons);
         QVERIFY(app.keepsWorkInProgress());
         // The hand edits stand: the count transfer was not run again.
         QCOMPARE(app.dropDown(u"setsudenInput/CbZyvNum01"_s)->currentIndex(), 5);
@@ -342,6 +348,20 @@ private slots:
         QCOMPARE(f.app().cornerArr.size(), 5);
         f.press(u"page12WallLine/wallLineOKBtn"_s);
         QVERIFY(f.app().isPanelShown(u"page13Haichi"_s));
+
+        // Icons added and removed after a resume keep their entries apart.
+        ProposalApp &app = f.app();
+        f.press(u"page13Haichi/addAir04Btn"_s);
+        QCOMPARE(app.proposal().icons.at(3).id, 5);
+        drag(f, app.myAirArr[4].first(), {1000, 650});
+        QCOMPARE(app.PacZYVCnt, 4u);
+        QCOMPARE(describeIcons(app.proposal().icons), describeIcons(iconsOnStage(app)));
+        settle(f);
+        const QStringList icons = describeIcons(app.proposal().icons);
+        f.restart();
+        f.press(u"resumeWindow/resumeOkBtn"_s);
+        QCOMPARE(describeIcons(f.app().proposal().icons), icons);
+        QCOMPARE(describeIcons(iconsOnStage(f.app())), icons);
     }
 
     void aPhotographedPlanComesBackWithItsPhoto()

@@ -1,7 +1,9 @@
 // A fan's airflow cut at the traced walls when it is let go, driven by real
 // pointer events on a traced room: the cut, a quick turn that keeps it, and
-// the next release that cuts afresh for the new direction.
+// the next release that cuts afresh for the new direction; the cut kept in
+// the fan's entry of the proposal.
 #include "PlanSteps.h"
+#include "StagedIcons.h"
 #include "plan/WallSprite.h"
 
 #include <QTest>
@@ -78,6 +80,40 @@ private slots:
         QCOMPARE(app.hitCornerArray, (QList<Clip *>{app.cornerArr.at(3)}));
         QVERIFY(shown(fan, "wind01"));
         QCOMPARE(length(fan, "wind01"), 170 / s);
+        QCOMPARE(describeIcons(app.proposal().icons), describeIcons(iconsOnStage(app)));
+    }
+
+    // A fan moved and turned by program, then let go: the cut is found where
+    // the fan now stands and faces, and its entry holds it.
+    void aDirectMoveIsCutWhereTheFanStands_data()
+    {
+        QTest::addColumn<int>("rotation");
+        QTest::addColumn<double>("reach");
+        QTest::newRow("facing right") << 0 << 250.0;
+        QTest::newRow("facing down") << 90 << 170.0;
+    }
+    void aDirectMoveIsCutWhereTheFanStands()
+    {
+        QFETCH(int, rotation);
+        QFETCH(double, reach);
+        AppFixture f;
+        runSteps(f, toDrawingChoice() + QStringList{"press page04Zumen/zumenNashiBtn",
+                                                    "type page06RoomSizeSet/roomSizeYokoTB 20",
+                                                    "type page06RoomSizeSet/roomSizeTateTB 10",
+                                                    "press page06RoomSizeSet/roomSizeOKBtn"});
+        runSteps(f, traceClosedRoom() + QStringList{"press page12WallLine/wallLineOKBtn"});
+        zyv::ProposalApp &app = f.app();
+        app.addAir06();
+        Clip *fan = app.myAirArr[6].first();
+        fan->setPos(450, 380);
+        fan->setRotation(rotation);
+        app.place(fan);
+        const zyv::ProposalIcon &entry = app.proposal().icons.first();
+        QCOMPARE(entry.pos, QPointF(450, 380));
+        QCOMPARE(entry.rotation, rotation);
+        QVERIFY(entry.cutShown);
+        QCOMPARE(entry.bands[0], reach / fan->scale());
+        QCOMPARE(describeIcons(app.proposal().icons), describeIcons(iconsOnStage(app)));
     }
 
     void wholeAgainWithoutAWallAhead()
@@ -108,6 +144,8 @@ private slots:
         QVERIFY(shown(fan, "wind02"));
         for (const char *band : {"wind01", "wind02"})
             QCOMPARE(length(fan, band), drawn);
+        QVERIFY(!f.app().proposal().icons.first().cutShown);
+        QCOMPARE(f.app().proposal().icons.first().bands[1], drawn);
     }
 };
 

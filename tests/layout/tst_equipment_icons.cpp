@@ -1,7 +1,9 @@
 // Equipment icons on the placement screen, driven by real pointer events:
 // adding, the limit, dragging into the delete corner, quick-tap turns, sizes,
-// removing all, and the pass from the cover to the result tabs.
+// removing all, the proposal's entries that the icons follow, and the pass
+// from the cover to the result tabs.
 #include "PlanSteps.h"
+#include "StagedIcons.h"
 #include "layout/IconRules.h"
 
 #include <QTest>
@@ -10,6 +12,8 @@ using namespace zyvtest;
 using zyv::Clip;
 
 namespace {
+
+using Handler = void (zyv::ProposalApp::*)();
 
 struct Placement
 {
@@ -36,6 +40,32 @@ struct Placement
         for (int k = 1; k <= 5; ++k)
             n += int(app().containerPac[k]->childItems().size());
         return n;
+    }
+    // The proposal's icons, and the icons on the plan read as entries.
+    QStringList entries() { return describeIcons(app().proposal().icons); }
+    QStringList items() { return describeIcons(iconsOnStage(app())); }
+    QList<int> ids()
+    {
+        QList<int> out;
+        for (const zyv::ProposalIcon &icon : app().proposal().icons)
+            out << icon.id;
+        return out;
+    }
+    // Air-conditioner 2, fan 5, fan 1, air-conditioner 1, fan 5, fan 8: ids 1 .. 6,
+    // each set apart from the add position by program.
+    void addSix()
+    {
+        const Handler adds[] = {&zyv::ProposalApp::addPacIcon02, &zyv::ProposalApp::addAir05,
+                                &zyv::ProposalApp::addAir01,     &zyv::ProposalApp::addPacIcon01,
+                                &zyv::ProposalApp::addAir05,     &zyv::ProposalApp::addAir08};
+        for (int k = 0; k < 6; ++k) {
+            (app().*adds[k])();
+            const zyv::ProposalIcon &added =
+                *std::find_if(app().proposal().icons.cbegin(), app().proposal().icons.cend(),
+                              [k](const zyv::ProposalIcon &icon) { return icon.id == k + 1; });
+            (added.fan ? app().myAirArr : app().myPacArr)[added.kind].last()->setPos(150 + 120 * k,
+                                                                                     150 + 60 * k);
+        }
     }
 };
 
@@ -223,6 +253,109 @@ private slots:
         p.app().syukusyakuZyvPacChange();
         QCOMPARE(icon->scale(), scale * 2);
         QCOMPARE(icon->pos(), QPointF(300, 250));
+    }
+
+    // Outside code may move, turn or resize an icon directly: its entry follows.
+    void aDirectChangeReachesItsEntry_data()
+    {
+        QTest::addColumn<bool>("fan");
+        QTest::addColumn<QString>("change");
+        for (const char *change : {"move", "x only", "turn", "size"}) {
+            QTest::addRow("fan, %s", change) << true << QString::fromLatin1(change);
+            QTest::addRow("air-conditioner, %s", change) << false << QString::fromLatin1(change);
+        }
+    }
+    void aDirectChangeReachesItsEntry()
+    {
+        QFETCH(bool, fan);
+        QFETCH(QString, change);
+        Placement p;
+        p.addSix();
+        const QStringList before = p.entries();
+        Clip *icon = fan ? p.app().myAirArr[5].first() : p.app().myPacArr[1].first();
+        if (change == u"move")
+            icon->setPos(500, 400);
+        else if (change == u"x only")
+            icon->setX(321.5);
+        else if (change == u"turn")
+            icon->setRotation(-90);
+        else
+            icon->setScale(0.7);
+        QVERIFY(p.entries() != before);
+        QCOMPARE(p.entries(), p.items());
+    }
+
+    // Adds in any order, drags, turns, a resize by the bar and a cut by a wall:
+    // the entries are the icons, fans by kind, then air-conditioners by kind.
+    void theEntriesAreTheIconsAfterEveryHandler()
+    {
+        Placement p;
+        zyv::ProposalApp &app = p.app();
+        p.addSix();
+        QCOMPARE(p.ids(), (QList<int>{3, 2, 5, 6, 4, 1}));
+        QCOMPARE(p.entries(), p.items());
+        QCOMPARE(app.PacZYVCnt, 6u);
+
+        p.drag(app.myAirArr[5].first(), {400, 300});
+        QCOMPARE(app.proposal().icons.at(1).pos, QPointF(400, 300));
+        QCOMPARE(p.entries(), p.items());
+
+        p.f.platform().clock.advance(1000);
+        p.f.driver().tapAt(app.myPacArr[2].first()->scenePos());
+        QCOMPARE(app.proposal().icons.at(5).rotation, 90);
+        QCOMPARE(p.entries(), p.items());
+
+        app.clip(QStringLiteral("sq"))->setSize({220, 12});
+        app.syukusyakuZyvPacChange();
+        QCOMPARE(app.proposal().icons.at(0).scale, 2.2);
+        QCOMPARE(p.entries(), p.items());
+
+        // A wall just right of the fan cuts its airflow.
+        app.drawModeTrue();
+        app.addCorner({300, 100});
+        app.addCorner({300, 400});
+        p.f.platform().clock.advance(1000);
+        p.drag(app.myAirArr[1].first(), {280, 250});
+        QVERIFY(app.proposal().icons.at(0).cutShown);
+        QCOMPARE(p.entries(), p.items());
+        QCOMPARE(p.ids(), (QList<int>{3, 2, 5, 6, 4, 1}));
+    }
+
+    // Dropping one icon in the delete corner removes its own entry, whichever
+    // of its kind it is; the next icon added takes a new id.
+    void removingOneAmongSeveral_data()
+    {
+        QTest::addColumn<bool>("fan");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<QList<int>>("left");
+        QTest::addColumn<QList<int>>("afterAdd");
+        QTest::newRow("the older fan 5")
+            << true << 5 << 0 << QList<int>{3, 5, 6, 4, 1} << QList<int>{3, 5, 7, 6, 4, 1};
+        QTest::newRow("the newer fan 5")
+            << true << 5 << 1 << QList<int>{3, 2, 6, 4, 1} << QList<int>{3, 2, 7, 6, 4, 1};
+        QTest::newRow("the first entry")
+            << true << 1 << 0 << QList<int>{2, 5, 6, 4, 1} << QList<int>{2, 5, 7, 6, 4, 1};
+        QTest::newRow("the last entry")
+            << false << 2 << 0 << QList<int>{3, 2, 5, 6, 4} << QList<int>{3, 2, 5, 7, 6, 4};
+    }
+    void removingOneAmongSeveral()
+    {
+        QFETCH(bool, fan);
+        QFETCH(int, kind);
+        QFETCH(int, nth);
+        QFETCH(QList<int>, left);
+        QFETCH(QList<int>, afterAdd);
+        Placement p;
+        zyv::ProposalApp &app = p.app();
+        p.addSix();
+        p.drag((fan ? app.myAirArr : app.myPacArr)[kind].at(nth), {1000, 650});
+        QCOMPARE(p.ids(), left);
+        QCOMPARE(p.entries(), p.items());
+        QCOMPARE(app.PacZYVCnt, 5u);
+        app.addAir05();
+        QCOMPARE(p.ids(), afterAdd);
+        QCOMPARE(p.entries(), p.items());
     }
 
     void removingAll()

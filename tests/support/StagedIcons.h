@@ -23,4 +23,11 @@ void stageIcons(zyv::ProposalApp &app, std::span<const StagedIcon> icons);
 // Lets every fan find its airflow where it stands, as letting go of it does.
 void placeEveryFan(zyv::ProposalApp &app);
 
+// The icons on the plan as entries of a proposal, read from the items in the
+// model's order (fans by kind, then air-conditioners by kind), each with the
+// id its item carries.
+QList<zyv::ProposalIcon> iconsOnStage(zyv::ProposalApp &app);
+// Entries as lines that a comparison can show.
+QStringList describeIcons(const QList<zyv::ProposalIcon> &icons);
+
 } // namespace zyvtest

@@ -45,14 +45,18 @@ void DropDown::setItems(const QList<DropDownItem> &items)
     m_items = items;
     m_index = m_items.isEmpty() ? -1 : 0;
     update();
+    emit contentChanged();
 }
 
 void DropDown::setCurrentIndex(int index)
 {
     if (index < -1 || index >= count())
         index = count() > 0 ? std::clamp(index, 0, count() - 1) : -1;
+    if (index == m_index)
+        return;
     m_index = index;
     update();
+    emit contentChanged();
 }
 
 QString DropDown::currentLabel() const
@@ -167,6 +171,7 @@ void DropDown::pickByUser(int index)
         return;
     m_index = index;
     update();
+    emit contentChanged();
     emit changed(index);
 }
 

@@ -36,13 +36,13 @@ public:
     DropDown(const QString &name, QSizeF size, QGraphicsItem *parent = nullptr);
     ~DropDown() override;
 
-    // Replacing the items selects the first one; no change event.
+    // Replacing the items selects the first one; no change event (contentChanged only).
     void setItems(const QList<DropDownItem> &items);
     const QList<DropDownItem> &items() const { return m_items; }
     int count() const { return int(m_items.size()); }
 
     int currentIndex() const { return m_index; }
-    // A position set by the program raises no change event.
+    // A position set by the program raises no change event (contentChanged only).
     void setCurrentIndex(int index);
     QString currentLabel() const;
     QVariant currentData() const;
@@ -76,6 +76,10 @@ public:
 signals:
     // A row picked by the user other than the one shown.
     void changed(int index);
+    // The shown row or the rows themselves are others now, set by the program or
+    // picked by the user; raised before changed, so that its handlers find the
+    // new row wherever it is followed.
+    void contentChanged();
     // A tap on the closed field, delivered before the list opens.
     void tapped();
 
