@@ -592,9 +592,8 @@ private:
     void startKeeping();
     void endKeeping();
     void proposalChanged();
-    // Every part of the model taken from the stage as it stands.
-    void keepAll();
-    void keepRegistration();
+    // The typed registration texts follow their inputs from the start.
+    void followRegistration();
     // Once at start: the form's, the set-points' and the quotation's records
     // follow their drop-downs and the add-row buttons from then on.
     void followFormAndQuotation();

@@ -95,12 +95,7 @@ void ProposalApp::startWorkInProgress()
     onPress(u"resumeWindow/resumeOkBtn"_s, &ProposalApp::resumeWork);
     onPress(u"resumeWindow/resumeCancelBtn"_s, &ProposalApp::startAfresh);
     onPress(u"resumeErrorWindow/BtnResumeErrorOK"_s, &ProposalApp::returnResumeErrorWindow);
-    // A typed text is kept as it is typed, once a proposal is being kept.
-    for (const QString &path : kRegistration)
-        connect(input(path)->lineEdit(), &QLineEdit::textChanged, this, [this] {
-            keepRegistration();
-            proposalChanged();
-        });
+    followRegistration();
     m_proposal.screen.footerX = copyRightX;
     // The plan layers stand where the layout puts them until a handler moves them.
     for (const QString &layer : {u"container1"_s, u"container2"_s, u"container3"_s})
@@ -167,8 +162,8 @@ void ProposalApp::resumeWork()
     if (!std::exchange(m_offerPending, false))
         return;
     const Proposal kept = std::exchange(m_offered, {});
-    // The handlers that put the stage back keep the model in step as usual; no
-    // write is made until the whole proposal is back.
+    // The model is the kept one; the stage is put back from it, part by part,
+    // and no write is made until the whole proposal is back.
     m_restoring = true;
     m_proposal = kept;
     input(u"myPhotoFileURLTB"_s)->setText(myPhotoFileURL);
@@ -190,7 +185,6 @@ void ProposalApp::resumeWork()
         culcShisanFuyu();
     }
     reflectScreen(kept);
-    keepAll();
     m_proposal.changed = kept.changed;
     m_restoring = false;
     m_keeping = true;
@@ -199,16 +193,10 @@ void ProposalApp::resumeWork()
 
 // ---- Keeping ----
 
-void ProposalApp::keepAll()
-{
-    keepRegistration();
-}
-
 void ProposalApp::startKeeping()
 {
     m_keeping = true;
     m_photoDirty = true;
-    keepAll();
     proposalChanged();
 }
 
@@ -237,13 +225,23 @@ void ProposalApp::keepNow()
     m_store->write(m_proposal, std::exchange(m_photoDirty, false));
 }
 
-void ProposalApp::keepRegistration()
+void ProposalApp::followRegistration()
 {
+    // The four texts as typed, whoever sets them: a key, a handler or a restore.
     ProposalRegistration &r = m_proposal.registration;
-    r.clientText = input(kRegistration[0])->text();
-    r.companyText = input(kRegistration[1])->text();
-    r.branchText = input(kRegistration[2])->text();
-    r.personText = input(kRegistration[3])->text();
+    const std::array<QString *, 4> fields{&r.clientText, &r.companyText, &r.branchText,
+                                          &r.personText};
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        const QLineEdit *edit = input(kRegistration[k])->lineEdit();
+        const auto follow = [this, edit, field = fields[k]] {
+            if (*field == edit->text())
+                return;
+            *field = edit->text();
+            proposalChanged();
+        };
+        connect(edit, &QLineEdit::textChanged, this, follow);
+        follow();
+    }
 }
 
 void ProposalApp::followFormAndQuotation()
