@@ -353,6 +353,8 @@ void ProposalApp::reflectScale(const Proposal &kept)
 {
     m_proposal.scale = kept.scale;
     showScale();
+    // The tracing screen offers the room's rectangle as its mode says.
+    showTraceRectButton();
 }
 
 void ProposalApp::setBallsShown(bool shown)
@@ -503,8 +505,19 @@ void ProposalApp::setKeisaiShown(bool shown)
 void ProposalApp::reflectScreen(const Proposal &kept)
 {
     const ProposalScreen &s = kept.screen;
+    // The last tab's view places the graphs as a press on it would; the panels
+    // are then those kept, which the view may not have arranged (the tab bar
+    // opens on the layout view without arranging it). std::array: GCC's bounds
+    // sanitizer misreads an index into a plain array of member-function pointers.
+    const std::array<Handler, 5> views{&ProposalApp::HaichizuView, &ProposalApp::ShisanNatsuView,
+                                       &ProposalApp::ShisanFuyuView, &ProposalApp::ShisanTsunenView,
+                                       &ProposalApp::MitsumoriView};
+    for (std::size_t t = 0; t < views.size(); ++t)
+        if (s.activeTab == kTabs[t])
+            (this->*views[t])();
     for (const QString &panel : screenPanels())
-        hidePanel(panel);
+        if (!s.shown.contains(panel) || isWindow(panel))
+            hidePanel(panel);
     for (const QString &panel : s.shown)
         if (screenPanels().contains(panel) && !isWindow(panel))
             showPanel(panel);
@@ -518,17 +531,6 @@ void ProposalApp::reflectScreen(const Proposal &kept)
     setKeisaiShown(s.keisaiShown);
     node(u"pageTab/setsudenTabSet"_s)->setVisible(s.estimateTabs);
     node(u"pageTab/setsudenTabInv"_s)->setVisible(!s.estimateTabs);
-    if (!s.shown.contains(u"pageTab"_s))
-        return;
-    // The tab's own view arranges its panels and graphs as a press on it would.
-    // std::array: GCC's bounds sanitizer misreads an index into a plain array of
-    // member-function pointers.
-    const std::array<Handler, 5> views{&ProposalApp::HaichizuView, &ProposalApp::ShisanNatsuView,
-                                       &ProposalApp::ShisanFuyuView, &ProposalApp::ShisanTsunenView,
-                                       &ProposalApp::MitsumoriView};
-    for (std::size_t t = 0; t < views.size(); ++t)
-        if (s.activeTab == kTabs[t])
-            (this->*views[t])();
 }
 
 } // namespace zyv
