@@ -86,12 +86,20 @@ QJsonObject quotationJson(const ProposalQuotation &q)
 
 QJsonObject scaleJson(const ProposalScale &s)
 {
-    return {
-        {u"mode"_s, qint64(s.mode)},     {u"num"_s, s.num},           {u"base10m"_s, s.base10m},
-        {u"hosei"_s, qint64(s.hosei)},   {u"barX"_s, s.barX},         {u"barWidth"_s, s.barWidth},
-        {u"barLabel"_s, s.barLabel},     {u"barShown"_s, s.barShown}, {u"leftBallX"_s, s.leftBallX},
-        {u"rightBallX"_s, s.rightBallX}, {u"mark0X"_s, s.mark0X},     {u"mark10X"_s, s.mark10X},
-        {u"ballsShown"_s, s.ballsShown}};
+    return {{u"mode"_s, qint64(s.mode)},
+            {u"num"_s, s.num},
+            {u"base10m"_s, s.base10m},
+            {u"hosei"_s, qint64(s.hosei)},
+            {u"barX"_s, s.barX},
+            {u"barWidth"_s, s.barWidth},
+            {u"barLabel"_s, s.barLabel},
+            {u"barShown"_s, s.barShown},
+            {u"leftBallX"_s, s.leftBallX},
+            {u"rightBallX"_s, s.rightBallX},
+            {u"mark0X"_s, s.mark0X},
+            {u"mark10X"_s, s.mark10X},
+            {u"ballsShown"_s, s.ballsShown},
+            {u"paperFitZoom"_s, s.paperFitZoom}};
 }
 
 QJsonObject photoJson(const ProposalPhoto &p, bool present)
@@ -172,6 +180,11 @@ public:
     double number(const QJsonObject &o, const QString &key)
     {
         return expect(o, key, QJsonValue::Double).toDouble();
+    }
+    // A key that later versions added: documents before it take the fallback.
+    double numberOr(const QJsonObject &o, const QString &key, double fallback)
+    {
+        return o.contains(key) ? number(o, key) : fallback;
     }
     int integer(const QJsonObject &o, const QString &key) { return int(number(o, key)); }
     QPointF pointAt(const QJsonObject &o, const QString &key)
@@ -329,6 +342,7 @@ ProposalRead proposalFromJson(const QByteArray &json)
     p.scale.mark0X = r.number(scale, u"mark0X"_s);
     p.scale.mark10X = r.number(scale, u"mark10X"_s);
     p.scale.ballsShown = r.flag(scale, u"ballsShown"_s);
+    p.scale.paperFitZoom = r.numberOr(scale, u"paperFitZoom"_s, 0);
 
     const QJsonObject photo = r.object(root, u"photo"_s);
     read.wantsPhoto = r.flag(photo, u"present"_s);

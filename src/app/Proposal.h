@@ -76,6 +76,9 @@ struct ProposalScale
     double mark0X = 0;
     double mark10X = 0;
     bool ballsShown = false;
+    // The photo's zoom at which the paper's bar holds (the sheet fitted to the
+    // frame); 0 while the photo held has not been fitted.
+    double paperFitZoom = 0;
     bool operator==(const ProposalScale &) const = default;
 };
 

@@ -509,9 +509,6 @@ private:
 
     // A photo decoding is shown only if no capture or room size came after it.
     quint64 m_photoGeneration = 0;
-    // The photo's zoom at which the paper's bar holds (the sheet fitted to the
-    // frame); 0 while the photo held has not been fitted.
-    double m_paperFitZoom = 0;
     bool m_photoDragging = false;
     QPointF m_photoDragOffset;
     Clip *m_heldBall = nullptr;

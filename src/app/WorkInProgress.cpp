@@ -399,10 +399,11 @@ void ProposalApp::drawRoom(const ProposalRoom &room)
     depthLabel->setText(room.depthLabel);
     qDeleteAll(containerAreaSq->childItems());
     containerAreaSq->setVisible(room.areaShown);
+    // Where the model has it even when empty: it is part of what a finger finds there.
+    containerAreaSq->setPos(room.origin);
     proposalChanged();
     if (!room.drawn)
         return;
-    containerAreaSq->setPos(room.origin);
     auto *rect = new QGraphicsRectItem(room.rect, containerAreaSq);
     QPen stroke(Qt::black, kRoomRectStroke);
     stroke.setJoinStyle(Qt::MiterJoin);

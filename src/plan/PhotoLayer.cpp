@@ -22,7 +22,7 @@ void ProposalApp::removePhoto()
     qDeleteAll(clip(u"containerPhoto"_s)->childItems());
     // A photo still decoding belongs to what was just removed.
     ++m_photoGeneration;
-    m_paperFitZoom = 0;
+    m_proposal.scale.paperFitZoom = 0;
     ProposalPhoto &p = m_proposal.photo;
     p.image = {};
     p.holderPos = {};
@@ -81,7 +81,7 @@ void ProposalApp::cameraStart()
     }
     // A photo of an earlier capture that is still decoding is not shown any more.
     ++m_photoGeneration;
-    m_paperFitZoom = 0;
+    m_proposal.scale.paperFitZoom = 0;
     if (m_platform.camera)
         m_platform.camera->capture(&m_scene, this,
                                    [this](const QUrl &photo) { onComplete(photo); });

@@ -217,9 +217,9 @@ void ProposalApp::gotoPage10PosFit()
     if (syukusyakuMode == kScaleModeA3 || syukusyakuMode == kScaleModeA4) {
         // Entered another way with the photo at another zoom (goto10Btn), the
         // paper's bar is taken to that zoom, so that it measures the photo shown.
-        if (fitConfirmed || !(m_paperFitZoom > 0))
-            m_paperFitZoom = zoom;
-        setBarWidth(paperBarAtZoom(paperBar, zoom, m_paperFitZoom));
+        if (fitConfirmed || !(m_proposal.scale.paperFitZoom > 0))
+            m_proposal.scale.paperFitZoom = zoom;
+        setBarWidth(paperBarAtZoom(paperBar, zoom, m_proposal.scale.paperFitZoom));
     } else {
         setBarWidth(paperBar);
     }

@@ -41,6 +41,7 @@ Proposal fullProposal()
     p.quotation.inverter01 = 2;
     p.quotation.inverter02 = 1;
     p.scale = {2, 250, 1000, 10, 140.5, 212.25, u"1m"_s, false, 140.5, 352.75, 140.5, 352.75, true};
+    p.scale.paperFitZoom = 0.8125;
     p.photo.fileUrl = u"file:///tmp/p.jpg"_s;
     p.photo.imageScale = 1.5;
     p.photo.holderPos = {-600, -425};
@@ -142,6 +143,21 @@ private slots:
         renumbered.icons[0].id = 1;
         renumbered.icons[1].id = 2;
         QVERIFY(read.proposal->sameDocument(renumbered));
+    }
+
+    // Nor has it the paper fit's zoom: it reads as not fitted, as before.
+    void aDocumentWithoutThePaperFitReadsAsNotFitted()
+    {
+        const QByteArray good = proposalToJson(fullProposal());
+        QVERIFY(good.contains("\"paperFitZoom\": 0.8125"));
+        const ProposalRead read =
+            proposalFromJson(replaced(replaced(good, ",\n        \"paperFitZoom\": 0.8125", ""),
+                                      "\"paperFitZoom\": 0.8125,", ""));
+        QVERIFY2(read.proposal, qPrintable(read.error));
+        QCOMPARE(read.proposal->scale.paperFitZoom, 0.0);
+        QVERIFY(
+            !proposalFromJson(replaced(good, "\"paperFitZoom\": 0.8125", "\"paperFitZoom\": \"x\""))
+                 .proposal);
     }
 
     void refused()

@@ -11,6 +11,7 @@
 #include <QGraphicsScene>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QThreadPool>
 
 using namespace Qt::StringLiterals;
 using namespace zyvtest;
@@ -95,9 +96,9 @@ void describe(const QGraphicsItem *item, const QString &path, QStringList &out, 
     // wherever the last room left them.
     if (path.startsWith(u"container3/tbAreaSq"_s) && !item->isVisible())
         line = line.section(u" at "_s, 0, 0) + u" hidden"_s;
-    // Without a room drawn the room's layer is empty, wherever it stands.
-    if (path == u"container3/containerAreaSq"_s && item->childItems().isEmpty())
-        line = line.section(u" at "_s, 0, 0) + u" empty"_s;
+    // The notice's text is written each time it is shown.
+    if (path == u"keisai"_s && !item->isVisible())
+        line = line.section(u" text "_s, 0, 0);
     // The tracing screen offers the room's rectangle afresh on every way in.
     if (path.endsWith(u"/traceRectBtn"_s) && item->topLevelItem()->x() != 0)
         line = line.section(u" at "_s, 0, 0) + u" parked"_s;
@@ -176,13 +177,41 @@ public:
             m_log.append(step());
             if (m_log.size() > 30)
                 m_log.removeFirst();
+            // The camera's photo and its decoding arrive before the next step, so
+            // that a seed makes one session.
+            for (int round = 0; round < 3; ++round) {
+                QCoreApplication::processEvents();
+                QThreadPool::globalInstance()->waitForDone();
+            }
             QCoreApplication::processEvents();
         }
     }
-    QString log() const { return m_log.join(u"\n  "_s); }
+    QString log() const
+    {
+        QStringList last;
+        for (const QString &line : m_log.mid(std::max<qsizetype>(0, m_log.size() - 16)))
+            last << line.left(100);
+        return last.join(u"\n  "_s);
+    }
     void note(const QString &line) { m_log.append(line); }
+    // From now on no touch lands on the buttons that end the proposal.
+    void keepWorking() { m_keepWorking = true; }
 
 private:
+    bool ends(const QGraphicsObject *item) const
+    {
+        static const QStringList enders = {u"returnTopBtn"_s, u"BtnReturnTopAlert"_s,
+                                           u"deleteZumenFileBtn"_s};
+        return m_keepWorking && enders.contains(item->objectName());
+    }
+    bool endsAt(QPointF at)
+    {
+        for (QGraphicsItem *item : app().scene()->items(at))
+            if (const QGraphicsObject *o = item->toGraphicsObject(); o && o->isVisible() && ends(o))
+                return true;
+        return false;
+    }
+
     ProposalApp &app() { return m_f.app(); }
 
     template <class T> QList<T *> onStage()
@@ -190,13 +219,15 @@ private:
         QList<T *> found;
         for (QGraphicsItem *item : app().scene()->items()) {
             auto *object = qobject_cast<T *>(item->toGraphicsObject());
-            if (object && object->isVisible() && kStage.contains(StageDriver::centreOf(object)))
+            if (object && object->isVisible() && kStage.contains(StageDriver::centreOf(object)) &&
+                !ends(object))
                 found.append(object);
         }
         // The scene's order is no order to rely on for a seed.
-        std::sort(found.begin(), found.end(), [](const T *a, const T *b) {
+        std::stable_sort(found.begin(), found.end(), [](const T *a, const T *b) {
             const QPointF pa = StageDriver::centreOf(a), pb = StageDriver::centreOf(b);
-            return std::pair(pa.y(), pa.x()) < std::pair(pb.y(), pb.x());
+            return std::tuple(pa.y(), pa.x(), a->objectName()) <
+                   std::tuple(pb.y(), pb.x(), b->objectName());
         });
         return found;
     }
@@ -204,8 +235,12 @@ private:
 
     QPointF anywhere()
     {
-        return {m_random.bounded(zyv::kStageWidth * 1.0),
-                m_random.bounded(zyv::kStageHeight * 1.0)};
+        QPointF at;
+        do
+            at = {m_random.bounded(zyv::kStageWidth * 1.0),
+                  m_random.bounded(zyv::kStageHeight * 1.0)};
+        while (endsAt(at));
+        return at;
     }
 
     QString step()
@@ -284,6 +319,7 @@ private:
 
     AppFixture &m_f;
     QRandomGenerator m_random;
+    bool m_keepWorking = false;
     QStringList m_log;
 };
 
@@ -338,13 +374,53 @@ QString firstDifference(const QStringList &a, const QStringList &b)
 {
     QString out;
     int shown = 0;
-    for (qsizetype k = 0; k < std::max(a.size(), b.size()) && shown < 6; ++k) {
+    for (qsizetype k = 0; k < std::max(a.size(), b.size()) && shown < 3; ++k) {
         if (a.value(k) == b.value(k))
             continue;
         if (shown++ == 0)
-            out += a.mid(std::max<qsizetype>(0, k - 3), std::min<qsizetype>(k, 3)).join(u'\n');
-        out += u"\nbefore: "_s + a.value(k) + u"\nafter:  "_s + b.value(k);
+            out += a.value(k - 1).left(160);
+        out += u"\nbefore: "_s + a.value(k).left(160) + u"\nafter:  "_s + b.value(k).left(160);
     }
+    return out;
+}
+
+// Whether something not kept is up: a window, an open list, the photo picker.
+// A kill then resumes without it, and the two runs would part at the next tap.
+bool transientUp(ProposalApp &app)
+{
+    for (QGraphicsItem *item : app.scene()->items()) {
+        const QGraphicsObject *object = item->toGraphicsObject();
+        if (!object || !object->isVisible())
+            continue;
+        if (auto *dd = qobject_cast<const DropDown *>(object); dd && dd->isListOpen())
+            return true;
+        if (!item->parentItem() && notKept(object->objectName()) && object->x() == 0 &&
+            !object->objectName().startsWith(u"hyoushi"_s) &&
+            object->objectName() != u"sheetHeader"_s && object->objectName() != u"sisanJyoken"_s &&
+            object->objectName() != u"page14LoadImage"_s)
+            return true;
+    }
+    return false;
+}
+
+// A fixture with a saved drawing in its download folder.
+std::unique_ptr<AppFixture> fixture()
+{
+    auto f = std::make_unique<AppFixture>();
+    f->view().viewport()->setUpdatesEnabled(false);
+    const QDir home(f->platform().home.path());
+    home.mkpath(u"Download"_s);
+    planDrawing(QSize(300, 200)).save(home.filePath(u"Download/顧客様_07_図面.png"_s));
+    return f;
+}
+
+// The stage with the fixture's own folders named alike, for two runs side by side.
+QStringList sharedStage(AppFixture &f)
+{
+    QStringList out = stage(f.app());
+    for (QString &line : out)
+        line.replace(f.platform().camera.folder(), u"<camera>"_s)
+            .replace(f.platform().home.path(), u"<home>"_s);
     return out;
 }
 
@@ -427,6 +503,91 @@ private slots:
             resumedOn << screen.join(u'+');
         }
         qInfo("seed %u resumed on: %s", seed, qPrintable(resumedOn.join(u", "_s)));
+    }
+
+    // Two runs of one session side by side, one of them killed and resumed on
+    // the way: from the resume on, every step leaves both stages alike, so no
+    // state the model does not hold steers what comes after.
+    void aResumedSessionGoesOnAsIfNeverKilled_data() { killedAnywhereResumesAsItWas_data(); }
+    void aResumedSessionGoesOnAsIfNeverKilled()
+    {
+        QFETCH(quint32, seed);
+        const int steps = envNumber("ZYV_RESUME_STEPS", 40);
+        const std::unique_ptr<AppFixture> killed = fixture();
+        const std::unique_ptr<AppFixture> kept = fixture();
+        QRandomGenerator random(seed);
+        const QList<QStringList> ways = starts();
+        const QStringList &way = ways[random.bounded(int(ways.size()))];
+        runSteps(*killed, way);
+        runSteps(*kept, way);
+        Session first(*killed, seed), twin(*kept, seed);
+        first.keepWorking();
+        twin.keepWorking();
+        const int before = 1 + int(random.bounded(steps));
+        first.steps(before);
+        twin.steps(before);
+        // The kill waits for a moment with nothing up that is not kept.
+        for (int n = 0; n < 20 && transientUp(kept->app()); ++n) {
+            first.steps(1);
+            twin.steps(1);
+        }
+        if (transientUp(kept->app()) || !kept->app().keepsWorkInProgress())
+            QSKIP(qPrintable(u"no moment to kill this session at: "_s +
+                             (kept->app().keepsWorkInProgress() ? u"transient"_s : u"not kept"_s)));
+        for (AppFixture *f : {killed.get(), kept.get()}) {
+            f->platform().clock.advance(1000);
+            f->app().proposalStore()->waitForWrites();
+        }
+        QCOMPARE(sharedStage(*killed), sharedStage(*kept));
+        killed->restart();
+        killed->view().viewport()->setUpdatesEnabled(false);
+        killed->press(u"resumeWindow/resumeOkBtn"_s);
+        // A typed scale or room size is kept only once confirmed.
+        for (const QString &path :
+             {u"page05Shukushaku/shukushakuTB"_s, u"page06RoomSizeSet/roomSizeYokoTB"_s,
+              u"page06RoomSizeSet/roomSizeTateTB"_s})
+            kept->app().input(path)->setText({});
+        first.note(u"-- killed and resumed"_s);
+        const int after = 1 + int(random.bounded(steps));
+        for (int n = 0; n <= after; ++n) {
+            if (n > 0) {
+                first.steps(1);
+                twin.steps(1);
+            }
+            const QStringList a = sharedStage(*killed), b = sharedStage(*kept);
+            QVERIFY2(a == b,
+                     qPrintable(u"seed %1, step %2 after the resume\n"_s.arg(seed).arg(n) +
+                                firstDifference(b, a) + u"\nlast steps:\n  "_s + first.log()));
+        }
+    }
+
+    // The zoom at which the paper was fitted steers the bar when the position
+    // screen is entered again from the camera screen: it is part of the proposal.
+    void theBarKeepsToThePaperFitAfterAResume()
+    {
+        const std::unique_ptr<AppFixture> killed = fixture();
+        const std::unique_ptr<AppFixture> kept = fixture();
+        for (AppFixture *f : {killed.get(), kept.get()}) {
+            runSteps(*f,
+                     toDrawingChoice() + QStringList{"press page04Zumen/zumenA3Btn",
+                                                     "press page05Shukushaku/shukushaku100Btn",
+                                                     "press page07CameraStart/cameraStartBtn",
+                                                     "photo", "press page09ZumenFit/zumenFitOKBtn",
+                                                     "press page10PosFit/returnBtn"});
+            f->app().onZoom(1.25);
+            runSteps(*f, {"press page09ZumenFit/returnBtn"});
+            QVERIFY(f->app().isPanelShown(u"page07CameraStart"_s));
+            f->platform().clock.advance(1000);
+            f->app().proposalStore()->waitForWrites();
+        }
+        killed->restart();
+        killed->press(u"resumeWindow/resumeOkBtn"_s);
+        for (AppFixture *f : {killed.get(), kept.get()})
+            runSteps(*f, {"press page07CameraStart/goto10Btn"});
+        QVERIFY(kept->app().clip(u"sq"_s)->size().width() > 0);
+        QCOMPARE(killed->app().clip(u"sq"_s)->size().width(),
+                 kept->app().clip(u"sq"_s)->size().width());
+        QCOMPARE(killed->app().syukusyakuBase10m, kept->app().syukusyakuBase10m);
     }
 };
 
