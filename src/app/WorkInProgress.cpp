@@ -172,6 +172,8 @@ void ProposalApp::resumeWork()
     input(kRegistration[2])->setText(kept.registration.branchText);
     input(kRegistration[3])->setText(kept.registration.personText);
     reflectScale(kept);
+    // The trace-the-rectangle button goes with the scale's mode.
+    showTraceRectButton();
     reflectPhoto(kept);
     reflectRoom(kept);
     reflectWalls(kept);
