@@ -6,7 +6,6 @@
 #include "design/Screens.h"
 #include "estimate/CountTransfer.h"
 #include "layout/EquipmentIcon.h"
-#include "plan/ModelFollow.h"
 #include "plan/RoomFit.h"
 
 #include <QGraphicsRectItem>
@@ -231,23 +230,16 @@ void ProposalApp::followRegistration()
     ProposalRegistration &r = m_proposal.registration;
     const std::array<QString *, 4> fields{&r.clientText, &r.companyText, &r.branchText,
                                           &r.personText};
-    for (std::size_t k = 0; k < fields.size(); ++k) {
-        const QLineEdit *edit = input(kRegistration[k])->lineEdit();
-        const auto follow = [this, edit, field = fields[k]] {
-            if (*field == edit->text())
-                return;
-            *field = edit->text();
-            proposalChanged();
-        };
-        connect(edit, &QLineEdit::textChanged, this, follow);
-        follow();
-    }
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        follow(*fields[k], input(kRegistration[k])->lineEdit(), &QLineEdit::textChanged,
+               &QLineEdit::text);
 }
 
 void ProposalApp::followFormAndQuotation()
 {
     // The model follows each kept drop-down through its own signals, whoever
     // changes it: a pick, a handler, a refill, a restore or an outside caller.
+    // The form's records are entries of maps, so each is looked up afresh.
     for (const QString &path : formPickPaths()) {
         DropDown *dd = dropDown(path);
         const auto follow = [this, dd, path] {
@@ -276,21 +268,13 @@ void ProposalApp::followFormAndQuotation()
         connect(button, &QGraphicsObject::visibleChanged, this, follow);
         follow();
     }
+    ProposalQuotation &q = m_proposal.quotation;
     const QStringList paths = quotationPickPaths();
     for (qsizetype k = 0; k < paths.size(); ++k) {
-        DropDown *dd = dropDown(paths[k]);
-        const auto follow = [this, dd, k] {
-            ProposalQuotation &q = m_proposal.quotation;
-            int &kept = k < qsizetype(q.buzaiCounts.size()) ? q.buzaiCounts[std::size_t(k)]
-                        : k == 10                           ? q.inverter01
-                                                            : q.inverter02;
-            if (kept == dd->currentIndex())
-                return;
-            kept = dd->currentIndex();
-            proposalChanged();
-        };
-        connect(dd, &DropDown::contentChanged, this, follow);
-        follow();
+        int &field = k < qsizetype(q.buzaiCounts.size()) ? q.buzaiCounts[std::size_t(k)]
+                     : k == 10                           ? q.inverter01
+                                                         : q.inverter02;
+        follow(field, dropDown(paths[k]), &DropDown::contentChanged, &DropDown::currentIndex);
     }
 }
 
@@ -416,17 +400,14 @@ void ProposalApp::followRoom()
     // Whoever shows, hides or relabels the room, the model takes it; the
     // rectangle itself is drawn only from the model.
     ProposalRoom &r = m_proposal.room;
-    const auto changed = [this] { proposalChanged(); };
-    const auto shown = [](const QGraphicsObject *item) { return item->isVisible(); };
-    const auto text = [](const TextLabel *t) { return t->text(); };
     TextLabel *width = label(u"container3/tbAreaSqWidth"_s);
-    followItem(r.areaShown, containerAreaSq, &QGraphicsObject::visibleChanged, shown, this,
-               changed);
+    follow(r.areaShown, containerAreaSq, &QGraphicsObject::visibleChanged,
+           &QGraphicsObject::isVisible);
     // Both labels are shown and hidden together.
-    followItem(r.labelsShown, width, &QGraphicsObject::visibleChanged, shown, this, changed);
-    followItem(r.widthLabel, width, &TextLabel::textChanged, text, this, changed);
-    followItem(r.depthLabel, label(u"container3/tbAreaSqHeight"_s), &TextLabel::textChanged, text,
-               this, changed);
+    follow(r.labelsShown, width, &QGraphicsObject::visibleChanged, &QGraphicsObject::isVisible);
+    follow(r.widthLabel, width, &TextLabel::textChanged, &TextLabel::text);
+    follow(r.depthLabel, label(u"container3/tbAreaSqHeight"_s), &TextLabel::textChanged,
+           &TextLabel::text);
 }
 
 void ProposalApp::setAreaShown(bool shown)
