@@ -46,6 +46,12 @@ QStringList formPickPaths()
     return paths;
 }
 
+// A form or set-point drop-down's record as the control shows it.
+ProposalPick pickShown(const DropDown *dd)
+{
+    return {dd->currentIndex(), dd->count(), dd->isVisible(), dd->isEnabled()};
+}
+
 QStringList quotationPickPaths()
 {
     // The fittings' counts in row order, then the two inverters.
@@ -242,31 +248,30 @@ void ProposalApp::followFormAndQuotation()
     // The form's records are entries of maps, so each is looked up afresh.
     for (const QString &path : formPickPaths()) {
         DropDown *dd = dropDown(path);
-        const auto follow = [this, dd, path] {
-            const ProposalPick now{dd->currentIndex(), dd->count(), dd->isVisible(),
-                                   dd->isEnabled()};
+        const auto take = [this, dd, path] {
+            const ProposalPick now = pickShown(dd);
             ProposalPick &kept = m_proposal.form.picks[path];
             if (kept == now)
                 return;
             kept = now;
             proposalChanged();
         };
-        connect(dd, &DropDown::contentChanged, this, follow);
-        connect(dd, &QGraphicsObject::visibleChanged, this, follow);
-        connect(dd, &QGraphicsObject::enabledChanged, this, follow);
-        follow();
+        connect(dd, &DropDown::contentChanged, this, take);
+        connect(dd, &QGraphicsObject::visibleChanged, this, take);
+        connect(dd, &QGraphicsObject::enabledChanged, this, take);
+        take();
     }
     for (const QString &path : addButtonPaths()) {
         QGraphicsObject *button = node(path);
-        const auto follow = [this, button, path] {
+        const auto take = [this, button, path] {
             bool &kept = m_proposal.form.addButtons[path];
             if (kept == button->isVisible())
                 return;
             kept = button->isVisible();
             proposalChanged();
         };
-        connect(button, &QGraphicsObject::visibleChanged, this, follow);
-        follow();
+        connect(button, &QGraphicsObject::visibleChanged, this, take);
+        take();
     }
     ProposalQuotation &q = m_proposal.quotation;
     const QStringList paths = quotationPickPaths();
@@ -286,8 +291,7 @@ void ProposalApp::reflectForm(const Proposal &kept)
         DropDown *dd = dropDown(path);
         if (it == picks.cend()) {
             // A control the document does not name stays as it is, and so does its record.
-            m_proposal.form.picks[path] = {dd->currentIndex(), dd->count(), dd->isVisible(),
-                                           dd->isEnabled()};
+            m_proposal.form.picks[path] = pickShown(dd);
             continue;
         }
         // A model list was refilled for its row's type, put back before it (the
