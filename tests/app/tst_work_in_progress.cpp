@@ -116,14 +116,6 @@ QStringList stageFigures(ProposalApp &app)
     return out;
 }
 
-// Lets the debounce timer run and the worker finish.
-void settle(AppFixture &f)
-{
-    f.platform().clock.advance(1000);
-    if (ProposalStore *store = f.app().proposalStore())
-        store->waitForWrites();
-}
-
 void drag(AppFixture &f, Clip *icon, QPointF to)
 {
     f.driver().pressAt(icon->scenePos());
@@ -239,16 +231,6 @@ QStringList keptControlStates(ProposalApp &app)
     for (const QString &path : ProposalApp::keptTextInputPaths())
         out << path + u'=' + app.input(path)->text();
     return out;
-}
-
-// The result tab that shows a kept panel.
-QString tabFor(const QString &path)
-{
-    if (path.startsWith(u"ctnMitsumori/"_s))
-        return u"pageTab/BtnMitsumori"_s;
-    if (path.startsWith(u"setsudenFuyu/"_s))
-        return u"pageTab/BtnSetsudenFuyu"_s;
-    return u"pageTab/BtnSetsudenNatsu"_s;
 }
 
 } // namespace
