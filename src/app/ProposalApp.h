@@ -4,6 +4,7 @@
 
 #include "app/Proposal.h"
 #include "catalogue/Catalogue.h"
+#include "plan/ModelFollow.h"
 #include "plan/PhotoPickerList.h"
 #include "plan/ScaleRules.h"
 #include "plan/WallTrace.h"
@@ -589,6 +590,13 @@ private:
     void startKeeping();
     void endKeeping();
     void proposalChanged();
+    // A model field that follows one property of an item (see followItem); a
+    // change is written like any other.
+    template <typename Field, typename Item, typename Signal, typename Read>
+    void follow(Field &field, Item *item, Signal signal, Read read)
+    {
+        followItem(field, item, signal, read, this, [this] { proposalChanged(); });
+    }
     // The typed registration texts follow their inputs from the start.
     void followRegistration();
     // Once at start: the form's, the set-points' and the quotation's records

@@ -6,7 +6,6 @@
 #include "design/Screens.h"
 #include "estimate/CountTransfer.h"
 #include "layout/EquipmentIcon.h"
-#include "plan/ModelFollow.h"
 #include "plan/RoomFit.h"
 
 #include <QGraphicsRectItem>
@@ -45,6 +44,12 @@ QStringList formPickPaths()
         for (const QString &name : {u"CbTempBf"_s, u"CbTempAf"_s})
             paths << season + name;
     return paths;
+}
+
+// A form or set-point drop-down's record as the control shows it.
+ProposalPick pickShown(const DropDown *dd)
+{
+    return {dd->currentIndex(), dd->count(), dd->isVisible(), dd->isEnabled()};
 }
 
 QStringList quotationPickPaths()
@@ -172,6 +177,8 @@ void ProposalApp::resumeWork()
     input(kRegistration[2])->setText(kept.registration.branchText);
     input(kRegistration[3])->setText(kept.registration.personText);
     reflectScale(kept);
+    // The trace-the-rectangle button goes with the scale's mode.
+    showTraceRectButton();
     reflectPhoto(kept);
     reflectRoom(kept);
     reflectWalls(kept);
@@ -231,66 +238,50 @@ void ProposalApp::followRegistration()
     ProposalRegistration &r = m_proposal.registration;
     const std::array<QString *, 4> fields{&r.clientText, &r.companyText, &r.branchText,
                                           &r.personText};
-    for (std::size_t k = 0; k < fields.size(); ++k) {
-        const QLineEdit *edit = input(kRegistration[k])->lineEdit();
-        const auto follow = [this, edit, field = fields[k]] {
-            if (*field == edit->text())
-                return;
-            *field = edit->text();
-            proposalChanged();
-        };
-        connect(edit, &QLineEdit::textChanged, this, follow);
-        follow();
-    }
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        follow(*fields[k], input(kRegistration[k])->lineEdit(), &QLineEdit::textChanged,
+               &QLineEdit::text);
 }
 
 void ProposalApp::followFormAndQuotation()
 {
     // The model follows each kept drop-down through its own signals, whoever
     // changes it: a pick, a handler, a refill, a restore or an outside caller.
+    // The form's records are entries of maps, so each is looked up afresh.
     for (const QString &path : formPickPaths()) {
         DropDown *dd = dropDown(path);
-        const auto follow = [this, dd, path] {
-            const ProposalPick now{dd->currentIndex(), dd->count(), dd->isVisible(),
-                                   dd->isEnabled()};
+        const auto take = [this, dd, path] {
+            const ProposalPick now = pickShown(dd);
             ProposalPick &kept = m_proposal.form.picks[path];
             if (kept == now)
                 return;
             kept = now;
             proposalChanged();
         };
-        connect(dd, &DropDown::contentChanged, this, follow);
-        connect(dd, &QGraphicsObject::visibleChanged, this, follow);
-        connect(dd, &QGraphicsObject::enabledChanged, this, follow);
-        follow();
+        connect(dd, &DropDown::contentChanged, this, take);
+        connect(dd, &QGraphicsObject::visibleChanged, this, take);
+        connect(dd, &QGraphicsObject::enabledChanged, this, take);
+        take();
     }
     for (const QString &path : addButtonPaths()) {
         QGraphicsObject *button = node(path);
-        const auto follow = [this, button, path] {
+        const auto take = [this, button, path] {
             bool &kept = m_proposal.form.addButtons[path];
             if (kept == button->isVisible())
                 return;
             kept = button->isVisible();
             proposalChanged();
         };
-        connect(button, &QGraphicsObject::visibleChanged, this, follow);
-        follow();
+        connect(button, &QGraphicsObject::visibleChanged, this, take);
+        take();
     }
+    ProposalQuotation &q = m_proposal.quotation;
     const QStringList paths = quotationPickPaths();
     for (qsizetype k = 0; k < paths.size(); ++k) {
-        DropDown *dd = dropDown(paths[k]);
-        const auto follow = [this, dd, k] {
-            ProposalQuotation &q = m_proposal.quotation;
-            int &kept = k < qsizetype(q.buzaiCounts.size()) ? q.buzaiCounts[std::size_t(k)]
-                        : k == 10                           ? q.inverter01
-                                                            : q.inverter02;
-            if (kept == dd->currentIndex())
-                return;
-            kept = dd->currentIndex();
-            proposalChanged();
-        };
-        connect(dd, &DropDown::contentChanged, this, follow);
-        follow();
+        int &field = k < qsizetype(q.buzaiCounts.size()) ? q.buzaiCounts[std::size_t(k)]
+                     : k == 10                           ? q.inverter01
+                                                         : q.inverter02;
+        follow(field, dropDown(paths[k]), &DropDown::contentChanged, &DropDown::currentIndex);
     }
 }
 
@@ -302,8 +293,7 @@ void ProposalApp::reflectForm(const Proposal &kept)
         DropDown *dd = dropDown(path);
         if (it == picks.cend()) {
             // A control the document does not name stays as it is, and so does its record.
-            m_proposal.form.picks[path] = {dd->currentIndex(), dd->count(), dd->isVisible(),
-                                           dd->isEnabled()};
+            m_proposal.form.picks[path] = pickShown(dd);
             continue;
         }
         // A model list was refilled for its row's type, put back before it (the
@@ -419,17 +409,14 @@ void ProposalApp::followRoom()
     // Whoever shows, hides or relabels the room, the model takes it; the
     // rectangle itself is drawn only from the model.
     ProposalRoom &r = m_proposal.room;
-    const auto changed = [this] { proposalChanged(); };
-    const auto shown = [](const QGraphicsObject *item) { return item->isVisible(); };
-    const auto text = [](const TextLabel *t) { return t->text(); };
     TextLabel *width = label(u"container3/tbAreaSqWidth"_s);
-    followItem(r.areaShown, containerAreaSq, &QGraphicsObject::visibleChanged, shown, this,
-               changed);
+    follow(r.areaShown, containerAreaSq, &QGraphicsObject::visibleChanged,
+           &QGraphicsObject::isVisible);
     // Both labels are shown and hidden together.
-    followItem(r.labelsShown, width, &QGraphicsObject::visibleChanged, shown, this, changed);
-    followItem(r.widthLabel, width, &TextLabel::textChanged, text, this, changed);
-    followItem(r.depthLabel, label(u"container3/tbAreaSqHeight"_s), &TextLabel::textChanged, text,
-               this, changed);
+    follow(r.labelsShown, width, &QGraphicsObject::visibleChanged, &QGraphicsObject::isVisible);
+    follow(r.widthLabel, width, &TextLabel::textChanged, &TextLabel::text);
+    follow(r.depthLabel, label(u"container3/tbAreaSqHeight"_s), &TextLabel::textChanged,
+           &TextLabel::text);
 }
 
 void ProposalApp::setAreaShown(bool shown)

@@ -1,6 +1,5 @@
 // The plan photo: capture, decoding, display, drag, zoom, lock and unlock.
 #include "app/ProposalApp.h"
-#include "plan/ModelFollow.h"
 #include "plan/PhotoDecoder.h"
 #include "plan/PhotoPicture.h"
 #include "plan/PhotoView.h"
@@ -51,26 +50,15 @@ void ProposalApp::followPhoto()
 {
     // As laid out at first; then a move, zoom or hide by anyone reaches the model.
     ProposalPhoto &p = m_proposal.photo;
-    const auto changed = [this] { proposalChanged(); };
-    const auto pos = [](const QGraphicsObject *item) { return item->pos(); };
     Clip *layer = clip(u"containerPhoto"_s);
-    followItem(p.layerPos, layer, &QGraphicsObject::xChanged, pos, this, changed);
-    followItem(p.layerPos, layer, &QGraphicsObject::yChanged, pos, this, changed);
-    followItem(
-        p.layerScale, layer, &QGraphicsObject::scaleChanged,
-        [](const QGraphicsObject *item) { return item->scale(); }, this, changed);
-    followItem(
-        p.layerShown, layer, &QGraphicsObject::visibleChanged,
-        [](const QGraphicsObject *item) { return item->isVisible(); }, this, changed);
-    followItem(
-        p.layerSize, layer, &Clip::sizeChanged, [](const Clip *c) { return c->size(); }, this,
-        changed);
-    followItem(
-        p.layerAnchor, layer, &Clip::anchorChanged, [](const Clip *c) { return c->anchor(); }, this,
-        changed);
-    followItem(
-        p.maskOpacity, node(u"photo_mask"_s), &QGraphicsObject::opacityChanged,
-        [](const QGraphicsObject *item) { return item->opacity(); }, this, changed);
+    follow(p.layerPos, layer, &QGraphicsObject::xChanged, &QGraphicsObject::pos);
+    follow(p.layerPos, layer, &QGraphicsObject::yChanged, &QGraphicsObject::pos);
+    follow(p.layerScale, layer, &QGraphicsObject::scaleChanged, &QGraphicsObject::scale);
+    follow(p.layerShown, layer, &QGraphicsObject::visibleChanged, &QGraphicsObject::isVisible);
+    follow(p.layerSize, layer, &Clip::sizeChanged, &Clip::size);
+    follow(p.layerAnchor, layer, &Clip::anchorChanged, &Clip::anchor);
+    follow(p.maskOpacity, node(u"photo_mask"_s), &QGraphicsObject::opacityChanged,
+           &QGraphicsObject::opacity);
 }
 
 void ProposalApp::cameraStart()
@@ -112,10 +100,8 @@ Clip *ProposalApp::putPhoto(const QImage &image, qreal imageScale)
     p.image = image;
     p.imageScale = imageScale;
     p.holderPos = {};
-    const auto pos = [](const QGraphicsObject *item) { return item->pos(); };
-    const auto changed = [this] { proposalChanged(); };
-    followItem(p.holderPos, holder, &QGraphicsObject::xChanged, pos, this, changed);
-    followItem(p.holderPos, holder, &QGraphicsObject::yChanged, pos, this, changed);
+    follow(p.holderPos, holder, &QGraphicsObject::xChanged, &QGraphicsObject::pos);
+    follow(p.holderPos, holder, &QGraphicsObject::yChanged, &QGraphicsObject::pos);
     m_photoDirty = true;
     return holder;
 }

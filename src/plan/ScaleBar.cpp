@@ -1,6 +1,5 @@
 // The scale bar, its end marks and the free ruler's two handles.
 #include "app/ProposalApp.h"
-#include "plan/ModelFollow.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,25 +33,18 @@ void ProposalApp::followScale()
     // The bar as laid out is where the model starts; from then on whoever moves,
     // resizes, hides or relabels a part of it, the model takes the change.
     ProposalScale &s = m_proposal.scale;
-    const auto changed = [this] { proposalChanged(); };
-    const auto x = [](const QGraphicsObject *item) { return item->x(); };
-    const auto shown = [](const QGraphicsObject *item) { return item->isVisible(); };
     Clip *bar = clip(u"sq"_s);
-    followItem(s.barX, bar, &QGraphicsObject::xChanged, x, this, changed);
-    followItem(
-        s.barWidth, bar, &Clip::sizeChanged, [](const Clip *c) { return c->size().width(); }, this,
-        changed);
-    followItem(s.barShown, bar, &QGraphicsObject::visibleChanged, shown, this, changed);
-    followItem(
-        s.barLabel, label(u"memori10m/memoriTxt"_s), &TextLabel::textChanged,
-        [](const TextLabel *t) { return t->text(); }, this, changed);
-    followItem(s.mark0X, node(u"memori0m"_s), &QGraphicsObject::xChanged, x, this, changed);
-    followItem(s.mark10X, node(u"memori10m"_s), &QGraphicsObject::xChanged, x, this, changed);
-    followItem(s.leftBallX, node(u"LBall"_s), &QGraphicsObject::xChanged, x, this, changed);
-    followItem(s.rightBallX, node(u"RBall"_s), &QGraphicsObject::xChanged, x, this, changed);
+    follow(s.barX, bar, &QGraphicsObject::xChanged, &QGraphicsObject::x);
+    follow(s.barWidth, bar, &Clip::sizeChanged, [](const Clip *c) { return c->size().width(); });
+    follow(s.barShown, bar, &QGraphicsObject::visibleChanged, &QGraphicsObject::isVisible);
+    follow(s.barLabel, label(u"memori10m/memoriTxt"_s), &TextLabel::textChanged, &TextLabel::text);
+    follow(s.mark0X, node(u"memori0m"_s), &QGraphicsObject::xChanged, &QGraphicsObject::x);
+    follow(s.mark10X, node(u"memori10m"_s), &QGraphicsObject::xChanged, &QGraphicsObject::x);
+    follow(s.leftBallX, node(u"LBall"_s), &QGraphicsObject::xChanged, &QGraphicsObject::x);
+    follow(s.rightBallX, node(u"RBall"_s), &QGraphicsObject::xChanged, &QGraphicsObject::x);
     // Both handles are shown and hidden together.
-    followItem(s.ballsShown, node(u"LBall"_s), &QGraphicsObject::visibleChanged, shown, this,
-               changed);
+    follow(s.ballsShown, node(u"LBall"_s), &QGraphicsObject::visibleChanged,
+           &QGraphicsObject::isVisible);
 }
 
 void ProposalApp::setBarWidth(double width)

@@ -24,8 +24,7 @@ QuotationInput ProposalApp::quotationInput() const
         in.fans[row - 1].count = pickedIndex(kForm + rowName(u"CbZyvNum"_s, row));
     }
     const ProposalQuotation &q = m_proposal.quotation;
-    for (int row = 1; row <= quotationBuzaiRows; ++row)
-        in.buzaiCounts[row - 1] = q.buzaiCounts[std::size_t(row - 1)];
+    in.buzaiCounts = q.buzaiCounts;
     in.inverter01 = q.inverter01;
     in.inverter02 = q.inverter02;
     return in;

@@ -2,7 +2,6 @@
 // follows their drop-downs whoever sets them (a finger, a handler, an outside
 // caller, a restore), and the figures are computed from that record.
 #include "PlanSteps.h"
-#include "app/ProposalStore.h"
 
 #include <QTest>
 
@@ -98,15 +97,6 @@ QStringList figures(ProposalApp &app)
     return out;
 }
 
-QString tabFor(const QString &path)
-{
-    if (path.startsWith(u"ctnMitsumori/"_s))
-        return u"pageTab/BtnMitsumori"_s;
-    if (path.startsWith(u"setsudenFuyu/"_s))
-        return u"pageTab/BtnSetsudenFuyu"_s;
-    return u"pageTab/BtnSetsudenNatsu"_s;
-}
-
 // The result tabs open on a form with one air-conditioner row and one fan row picked.
 void pickedForm(AppFixture &f)
 {
@@ -117,13 +107,6 @@ void pickedForm(AppFixture &f)
     f.pick(formRow(u"CbPacNum"_s, 1), 2);
     f.pick(formRow(u"CbZyvName"_s, 1), 3);
     f.pick(formRow(u"CbZyvNum"_s, 1), 2);
-}
-
-void settle(AppFixture &f)
-{
-    f.platform().clock.advance(1000);
-    if (zyv::ProposalStore *store = f.app().proposalStore())
-        store->waitForWrites();
 }
 
 } // namespace

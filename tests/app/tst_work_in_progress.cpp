@@ -41,6 +41,8 @@ void collect(QGraphicsItem *item, const QString &path, QStringList &out)
             out << name + u'=' + number(dd->currentIndex()) + u'/' + number(dd->count()) +
                        (dd->isVisible() ? u""_s : u" hidden"_s) +
                        (dd->isEnabled() ? u""_s : u" disabled"_s);
+        else if (!object->isVisible())
+            out << name + u" hidden"_s;
         collect(child, name, out);
     }
 }
@@ -52,9 +54,9 @@ QStringList stageFigures(ProposalApp &app)
     for (const QString &panel : ProposalApp::screenPanels())
         if (app.isPanelShown(panel))
             out << u"shown "_s + panel;
-    for (const QString &panel :
-         {u"page02Registration"_s, u"setsudenInput"_s, u"setsudenNatsu"_s, u"setsudenFuyu"_s,
-          u"setsudenTsunen"_s, u"ctnMitsumori"_s, u"container3"_s, u"memori10m"_s})
+    for (const QString &panel : {u"page02Registration"_s, u"setsudenInput"_s, u"setsudenNatsu"_s,
+                                 u"setsudenFuyu"_s, u"setsudenTsunen"_s, u"ctnMitsumori"_s,
+                                 u"container3"_s, u"memori10m"_s, u"page12WallLine"_s})
         collect(app.node(panel), panel, out);
     for (const QString &field :
          {u"page02Registration/clientNameTB"_s, u"page02Registration/kaishaNameTB"_s,
@@ -112,14 +114,6 @@ QStringList stageFigures(ProposalApp &app)
                        number(icon->y()) + u" turn "_s + number(icon->rotation()) + u" scale "_s +
                        number(icon->scale());
     return out;
-}
-
-// Lets the debounce timer run and the worker finish.
-void settle(AppFixture &f)
-{
-    f.platform().clock.advance(1000);
-    if (ProposalStore *store = f.app().proposalStore())
-        store->waitForWrites();
 }
 
 void drag(AppFixture &f, Clip *icon, QPointF to)
@@ -237,16 +231,6 @@ QStringList keptControlStates(ProposalApp &app)
     for (const QString &path : ProposalApp::keptTextInputPaths())
         out << path + u'=' + app.input(path)->text();
     return out;
-}
-
-// The result tab that shows a kept panel.
-QString tabFor(const QString &path)
-{
-    if (path.startsWith(u"ctnMitsumori/"_s))
-        return u"pageTab/BtnMitsumori"_s;
-    if (path.startsWith(u"setsudenFuyu/"_s))
-        return u"pageTab/BtnSetsudenFuyu"_s;
-    return u"pageTab/BtnSetsudenNatsu"_s;
 }
 
 } // namespace
@@ -427,6 +411,14 @@ private slots:
         QTest::newRow("A4, positioned, tracing")
             << a4 + QStringList{"press page09ZumenFit/zumenFitOKBtn", "press page10PosFit/PosOKBtn",
                                 "tapAt 203 205", "tapAt 705 212"}
+            << "page12WallLine";
+        QTest::newRow("room size, tracing")
+            << toDrawingChoice() + QStringList{"press page04Zumen/zumenNashiBtn",
+                                               "type page06RoomSizeSet/roomSizeYokoTB 12",
+                                               "type page06RoomSizeSet/roomSizeTateTB 8",
+                                               "press page06RoomSizeSet/roomSizeOKBtn",
+                                               "tapAt 203 205",
+                                               "tapAt 705 212"}
             << "page12WallLine";
         QTest::newRow("other drawing, free ruler slid")
             << toDrawingChoice() + QStringList{"press page04Zumen/zumenOtherBtn",

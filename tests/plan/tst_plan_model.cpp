@@ -179,13 +179,6 @@ void run(AppFixture &f, const QString &step)
     }
 }
 
-void settle(AppFixture &f)
-{
-    f.platform().clock.advance(1000);
-    if (zyv::ProposalStore *store = f.app().proposalStore())
-        store->waitForWrites();
-}
-
 QStringList a3Session()
 {
     const QStringList room = traceClosedRoom();

@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 
+#include "app/ProposalStore.h"
 #include "design/Screens.h"
 
 #include <QTest>
@@ -83,6 +84,22 @@ QStringList AppFixture::shownAmong(const QStringList &names) const
             shown.append(name);
     }
     return shown;
+}
+
+void settle(AppFixture &f)
+{
+    f.platform().clock.advance(1000);
+    if (zyv::ProposalStore *store = f.app().proposalStore())
+        store->waitForWrites();
+}
+
+QString tabFor(const QString &path)
+{
+    if (path.startsWith(QStringLiteral("ctnMitsumori/")))
+        return QStringLiteral("pageTab/BtnMitsumori");
+    if (path.startsWith(QStringLiteral("setsudenFuyu/")))
+        return QStringLiteral("pageTab/BtnSetsudenFuyu");
+    return QStringLiteral("pageTab/BtnSetsudenNatsu");
 }
 
 } // namespace zyvtest

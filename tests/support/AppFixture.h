@@ -51,4 +51,11 @@ private:
     StageDriver m_driver;
 };
 
+// Lets the debounce timer run and the kept proposal's writes finish.
+void settle(AppFixture &f);
+
+// The result tab that shows the panel of a path (a form row, a set-point, a
+// quotation pick).
+QString tabFor(const QString &path);
+
 } // namespace zyvtest
