@@ -343,8 +343,6 @@ void ProposalApp::reflectScale(const Proposal &kept)
 {
     m_proposal.scale = kept.scale;
     showScale();
-    // The tracing screen offers the room's rectangle as its mode says.
-    showTraceRectButton();
 }
 
 void ProposalApp::setBallsShown(bool shown)

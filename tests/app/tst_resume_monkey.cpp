@@ -4,7 +4,6 @@
 // in a row. ZYV_RESUME_ROUNDS sets the number of kills per seed (2),
 // ZYV_RESUME_STEPS the most random steps before each (40), ZYV_RESUME_SEED one seed.
 #include "PlanSteps.h"
-#include "app/ProposalStore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -466,9 +465,7 @@ private slots:
         for (int round = 0; round < rounds; ++round) {
             session.steps(5 + int(random.bounded(steps)));
             // The write happens, then the kill.
-            f.platform().clock.advance(1000);
-            if (zyv::ProposalStore *store = f.app().proposalStore())
-                store->waitForWrites();
+            settle(f);
             const bool kept = f.app().keepsWorkInProgress();
             const QStringList before = stage(f.app());
             const zyv::Proposal model = resumable(f.app().proposal());
@@ -534,10 +531,8 @@ private slots:
         if (transientUp(kept->app()) || !kept->app().keepsWorkInProgress())
             QSKIP(qPrintable(u"no moment to kill this session at: "_s +
                              (kept->app().keepsWorkInProgress() ? u"transient"_s : u"not kept"_s)));
-        for (AppFixture *f : {killed.get(), kept.get()}) {
-            f->platform().clock.advance(1000);
-            f->app().proposalStore()->waitForWrites();
-        }
+        for (AppFixture *f : {killed.get(), kept.get()})
+            settle(*f);
         QCOMPARE(sharedStage(*killed), sharedStage(*kept));
         killed->restart();
         killed->view().viewport()->setUpdatesEnabled(false);
@@ -577,8 +572,7 @@ private slots:
             f->app().onZoom(1.25);
             runSteps(*f, {"press page09ZumenFit/returnBtn"});
             QVERIFY(f->app().isPanelShown(u"page07CameraStart"_s));
-            f->platform().clock.advance(1000);
-            f->app().proposalStore()->waitForWrites();
+            settle(*f);
         }
         killed->restart();
         killed->press(u"resumeWindow/resumeOkBtn"_s);
