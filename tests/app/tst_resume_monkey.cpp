@@ -33,23 +33,24 @@ QString num(double v)
     return QString::number(qRound64(v * 100) / 100.0, 'g', 12);
 }
 
+// Top-level items that are up for a moment and are not kept: windows are
+// answered before any work goes on, and a resume never shows one (a kill while
+// one is up resumes on the screen under it); the photo picker lists the files
+// there are when it opens, and closes on a restart.
+bool transient(const QString &name)
+{
+    return name.endsWith(u"Window"_s) || name == u"page15deleteZumenFile"_s ||
+           name.startsWith(u"photoPicker"_s);
+}
+
 // Top-level items that are legitimately not part of the kept proposal.
 bool notKept(const QString &name)
 {
-    // Windows are answered before any work goes on; a resume never shows one
-    // (a kill while one is up resumes on the screen under it).
-    if (name.endsWith(u"Window"_s) || name == u"page15deleteZumenFile"_s)
-        return true;
-    // The picker lists the files there are at the time it is opened, and closes on a restart.
-    if (name.startsWith(u"photoPicker"_s))
-        return true;
-    // The print sheets take their texts from the proposal at each export.
-    if (name == u"hyoushi"_s || name == u"sheetHeader"_s || name == u"sisanJyoken"_s)
-        return true;
-    // It lists the saved drawings there are when it is opened; what it opens is kept as the photo.
-    if (name == u"page14LoadImage"_s)
-        return true;
-    return false;
+    // The print sheets take their texts from the proposal at each export; the
+    // saved drawings' screen lists the files there are when it is opened, and
+    // what it opens is kept as the photo.
+    return transient(name) || name == u"hyoushi"_s || name == u"sheetHeader"_s ||
+           name == u"sisanJyoken"_s || name == u"page14LoadImage"_s;
 }
 
 // After the full reset the quotation's totals, and the payback that reads them,
@@ -347,6 +348,9 @@ QList<QStringList> starts()
         placement + QStringList{"press page13Haichi/haichiOKBtn"},
         placement + QStringList{"press page13Haichi/haichiOKBtn", "press pageTab/BtnSetsudenNatsu"},
         placement + QStringList{"press page13Haichi/haichiOKBtn", "press pageTab/BtnMitsumori"},
+        // A high ceiling: the quotation without the estimate.
+        QStringList(placement + QStringList{"press page13Haichi/haichiOKBtn"})
+            .replaceInStrings(u"ceilLowBtn"_s, u"ceilHighBtn"_s),
     };
 }
 
@@ -393,10 +397,7 @@ bool transientUp(ProposalApp &app)
             continue;
         if (auto *dd = qobject_cast<const DropDown *>(object); dd && dd->isListOpen())
             return true;
-        if (!item->parentItem() && notKept(object->objectName()) && object->x() == 0 &&
-            !object->objectName().startsWith(u"hyoushi"_s) &&
-            object->objectName() != u"sheetHeader"_s && object->objectName() != u"sisanJyoken"_s &&
-            object->objectName() != u"page14LoadImage"_s)
+        if (!item->parentItem() && transient(object->objectName()) && object->x() == 0)
             return true;
     }
     return false;
@@ -524,7 +525,7 @@ private slots:
         first.steps(before);
         twin.steps(before);
         // The kill waits for a moment with nothing up that is not kept.
-        for (int n = 0; n < 20 && transientUp(kept->app()); ++n) {
+        for (int n = 0; n < 60 && transientUp(kept->app()); ++n) {
             first.steps(1);
             twin.steps(1);
         }
@@ -582,6 +583,34 @@ private slots:
         QCOMPARE(killed->app().clip(u"sq"_s)->size().width(),
                  kept->app().clip(u"sq"_s)->size().width());
         QCOMPARE(killed->app().syukusyakuBase10m, kept->app().syukusyakuBase10m);
+    }
+
+    // The export turns the controls into their values and hides the buttons
+    // while it draws the pages: a kill while its files are still being written
+    // resumes the proposal as it stood before the export.
+    void aKillDuringAnExportResumesTheProposalAsBefore_data()
+    {
+        QTest::addColumn<QString>("tab");
+        for (const char *tab : {"BtnHaichizu", "BtnSetsudenNatsu", "BtnSetsudenFuyu",
+                                "BtnSetsudenTsunen", "BtnMitsumori"})
+            QTest::newRow(tab) << QString::fromLatin1(tab);
+    }
+    void aKillDuringAnExportResumesTheProposalAsBefore()
+    {
+        const std::unique_ptr<AppFixture> f = fixture();
+        QFETCH(QString, tab);
+        runSteps(*f, starts().at(5) + QStringList{u"press pageTab/"_s + tab});
+        settle(*f);
+        const QStringList before = stage(f->app());
+        f->platform().workers.hold = true;
+        f->press(u"pageTab/saveBtn"_s);
+        settle(*f);
+        QVERIFY(f->app().isExporting());
+        QVERIFY(f->platform().workers.waiting() > 0);
+        QCOMPARE(firstDifference(before, stage(f->app())), QString());
+        f->restart();
+        f->press(u"resumeWindow/resumeOkBtn"_s);
+        QCOMPARE(firstDifference(before, stage(f->app())), QString());
     }
 };
 
