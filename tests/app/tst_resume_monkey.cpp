@@ -1,8 +1,9 @@
 // A restless user killed at a random moment: a seeded random session past the
 // registration, the kept proposal written, the application destroyed with no
-// reset, started again and resumed; the whole stage must be as it was, twice
-// in a row. ZYV_RESUME_ROUNDS sets the number of kills per seed (2),
-// ZYV_RESUME_STEPS the most random steps before each (40), ZYV_RESUME_SEED one seed.
+// reset, started again and resumed. The whole stage must be as it was, twice
+// in a row, and from then on the session must go on as its twin that was never
+// killed. ZYV_RESUME_ROUNDS sets the kills per seed (2), ZYV_RESUME_STEPS the
+// most random steps before each (40), ZYV_RESUME_SEED one seed.
 #include "PlanSteps.h"
 
 #include <QApplication>
