@@ -111,14 +111,13 @@ void ProposalStore::writeNow(const QByteArray &document, const QImage &photo, bo
     QString error;
     if (!QDir().mkpath(m_folder))
         error = u"cannot create "_s + m_folder;
-    // The photo goes first, so that a document never names a photo not yet there.
+    // A new photo goes before the document and an old one goes after it, so that
+    // a document on disk never names a photo that is not there.
     if (error.isEmpty() && withPhoto && hasPhoto) {
         QSaveFile file(photoPath());
         if (!file.open(QIODevice::WriteOnly) || !photo.save(&file, "JPEG", kPhotoQuality) ||
             !file.commit())
             error = u"cannot write the photo: "_s + file.errorString();
-    } else if (error.isEmpty() && !hasPhoto) {
-        QFile::remove(photoPath());
     }
     if (error.isEmpty()) {
         QSaveFile file(documentPath());
@@ -126,6 +125,8 @@ void ProposalStore::writeNow(const QByteArray &document, const QImage &photo, bo
             !file.commit())
             error = u"cannot write the document: "_s + file.errorString();
     }
+    if (error.isEmpty() && !hasPhoto)
+        QFile::remove(photoPath());
     QMutexLocker lock(&m_mutex);
     m_lastWriter = QThread::currentThread();
     m_lastError = error;
