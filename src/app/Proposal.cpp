@@ -50,7 +50,11 @@ QJsonObject registrationJson(const ProposalRegistration &r)
 
 QJsonObject screenJson(const ProposalScreen &s)
 {
+    QJsonObject drafts;
+    for (auto it = s.drafts.cbegin(); it != s.drafts.cend(); ++it)
+        drafts.insert(it.key(), *it);
     return {{u"shown"_s, QJsonArray::fromStringList(s.shown)},
+            {u"drafts"_s, drafts},
             {u"tabBarOpen"_s, s.tabBarOpen},
             {u"activeTab"_s, s.activeTab},
             {u"estimateTabs"_s, s.estimateTabs},
@@ -296,6 +300,12 @@ ProposalRead proposalFromJson(const QByteArray &json)
     p.screen.estimateTabs = r.flag(screen, u"estimateTabs"_s);
     p.screen.footerX = r.number(screen, u"footerX"_s);
     p.screen.keisaiShown = r.flag(screen, u"keisaiShown"_s);
+    // Documents of the first release have no drafts.
+    if (screen.contains(u"drafts"_s)) {
+        const QJsonObject drafts = r.object(screen, u"drafts"_s);
+        for (auto it = drafts.constBegin(); it != drafts.constEnd(); ++it)
+            p.screen.drafts.insert(it.key(), r.text(drafts, it.key()));
+    }
 
     const QJsonObject form = r.object(root, u"form"_s);
     const QJsonObject picks = r.object(form, u"picks"_s);

@@ -147,6 +147,9 @@ struct ProposalScreen
     bool estimateTabs = true;
     double footerX = 28;
     bool keisaiShown = false;
+    // Texts typed on the wizard's screens and not yet confirmed, by input path:
+    // a user stopped in the middle of typing finds them as they were.
+    QMap<QString, QString> drafts;
     bool operator==(const ProposalScreen &) const = default;
 };
 

@@ -271,8 +271,8 @@ public:
     // or the last run's while its window offers it; not while the last write failed.
     bool keepsWorkInProgress() const;
     // The controls whose state the proposal keeps and puts back: the drop-downs
-    // of the estimate form, its set-points and the quotation, and the typed
-    // registration texts.
+    // of the estimate form, its set-points and the quotation, the typed
+    // registration texts and the wizard's texts typed but not yet confirmed.
     static QStringList keptDropDownPaths();
     static QStringList keptTextInputPaths();
     // The proposal in progress as the handlers have left it.
@@ -597,8 +597,8 @@ private:
     {
         followItem(field, item, signal, read, this, [this] { proposalChanged(); });
     }
-    // The typed registration texts follow their inputs from the start.
-    void followRegistration();
+    // The typed texts follow their inputs from the start.
+    void followTypedTexts();
     // Once at start: the form's, the set-points' and the quotation's records
     // follow their drop-downs and the add-row buttons from then on.
     void followFormAndQuotation();

@@ -66,6 +66,11 @@ const QString kRegistration[] = {
     u"page02Registration/clientNameTB"_s, u"page02Registration/kaishaNameTB"_s,
     u"page02Registration/shitenNameTB"_s, u"page02Registration/TantoNameTB"_s};
 
+// The wizard's inputs whose texts count only from their OK, kept as typed until then.
+const QString kDrafts[] = {u"page05Shukushaku/shukushakuTB"_s,
+                           u"page06RoomSizeSet/roomSizeYokoTB"_s,
+                           u"page06RoomSizeSet/roomSizeTateTB"_s};
+
 QStringList addButtonPaths()
 {
     QStringList paths;
@@ -88,7 +93,8 @@ QStringList ProposalApp::keptDropDownPaths()
 
 QStringList ProposalApp::keptTextInputPaths()
 {
-    return {std::begin(kRegistration), std::end(kRegistration)};
+    return QStringList{std::begin(kRegistration), std::end(kRegistration)} +
+           QStringList{std::begin(kDrafts), std::end(kDrafts)};
 }
 
 // ---- Start and the two windows ----
@@ -100,7 +106,7 @@ void ProposalApp::startWorkInProgress()
     onPress(u"resumeWindow/resumeOkBtn"_s, &ProposalApp::resumeWork);
     onPress(u"resumeWindow/resumeCancelBtn"_s, &ProposalApp::startAfresh);
     onPress(u"resumeErrorWindow/BtnResumeErrorOK"_s, &ProposalApp::returnResumeErrorWindow);
-    followRegistration();
+    followTypedTexts();
     m_proposal.screen.footerX = copyRightX;
     // The plan layers stand where the layout puts them until a handler moves them.
     for (const QString &layer : {u"container1"_s, u"container2"_s, u"container3"_s})
@@ -176,6 +182,8 @@ void ProposalApp::resumeWork()
     input(kRegistration[1])->setText(kept.registration.companyText);
     input(kRegistration[2])->setText(kept.registration.branchText);
     input(kRegistration[3])->setText(kept.registration.personText);
+    for (const QString &path : kDrafts)
+        input(path)->setText(kept.screen.drafts.value(path));
     reflectScale(kept);
     // The trace-the-rectangle button goes with the scale's mode.
     showTraceRectButton();
@@ -232,7 +240,7 @@ void ProposalApp::keepNow()
     m_store->write(m_proposal, std::exchange(m_photoDirty, false));
 }
 
-void ProposalApp::followRegistration()
+void ProposalApp::followTypedTexts()
 {
     // The four texts as typed, whoever sets them: a key, a handler or a restore.
     ProposalRegistration &r = m_proposal.registration;
@@ -241,6 +249,19 @@ void ProposalApp::followRegistration()
     for (std::size_t k = 0; k < fields.size(); ++k)
         follow(*fields[k], input(kRegistration[k])->lineEdit(), &QLineEdit::textChanged,
                &QLineEdit::text);
+    // A draft is looked up by its path at each change: a resume replaces the map.
+    for (const QString &path : kDrafts) {
+        const QLineEdit *edit = input(path)->lineEdit();
+        const auto keep = [this, edit, path] {
+            QMap<QString, QString> &drafts = m_proposal.screen.drafts;
+            if (drafts.value(path) == edit->text() && drafts.contains(path))
+                return;
+            drafts.insert(path, edit->text());
+            proposalChanged();
+        };
+        connect(edit, &QLineEdit::textChanged, this, keep);
+        keep();
+    }
 }
 
 void ProposalApp::followFormAndQuotation()

@@ -29,7 +29,8 @@ Proposal fullProposal()
                 u"BtnMitsumori"_s,
                 false,
                 904,
-                true};
+                true,
+                {{u"page06RoomSizeSet/roomSizeYokoTB"_s, u"12.5"_s}}};
     p.form.picks[u"setsudenInput/CbPacNum01"_s] = {57, 58, true, false};
     p.form.picks[u"setsudenNatsu/CbTempBf"_s] = {2, 7, true, true};
     p.form.addButtons[u"setsudenInput/addPacBtn02"_s] = false;

@@ -84,10 +84,6 @@ void describe(const QGraphicsItem *item, const QString &path, QStringList &out, 
     else if (!object)
         line += u" bounds "_s + num(item->boundingRect().width()) + u'x' +
                 num(item->boundingRect().height());
-    // A typed scale or room size counts from its OK, and is kept then as the
-    // scale or the drawn room, not as typed.
-    if (path.endsWith(u"/shukushakuTB"_s) || path.contains(u"/roomSize"_s))
-        line = line.section(u" text "_s, 0, 0);
     // The graphs stand where the last view put them; every view that shows
     // them places them first, so while the panel is parked they are not kept.
     if (path.startsWith(u"pageGraph/"_s) &&
@@ -539,11 +535,6 @@ private slots:
         killed->restart();
         killed->view().viewport()->setUpdatesEnabled(false);
         killed->press(u"resumeWindow/resumeOkBtn"_s);
-        // A typed scale or room size is kept only once confirmed.
-        for (const QString &path :
-             {u"page05Shukushaku/shukushakuTB"_s, u"page06RoomSizeSet/roomSizeYokoTB"_s,
-              u"page06RoomSizeSet/roomSizeTateTB"_s})
-            kept->app().input(path)->setText({});
         first.note(u"-- killed and resumed"_s);
         const int after = 1 + int(random.bounded(steps));
         for (int n = 0; n <= after; ++n) {

@@ -559,11 +559,6 @@ private slots:
     {
         // Controls whose value is not part of the proposal, and why.
         const QStringList notKept = {
-            // A typed scale counts from its OK, and is kept then as syukusyakuNum.
-            u"page05Shukushaku/shukushakuTB"_s,
-            // A typed room size counts from its OK, and is kept then as the drawn room.
-            u"page06RoomSizeSet/roomSizeYokoTB"_s,
-            u"page06RoomSizeSet/roomSizeTateTB"_s,
             // It picks a saved drawing to open; what it opens is kept as the photo.
             u"page14LoadImage/CbLoadImage"_s,
         };
