@@ -128,6 +128,7 @@ private slots:
         QTest::newRow("two icons of one id") << replaced(good, "\"id\": 2", "\"id\": 4");
         QTest::newRow("an icon of id 0") << replaced(good, "\"id\": 2", "\"id\": 0");
         QTest::newRow("bad time") << replaced(good, "2026-01-07", "yesterday!");
+        QTest::newRow("a draft not a text") << replaced(good, "\"12.5\"", "12.5");
     }
     // A document of the first release has no icon ids: its icons are numbered in order.
     void iconsWithoutIdsAreNumbered()
