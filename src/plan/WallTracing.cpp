@@ -45,7 +45,8 @@ void ProposalApp::addCorner(QPointF scenePos)
 
 void ProposalApp::showCorner(qsizetype index)
 {
-    const QPointF corner = m_proposal.walls.corners.at(index);
+    const QList<QPointF> &corners = m_proposal.walls.corners;
+    const QPointF corner = corners.at(index);
     const QSizeF size(kCornerMarkerSize, kCornerMarkerSize);
     QGraphicsObject *markers = node(u"container1"_s);
     auto *marker = new Clip(u"cornerPoint"_s, size, markers);
@@ -59,8 +60,9 @@ void ProposalApp::showCorner(qsizetype index)
     spriteArr.append(wall);
     wall->setLineStyle(nThickness, nColor);
     i = int(cornerArr.size());
-    if (const auto line = wallTrace().wall(index))
-        wall->lineTo(line->p1(), line->p2());
+    // Wall k runs from corner k - 1 to corner k; the first corner has none.
+    if (index > 0)
+        wall->lineTo(corners.at(index - 1), corner);
 }
 
 void ProposalApp::showWalls()
@@ -74,7 +76,7 @@ void ProposalApp::showWalls()
     for (qsizetype k = 0; k < m_proposal.walls.corners.size(); ++k)
         showCorner(k);
     // The markers are hidden exactly while the outline is closed.
-    node(u"container1"_s)->setVisible(!wallTrace().isClosed());
+    node(u"container1"_s)->setVisible(!m_proposal.walls.closed);
     i = int(cornerArr.size());
 }
 
