@@ -158,12 +158,10 @@ void planShots(Tour &t)
     t.type(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"250"_s);
     t.type(u"page06RoomSizeSet/roomSizeTateTB"_s, u"10"_s);
     t.tap(u"page06RoomSizeSet/roomSizeOKBtn"_s);
-    t.shot(u"06-error-message62"_s);
-    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.errorShot(u"06-error-message62"_s);
     t.retype(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"0.5"_s);
     t.tap(u"page06RoomSizeSet/roomSizeOKBtn"_s);
-    t.shot(u"06-error-message63"_s);
-    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.errorShot(u"06-error-message63"_s);
     t.retype(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"18"_s);
     t.retype(u"page06RoomSizeSet/roomSizeTateTB"_s, u"10.5"_s);
     t.shot(u"06-room-size"_s);
@@ -226,8 +224,7 @@ void planShots(Tour &t)
     t.errorShot(u"05-error-message51"_s);
     t.type(u"page05Shukushaku/shukushakuTB"_s, u"600"_s);
     t.tap(u"page05Shukushaku/shukushakuOtherOKBtn"_s);
-    t.shot(u"05-error-message52"_s);
-    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.errorShot(u"05-error-message52"_s);
     t.clear(u"page05Shukushaku/shukushakuTB"_s);
     t.tap(u"page05Shukushaku/shukushaku100Btn"_s);
     t.expectShown(u"page07CameraStart"_s);
