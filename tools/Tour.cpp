@@ -111,10 +111,15 @@ void Tour::expectShown(const QString &panel)
                   .arg(panel, m_fixture.shownAmong(ProposalApp::screenPanels()).join(u", ")));
 }
 
+void Tour::panelShot(const QString &panel, const QString &name)
+{
+    expectShown(panel);
+    shot(name);
+}
+
 void Tour::errorShot(const QString &name)
 {
-    expectShown(QStringLiteral("errorMsgWindow"));
-    shot(name);
+    panelShot(QStringLiteral("errorMsgWindow"), name);
     tap(QStringLiteral("errorMsgWindow/BtnErrorOK"));
 }
 
