@@ -93,8 +93,7 @@ void outputShots(Tour &t)
     t.retype(u"page06RoomSizeSet/roomSizeTateTB"_s, u"25"_s);
     t.tap(u"page06RoomSizeSet/roomSizeOKBtn"_s);
     t.expectShown(u"page12WallLine"_s);
-    QGraphicsObject *layer = t.app().containerAreaSq;
-    const QRectF room = layer->mapRectToScene(layer->childrenBoundingRect());
+    const QRectF room = roomRectangle(t.app());
     for (const QPointF &corner :
          {room.topLeft(), room.topRight(), room.bottomRight(), room.bottomLeft(), room.topLeft()})
         t.tapAt(corner);

@@ -130,12 +130,6 @@ bool allThumbnailsShown(ProposalApp &app)
     return true;
 }
 
-QRectF roomRectangle(ProposalApp &app)
-{
-    QGraphicsObject *layer = app.containerAreaSq;
-    return layer->mapRectToScene(layer->childrenBoundingRect());
-}
-
 } // namespace
 
 void planShots(Tour &t)

@@ -129,4 +129,10 @@ void Tour::fault(const QString &what)
     std::fprintf(stderr, "render-screens: %s\n", qPrintable(what));
 }
 
+QRectF roomRectangle(ProposalApp &app)
+{
+    QGraphicsObject *layer = app.containerAreaSq;
+    return layer->mapRectToScene(layer->childrenBoundingRect());
+}
+
 } // namespace zyv::tools

@@ -58,6 +58,9 @@ private:
     int m_faults = 0;
 };
 
+// The rectangle drawn for the typed room size, on the stage.
+QRectF roomRectangle(ProposalApp &app);
+
 // The story, in the order a user meets the screens.
 void openingShots(Tour &t);
 void planShots(Tour &t);
