@@ -9,19 +9,16 @@ namespace zyv::tools {
 void estimateShots(Tour &t)
 {
     // The form holds what the plan counted; the models the engineer picks.
-    t.expectShown(u"pageTab"_s);
-    t.shot(u"10-layout-tab"_s);
+    t.panelShot(u"pageTab"_s, u"10-layout-tab"_s);
     t.tap(u"pageTab/setsudenTabSet/BtnSetsudenNatsu"_s);
     t.expectShown(u"setsudenNatsu"_s);
     t.pick(u"setsudenInput/CbPacName01"_s, 4);
     t.pick(u"setsudenInput/CbPacName02"_s, 2);
     t.shot(u"10-summer"_s);
     t.tap(u"pageTab/setsudenTabSet/BtnSetsudenFuyu"_s);
-    t.expectShown(u"setsudenFuyu"_s);
-    t.shot(u"10-winter"_s);
+    t.panelShot(u"setsudenFuyu"_s, u"10-winter"_s);
     t.tap(u"pageTab/setsudenTabSet/BtnSetsudenTsunen"_s);
-    t.expectShown(u"setsudenTsunen"_s);
-    t.shot(u"10-annual"_s);
+    t.panelShot(u"setsudenTsunen"_s, u"10-annual"_s);
 
     // Fittings for the fans and one inverter.
     t.tap(u"pageTab/BtnMitsumori"_s);

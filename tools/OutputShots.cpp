@@ -44,11 +44,9 @@ void returnToTop(Tour &t)
 void outputShots(Tour &t)
 {
     t.tap(u"pageTab/saveBtn"_s);
-    t.expectShown(u"saveAlertWindow"_s);
-    t.shot(u"12-saving"_s);
+    t.panelShot(u"saveAlertWindow"_s, u"12-saving"_s);
     t.platform().clock.advance(30);
-    t.expectShown(u"saveFinishWindow"_s);
-    t.shot(u"12-saved"_s);
+    t.panelShot(u"saveFinishWindow"_s, u"12-saved"_s);
     t.platform().clock.advance(1000);
     // The failure window with two of the causes it names.
     for (const auto &[name, failure] :
@@ -66,13 +64,11 @@ void outputShots(Tour &t)
     // Ctrl+Q asks before the application ends.
     connectWindow(t.app(), t.fixture().view());
     QTest::keyClick(&t.fixture().view(), Qt::Key_Q, Qt::ControlModifier);
-    t.expectShown(u"quitWindow"_s);
-    t.shot(u"12-quit"_s);
+    t.panelShot(u"quitWindow"_s, u"12-quit"_s);
     t.tap(u"quitWindow/BtnQuitCancel"_s);
 
     t.tap(u"pageTab/sendMailBtn"_s);
-    t.expectShown(u"page15deleteZumenFile"_s);
-    t.shot(u"11-mail-prompt"_s);
+    t.panelShot(u"page15deleteZumenFile"_s, u"11-mail-prompt"_s);
     t.tap(u"page15deleteZumenFile/deleteZumenFileBtn"_s);
     t.expectShown(u"page01Top"_s);
 
@@ -84,8 +80,7 @@ void outputShots(Tour &t)
     returnToTop(t);
     downloadSavedPages(t);
     t.tap(u"page01Top/viewFileBtn"_s);
-    t.expectShown(u"page14LoadImage"_s);
-    t.shot(u"11-saved-images"_s);
+    t.panelShot(u"page14LoadImage"_s, u"11-saved-images"_s);
     returnToTop(t);
 
     // A second proposal, high ceiling, no drawing: the estimate tabs are inactive.
@@ -98,8 +93,7 @@ void outputShots(Tour &t)
     t.retype(u"page06RoomSizeSet/roomSizeTateTB"_s, u"25"_s);
     t.tap(u"page06RoomSizeSet/roomSizeOKBtn"_s);
     t.expectShown(u"page12WallLine"_s);
-    QGraphicsObject *layer = t.app().containerAreaSq;
-    const QRectF room = layer->mapRectToScene(layer->childrenBoundingRect());
+    const QRectF room = roomRectangle(t.app());
     for (const QPointF &corner :
          {room.topLeft(), room.topRight(), room.bottomRight(), room.bottomLeft(), room.topLeft()})
         t.tapAt(corner);
@@ -115,11 +109,9 @@ void outputShots(Tour &t)
         t.drag(newIcon, room.topLeft() + QPointF(kind * room.width() / 6, room.height() * 0.75));
     }
     t.tap(u"page13Haichi/haichiOKBtn"_s);
-    t.expectShown(u"leftOutWindow"_s);
-    t.shot(u"10-left-out-kinds"_s);
+    t.panelShot(u"leftOutWindow"_s, u"10-left-out-kinds"_s);
     t.tap(u"leftOutWindow/BtnLeftOutOK"_s);
-    t.expectShown(u"pageTab"_s);
-    t.shot(u"10-tabs-high-ceiling"_s);
+    t.panelShot(u"pageTab"_s, u"10-tabs-high-ceiling"_s);
 }
 
 } // namespace zyv::tools

@@ -130,12 +130,6 @@ bool allThumbnailsShown(ProposalApp &app)
     return true;
 }
 
-QRectF roomRectangle(ProposalApp &app)
-{
-    QGraphicsObject *layer = app.containerAreaSq;
-    return layer->mapRectToScene(layer->childrenBoundingRect());
-}
-
 } // namespace
 
 void planShots(Tour &t)
@@ -158,18 +152,15 @@ void planShots(Tour &t)
     t.type(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"250"_s);
     t.type(u"page06RoomSizeSet/roomSizeTateTB"_s, u"10"_s);
     t.tap(u"page06RoomSizeSet/roomSizeOKBtn"_s);
-    t.shot(u"06-error-message62"_s);
-    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.errorShot(u"06-error-message62"_s);
     t.retype(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"0.5"_s);
     t.tap(u"page06RoomSizeSet/roomSizeOKBtn"_s);
-    t.shot(u"06-error-message63"_s);
-    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.errorShot(u"06-error-message63"_s);
     t.retype(u"page06RoomSizeSet/roomSizeYokoTB"_s, u"18"_s);
     t.retype(u"page06RoomSizeSet/roomSizeTateTB"_s, u"10.5"_s);
     t.shot(u"06-room-size"_s);
     t.tap(u"page06RoomSizeSet/roomSizeOKBtn"_s);
-    t.expectShown(u"page12WallLine"_s);
-    t.shot(u"08-room-rectangle"_s);
+    t.panelShot(u"page12WallLine"_s, u"08-room-rectangle"_s);
     // Three corners traced; leaving now is refused.
     const QRectF room = roomRectangle(app);
     t.tapAt(room.topLeft());
@@ -195,8 +186,7 @@ void planShots(Tour &t)
     stagePickerImages(t, photoPath);
     t.platform().camera.answer = zyvtest::FakeCamera::Answer::NoCamera;
     t.tap(u"page04Zumen/zumenOtherBtn"_s);
-    t.expectShown(u"page07CameraStart"_s);
-    t.shot(u"07-camera-start"_s);
+    t.panelShot(u"page07CameraStart"_s, u"07-camera-start"_s);
     t.tap(u"page07CameraStart/cameraStartBtn"_s);
     t.expectShown(u"photoPickerWindow"_s);
     if (!QTest::qWaitFor([&app] { return allThumbnailsShown(app); }, 10000))
@@ -220,14 +210,12 @@ void planShots(Tour &t)
 
     // An A3 drawing at 1 : 100: the typed scale refused twice, then picked.
     t.tap(u"page04Zumen/zumenA3Btn"_s);
-    t.expectShown(u"page05Shukushaku"_s);
-    t.shot(u"05-drawing-scale"_s);
+    t.panelShot(u"page05Shukushaku"_s, u"05-drawing-scale"_s);
     t.tap(u"page05Shukushaku/shukushakuOtherOKBtn"_s);
     t.errorShot(u"05-error-message51"_s);
     t.type(u"page05Shukushaku/shukushakuTB"_s, u"600"_s);
     t.tap(u"page05Shukushaku/shukushakuOtherOKBtn"_s);
-    t.shot(u"05-error-message52"_s);
-    t.tap(u"errorMsgWindow/BtnErrorOK"_s);
+    t.errorShot(u"05-error-message52"_s);
     t.clear(u"page05Shukushaku/shukushakuTB"_s);
     t.tap(u"page05Shukushaku/shukushaku100Btn"_s);
     t.expectShown(u"page07CameraStart"_s);
@@ -236,8 +224,7 @@ void planShots(Tour &t)
     t.platform().camera.useFile(brokenPath);
     t.tap(u"page07CameraStart/cameraStartBtn"_s);
     (void)QTest::qWaitFor([&app] { return app.node(u"photoErrorWindow"_s)->isVisible(); }, 10000);
-    t.expectShown(u"photoErrorWindow"_s);
-    t.shot(u"08-photo-error"_s);
+    t.panelShot(u"photoErrorWindow"_s, u"08-photo-error"_s);
     t.tap(u"photoErrorWindow/BtnPhotoErrorOK"_s);
     t.platform().camera.useFile(photoPath);
     t.tap(u"page09ZumenFit/returnCameraBtn"_s);
@@ -249,8 +236,7 @@ void planShots(Tour &t)
     t.drag(QPointF(475, 398), QPointF(468, 392));
     t.shot(u"08-paper-fit"_s);
     t.tap(u"page09ZumenFit/zumenFitOKBtn"_s);
-    t.expectShown(u"page10PosFit"_s);
-    t.shot(u"08-position"_s);
+    t.panelShot(u"page10PosFit"_s, u"08-position"_s);
     t.tap(u"page10PosFit/PosOKBtn"_s);
     t.expectShown(u"page12WallLine"_s);
 

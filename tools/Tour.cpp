@@ -111,10 +111,15 @@ void Tour::expectShown(const QString &panel)
                   .arg(panel, m_fixture.shownAmong(ProposalApp::screenPanels()).join(u", ")));
 }
 
+void Tour::panelShot(const QString &panel, const QString &name)
+{
+    expectShown(panel);
+    shot(name);
+}
+
 void Tour::errorShot(const QString &name)
 {
-    expectShown(QStringLiteral("errorMsgWindow"));
-    shot(name);
+    panelShot(QStringLiteral("errorMsgWindow"), name);
     tap(QStringLiteral("errorMsgWindow/BtnErrorOK"));
 }
 
@@ -122,6 +127,12 @@ void Tour::fault(const QString &what)
 {
     ++m_faults;
     std::fprintf(stderr, "render-screens: %s\n", qPrintable(what));
+}
+
+QRectF roomRectangle(ProposalApp &app)
+{
+    QGraphicsObject *layer = app.containerAreaSq;
+    return layer->mapRectToScene(layer->childrenBoundingRect());
 }
 
 } // namespace zyv::tools

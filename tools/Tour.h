@@ -42,6 +42,8 @@ public:
 
     // Notes a fault when the panel is not shown.
     void expectShown(const QString &panel);
+    // The panel expected shown, then its shot.
+    void panelShot(const QString &panel, const QString &name);
     // The error message expected up: its shot, then its OK tapped.
     void errorShot(const QString &name);
     int faults() const { return m_faults; }
@@ -55,6 +57,9 @@ private:
     QString m_work;
     int m_faults = 0;
 };
+
+// The rectangle drawn for the typed room size, on the stage.
+QRectF roomRectangle(ProposalApp &app);
 
 // The story, in the order a user meets the screens.
 void openingShots(Tour &t);

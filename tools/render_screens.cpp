@@ -22,21 +22,17 @@ void openingShots(Tour &t)
     t.platform().update.answer(
         u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<update><versionNumber>999</versionNumber>"
         "<url>https://example.invalid/download</url></update>"_s);
-    t.expectShown(u"updateAlertWindow"_s);
-    t.shot(u"00-update-offer"_s);
+    t.panelShot(u"updateAlertWindow"_s, u"00-update-offer"_s);
     t.tap(u"updateAlertWindow/BtnUpdateCancel"_s);
 
     t.tap(u"page00Hyousi"_s);
-    t.expectShown(u"page01Top"_s);
-    t.shot(u"01-top-menu"_s);
+    t.panelShot(u"page01Top"_s, u"01-top-menu"_s);
 
     t.tap(u"page01Top/newFileBtn"_s);
-    t.expectShown(u"page02Registration"_s);
-    t.shot(u"02-registration-empty"_s);
+    t.panelShot(u"page02Registration"_s, u"02-registration-empty"_s);
     // No customer's name: the question.
     t.tap(u"page02Registration/RegistrationOKBtn"_s);
-    t.expectShown(u"page02AlertWindow"_s);
-    t.shot(u"02-empty-name-question"_s);
+    t.panelShot(u"page02AlertWindow"_s, u"02-empty-name-question"_s);
     t.tap(u"page02AlertWindow/BtnPage02Return"_s);
 
     // Branch and person too long together.
@@ -51,15 +47,12 @@ void openingShots(Tour &t)
     t.shot(u"02-registration"_s);
     t.shot(u"02-registration@2x"_s, 2);
     t.tap(u"page02Registration/RegistrationOKBtn"_s);
-    t.expectShown(u"page03Ceil"_s);
-    t.shot(u"03-ceiling"_s);
+    t.panelShot(u"page03Ceil"_s, u"03-ceiling"_s);
 
     t.tap(u"page03Ceil/ceilLowBtn"_s);
-    t.expectShown(u"page04Zumen"_s);
-    t.shot(u"04-drawing-choice"_s);
+    t.panelShot(u"page04Zumen"_s, u"04-drawing-choice"_s);
     t.tap(u"returnTopBtn"_s);
-    t.expectShown(u"returnTopAlertWindow"_s);
-    t.shot(u"04-return-top-confirmation"_s);
+    t.panelShot(u"returnTopAlertWindow"_s, u"04-return-top-confirmation"_s);
     t.tap(u"returnTopAlertWindow/BtnReturnTopCancelAlert"_s);
     t.expectShown(u"page04Zumen"_s);
 }
@@ -76,19 +69,16 @@ void resumeShots(Tour &t)
     t.platform().clock.advance(1000);
     t.app().proposalStore()->waitForWrites();
     t.fixture().restart();
-    t.expectShown(u"resumeWindow"_s);
-    t.shot(u"00-resume-offer"_s);
+    t.panelShot(u"resumeWindow"_s, u"00-resume-offer"_s);
     t.tap(u"resumeWindow/resumeOkBtn"_s);
-    t.expectShown(u"page04Zumen"_s);
-    t.shot(u"00-resumed"_s);
+    t.panelShot(u"page04Zumen"_s, u"00-resumed"_s);
 
     QFile document(t.app().proposalStore()->documentPath());
     if (document.open(QIODevice::WriteOnly))
         document.write("{\"format\": 1, \"chan");
     document.close();
     t.fixture().restart();
-    t.expectShown(u"resumeErrorWindow"_s);
-    t.shot(u"00-resume-error"_s);
+    t.panelShot(u"resumeErrorWindow"_s, u"00-resume-error"_s);
 }
 
 } // namespace zyv::tools
