@@ -3,12 +3,11 @@
 // are PacZYVCnt, and no parked panel takes a touch.
 // ZYV_MONKEY_EVENTS sets the number of events (a few thousand by default),
 // ZYV_MONKEY_SEED the seed.
-#include "AppFixture.h"
 #include "PlanSteps.h"
+#include "RandomSession.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QLineEdit>
@@ -25,15 +24,6 @@ using zyv::TextInput;
 
 namespace {
 
-int envNumber(const char *name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok && value > 0 ? value : fallback;
-}
-
-const QRectF kStage(0, 0, zyv::kStageWidth, zyv::kStageHeight);
-
 class Monkey
 {
 public:
@@ -43,13 +33,7 @@ public:
     QString startEpisode()
     {
         m_fixture.reset();
-        m_fixture = std::make_unique<AppFixture>();
-        // Nothing is looked at: the stage is not painted after every event.
-        m_fixture->view().viewport()->setUpdatesEnabled(false);
-        const QDir home(m_fixture->platform().home.path());
-        home.mkpath(QStringLiteral("Download"));
-        planDrawing(QSize(300, 200))
-            .save(home.filePath(QStringLiteral("Download/顧客様_07_図面.png")));
+        m_fixture = randomSessionFixture();
         const auto &paths = checkpoints();
         const int chosen = m_random.bounded(int(paths.size()));
         runSteps(*m_fixture, paths[chosen].second);
@@ -122,16 +106,7 @@ private:
         return {};
     }
 
-    template <class T> QList<T *> onStage()
-    {
-        QList<T *> found;
-        for (QGraphicsItem *item : app().scene()->items()) {
-            auto *object = qobject_cast<T *>(item->toGraphicsObject());
-            if (object && object->isVisible() && kStage.contains(StageDriver::centreOf(object)))
-                found.append(object);
-        }
-        return found;
-    }
+    template <class T> QList<T *> onStage() { return visibleOnStage<T>(*app().scene()); }
 
     QPointF anywhere()
     {
@@ -327,24 +302,14 @@ private:
     QList<QPointF> m_touched;
 };
 
-QtMessageHandler g_previous = nullptr;
-
-// A press on nothing is what a restless user does all the time.
-void dropUnacceptedPresses(QtMsgType type, const QMessageLogContext &context,
-                           const QString &message)
-{
-    if (!message.contains(QLatin1String("not accepted by receiving widget")))
-        g_previous(type, context, message);
-}
-
 } // namespace
 
 class TestMonkey : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { g_previous = qInstallMessageHandler(dropUnacceptedPresses); }
-    void cleanupTestCase() { qInstallMessageHandler(g_previous); }
+    void initTestCase() { hideUnacceptedPresses(); }
+    void cleanupTestCase() { showUnacceptedPresses(); }
 
     void restlessUser_data()
     {
