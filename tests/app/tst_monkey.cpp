@@ -272,14 +272,11 @@ private:
                 start + QStringList{"press page04Zumen/zumenA3Btn",
                                     "press page05Shukushaku/shukushaku100Btn",
                                     "press page07CameraStart/cameraStartBtn", "photo"};
-            const QStringList room = start + QStringList{"press page04Zumen/zumenNashiBtn",
-                                                         "type page06RoomSizeSet/roomSizeYokoTB 20",
-                                                         "type page06RoomSizeSet/roomSizeTateTB 10",
-                                                         "press page06RoomSizeSet/roomSizeOKBtn"};
+            const QStringList room = start + typedRoom();
             const QStringList placement =
-                room + traceClosedRoom() +
-                QStringList{"press page12WallLine/wallLineOKBtn", "press page13Haichi/addAir01Btn",
-                            "press page13Haichi/addAir07Btn", "press page13Haichi/addPac05Btn"};
+                toPlacement() + QStringList{"press page13Haichi/addAir01Btn",
+                                            "press page13Haichi/addAir07Btn",
+                                            "press page13Haichi/addPac05Btn"};
             return QList<std::pair<QString, QStringList>>{
                 {"cover", {}},
                 {"drawing choice", start},

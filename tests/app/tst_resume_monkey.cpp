@@ -310,14 +310,10 @@ private:
 QList<QStringList> starts()
 {
     const QStringList begin = toDrawingChoice();
-    const QStringList room = begin + QStringList{"press page04Zumen/zumenNashiBtn",
-                                                 "type page06RoomSizeSet/roomSizeYokoTB 20",
-                                                 "type page06RoomSizeSet/roomSizeTateTB 10",
-                                                 "press page06RoomSizeSet/roomSizeOKBtn"};
-    const QStringList placement =
-        room + traceClosedRoom() +
-        QStringList{"press page12WallLine/wallLineOKBtn", "press page13Haichi/addAir01Btn",
-                    "press page13Haichi/addAir07Btn", "press page13Haichi/addPac05Btn"};
+    const QStringList room = begin + typedRoom();
+    const QStringList placement = toPlacement() + QStringList{"press page13Haichi/addAir01Btn",
+                                                              "press page13Haichi/addAir07Btn",
+                                                              "press page13Haichi/addPac05Btn"};
     return {
         begin,
         begin + QStringList{"press page04Zumen/zumenA3Btn",

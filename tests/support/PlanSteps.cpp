@@ -49,6 +49,20 @@ QStringList traceClosedRoom()
             QStringLiteral("tapAt 207 198")};
 }
 
+QStringList typedRoom()
+{
+    return {QStringLiteral("press page04Zumen/zumenNashiBtn"),
+            QStringLiteral("type page06RoomSizeSet/roomSizeYokoTB 20"),
+            QStringLiteral("type page06RoomSizeSet/roomSizeTateTB 10"),
+            QStringLiteral("press page06RoomSizeSet/roomSizeOKBtn")};
+}
+
+QStringList toPlacement()
+{
+    return toDrawingChoice() + typedRoom() + traceClosedRoom() +
+           QStringList{QStringLiteral("press page12WallLine/wallLineOKBtn")};
+}
+
 const QStringList &planScreens()
 {
     static const QStringList screens = {
