@@ -308,17 +308,7 @@ private slots:
     void initTestCase() { hideUnacceptedPresses(); }
     void cleanupTestCase() { showUnacceptedPresses(); }
 
-    void restlessUser_data()
-    {
-        QTest::addColumn<quint32>("seed");
-        const int seed = envNumber("ZYV_MONKEY_SEED", 0);
-        if (seed) {
-            QTest::addRow("seed %d", seed) << quint32(seed);
-            return;
-        }
-        for (quint32 s : {20261223u, 7u, 1309u})
-            QTest::addRow("seed %u", s) << s;
-    }
+    void restlessUser_data() { seedRows("ZYV_MONKEY_SEED", {20261223u, 7u, 1309u}); }
     void restlessUser()
     {
         QFETCH(quint32, seed);

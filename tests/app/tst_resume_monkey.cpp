@@ -394,13 +394,7 @@ private slots:
 
     void killedAnywhereResumesAsItWas_data()
     {
-        QTest::addColumn<quint32>("seed");
-        if (const int seed = envNumber("ZYV_RESUME_SEED", 0)) {
-            QTest::addRow("seed %d", seed) << quint32(seed);
-            return;
-        }
-        for (quint32 s = 1; s <= 8; ++s)
-            QTest::addRow("seed %u", s) << s;
+        seedRows("ZYV_RESUME_SEED", {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u});
     }
     void killedAnywhereResumesAsItWas()
     {

@@ -1,6 +1,7 @@
 #include "RandomSession.h"
 
 #include <QDir>
+#include <QTest>
 
 namespace zyvtest {
 
@@ -9,6 +10,17 @@ int envNumber(const char *name, int fallback)
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok && value > 0 ? value : fallback;
+}
+
+void seedRows(const char *variable, const QList<quint32> &seeds)
+{
+    QTest::addColumn<quint32>("seed");
+    if (const int seed = envNumber(variable, 0)) {
+        QTest::addRow("seed %d", seed) << quint32(seed);
+        return;
+    }
+    for (quint32 s : seeds)
+        QTest::addRow("seed %u", s) << s;
 }
 
 std::unique_ptr<AppFixture> randomSessionFixture()

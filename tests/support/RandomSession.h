@@ -11,6 +11,10 @@ namespace zyvtest {
 // A positive whole number from the environment, or the fallback.
 int envNumber(const char *name, int fallback);
 
+// The "seed" column of a test's data: the one seed the variable names, or else
+// a row for each of the given seeds.
+void seedRows(const char *variable, const QList<quint32> &seeds);
+
 // A fresh application that is not painted after every event, with a saved
 // drawing in its download folder.
 std::unique_ptr<AppFixture> randomSessionFixture();
