@@ -268,10 +268,7 @@ private:
     {
         static const QList<std::pair<QString, QStringList>> paths = [] {
             const QStringList start = toDrawingChoice();
-            const QStringList a3 =
-                start + QStringList{"press page04Zumen/zumenA3Btn",
-                                    "press page05Shukushaku/shukushaku100Btn",
-                                    "press page07CameraStart/cameraStartBtn", "photo"};
+            const QStringList a3 = toPaperFit();
             const QStringList room = start + typedRoom();
             const QStringList placement =
                 toPlacement() + QStringList{"press page13Haichi/addAir01Btn",

@@ -316,9 +316,7 @@ QList<QStringList> starts()
                                                               "press page13Haichi/addPac05Btn"};
     return {
         begin,
-        begin + QStringList{"press page04Zumen/zumenA3Btn",
-                            "press page05Shukushaku/shukushaku100Btn",
-                            "press page07CameraStart/cameraStartBtn", "photo"},
+        toPaperFit(),
         begin + QStringList{"press page04Zumen/zumenOtherBtn",
                             "press page07CameraStart/cameraStartBtn", "photo",
                             "press page10PosFit/PosOKBtn"},
@@ -509,12 +507,8 @@ private slots:
         const std::unique_ptr<AppFixture> killed = randomSessionFixture();
         const std::unique_ptr<AppFixture> kept = randomSessionFixture();
         for (AppFixture *f : {killed.get(), kept.get()}) {
-            runSteps(*f,
-                     toDrawingChoice() + QStringList{"press page04Zumen/zumenA3Btn",
-                                                     "press page05Shukushaku/shukushaku100Btn",
-                                                     "press page07CameraStart/cameraStartBtn",
-                                                     "photo", "press page09ZumenFit/zumenFitOKBtn",
-                                                     "press page10PosFit/returnBtn"});
+            runSteps(*f, toPaperFit() + QStringList{"press page09ZumenFit/zumenFitOKBtn",
+                                                    "press page10PosFit/returnBtn"});
             f->app().onZoom(1.25);
             runSteps(*f, {"press page09ZumenFit/returnBtn"});
             QVERIFY(f->app().isPanelShown(u"page07CameraStart"_s));

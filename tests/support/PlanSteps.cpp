@@ -42,6 +42,15 @@ QStringList toDrawingChoice()
             QStringLiteral("press page03Ceil/ceilLowBtn")};
 }
 
+QStringList toPaperFit()
+{
+    return toDrawingChoice() +
+           QStringList{QStringLiteral("press page04Zumen/zumenA3Btn"),
+                       QStringLiteral("press page05Shukushaku/shukushaku100Btn"),
+                       QStringLiteral("press page07CameraStart/cameraStartBtn"),
+                       QStringLiteral("photo")};
+}
+
 QStringList traceClosedRoom()
 {
     return {QStringLiteral("tapAt 203 205"), QStringLiteral("tapAt 705 212"),

@@ -18,6 +18,8 @@ bool waitForPhoto(AppFixture &f);
 
 // From the cover to the drawing choice, with a low ceiling.
 QStringList toDrawingChoice();
+// From the cover, an A3 drawing at 1:100 photographed, to the paper fit screen.
+QStringList toPaperFit();
 // Taps that trace a closed rectangle in the plan area: four corners and the
 // closing tap on the first.
 QStringList traceClosedRoom();
