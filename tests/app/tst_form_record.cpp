@@ -102,11 +102,7 @@ void pickedForm(AppFixture &f)
 {
     f.openResultTabs();
     f.press(u"pageTab/BtnSetsudenNatsu"_s);
-    f.pick(formRow(u"CbPacType"_s, 1), 1);
-    f.pick(formRow(u"CbPacName"_s, 1), 4);
-    f.pick(formRow(u"CbPacNum"_s, 1), 2);
-    f.pick(formRow(u"CbZyvName"_s, 1), 3);
-    f.pick(formRow(u"CbZyvNum"_s, 1), 2);
+    pickFormRow(f, 1, {.pacType = 1, .pacName = 4, .pacNum = 2, .zyvName = 3, .zyvNum = 2});
 }
 
 } // namespace

@@ -3,12 +3,11 @@
 // are PacZYVCnt, and no parked panel takes a touch.
 // ZYV_MONKEY_EVENTS sets the number of events (a few thousand by default),
 // ZYV_MONKEY_SEED the seed.
-#include "AppFixture.h"
 #include "PlanSteps.h"
+#include "RandomSession.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QLineEdit>
@@ -25,15 +24,6 @@ using zyv::TextInput;
 
 namespace {
 
-int envNumber(const char *name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok && value > 0 ? value : fallback;
-}
-
-const QRectF kStage(0, 0, zyv::kStageWidth, zyv::kStageHeight);
-
 class Monkey
 {
 public:
@@ -43,13 +33,7 @@ public:
     QString startEpisode()
     {
         m_fixture.reset();
-        m_fixture = std::make_unique<AppFixture>();
-        // Nothing is looked at: the stage is not painted after every event.
-        m_fixture->view().viewport()->setUpdatesEnabled(false);
-        const QDir home(m_fixture->platform().home.path());
-        home.mkpath(QStringLiteral("Download"));
-        planDrawing(QSize(300, 200))
-            .save(home.filePath(QStringLiteral("Download/顧客様_07_図面.png")));
+        m_fixture = randomSessionFixture();
         const auto &paths = checkpoints();
         const int chosen = m_random.bounded(int(paths.size()));
         runSteps(*m_fixture, paths[chosen].second);
@@ -122,16 +106,7 @@ private:
         return {};
     }
 
-    template <class T> QList<T *> onStage()
-    {
-        QList<T *> found;
-        for (QGraphicsItem *item : app().scene()->items()) {
-            auto *object = qobject_cast<T *>(item->toGraphicsObject());
-            if (object && object->isVisible() && kStage.contains(StageDriver::centreOf(object)))
-                found.append(object);
-        }
-        return found;
-    }
+    template <class T> QList<T *> onStage() { return visibleOnStage<T>(*app().scene()); }
 
     QPointF anywhere()
     {
@@ -293,18 +268,12 @@ private:
     {
         static const QList<std::pair<QString, QStringList>> paths = [] {
             const QStringList start = toDrawingChoice();
-            const QStringList a3 =
-                start + QStringList{"press page04Zumen/zumenA3Btn",
-                                    "press page05Shukushaku/shukushaku100Btn",
-                                    "press page07CameraStart/cameraStartBtn", "photo"};
-            const QStringList room = start + QStringList{"press page04Zumen/zumenNashiBtn",
-                                                         "type page06RoomSizeSet/roomSizeYokoTB 20",
-                                                         "type page06RoomSizeSet/roomSizeTateTB 10",
-                                                         "press page06RoomSizeSet/roomSizeOKBtn"};
+            const QStringList a3 = toPaperFit();
+            const QStringList room = start + typedRoom();
             const QStringList placement =
-                room + traceClosedRoom() +
-                QStringList{"press page12WallLine/wallLineOKBtn", "press page13Haichi/addAir01Btn",
-                            "press page13Haichi/addAir07Btn", "press page13Haichi/addPac05Btn"};
+                toPlacement() + QStringList{"press page13Haichi/addAir01Btn",
+                                            "press page13Haichi/addAir07Btn",
+                                            "press page13Haichi/addPac05Btn"};
             return QList<std::pair<QString, QStringList>>{
                 {"cover", {}},
                 {"drawing choice", start},
@@ -327,36 +296,16 @@ private:
     QList<QPointF> m_touched;
 };
 
-QtMessageHandler g_previous = nullptr;
-
-// A press on nothing is what a restless user does all the time.
-void dropUnacceptedPresses(QtMsgType type, const QMessageLogContext &context,
-                           const QString &message)
-{
-    if (!message.contains(QLatin1String("not accepted by receiving widget")))
-        g_previous(type, context, message);
-}
-
 } // namespace
 
 class TestMonkey : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { g_previous = qInstallMessageHandler(dropUnacceptedPresses); }
-    void cleanupTestCase() { qInstallMessageHandler(g_previous); }
+    void initTestCase() { hideUnacceptedPresses(); }
+    void cleanupTestCase() { showUnacceptedPresses(); }
 
-    void restlessUser_data()
-    {
-        QTest::addColumn<quint32>("seed");
-        const int seed = envNumber("ZYV_MONKEY_SEED", 0);
-        if (seed) {
-            QTest::addRow("seed %d", seed) << quint32(seed);
-            return;
-        }
-        for (quint32 s : {20261223u, 7u, 1309u})
-            QTest::addRow("seed %u", s) << s;
-    }
+    void restlessUser_data() { seedRows("ZYV_MONKEY_SEED", {20261223u, 7u, 1309u}); }
     void restlessUser()
     {
         QFETCH(quint32, seed);

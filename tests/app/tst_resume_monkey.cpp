@@ -5,9 +5,9 @@
 // killed. ZYV_RESUME_ROUNDS sets the kills per seed (2), ZYV_RESUME_STEPS the
 // most random steps before each (40), ZYV_RESUME_SEED one seed.
 #include "PlanSteps.h"
+#include "RandomSession.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QGraphicsScene>
 #include <QRandomGenerator>
 #include <QTest>
@@ -21,13 +21,6 @@ using zyv::ProposalApp;
 using zyv::TextInput;
 
 namespace {
-
-int envNumber(const char *name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok && value > 0 ? value : fallback;
-}
 
 QString num(double v)
 {
@@ -161,8 +154,6 @@ QStringList stage(ProposalApp &app)
     return out;
 }
 
-const QRectF kStage(0, 0, zyv::kStageWidth, zyv::kStageHeight);
-
 class Session
 {
 public:
@@ -213,13 +204,8 @@ private:
 
     template <class T> QList<T *> onStage()
     {
-        QList<T *> found;
-        for (QGraphicsItem *item : app().scene()->items()) {
-            auto *object = qobject_cast<T *>(item->toGraphicsObject());
-            if (object && object->isVisible() && kStage.contains(StageDriver::centreOf(object)) &&
-                !ends(object))
-                found.append(object);
-        }
+        QList<T *> found = visibleOnStage<T>(*app().scene());
+        found.removeIf([this](const T *object) { return ends(object); });
         // The scene's order is no order to rely on for a seed.
         std::stable_sort(found.begin(), found.end(), [](const T *a, const T *b) {
             const QPointF pa = StageDriver::centreOf(a), pb = StageDriver::centreOf(b);
@@ -324,19 +310,13 @@ private:
 QList<QStringList> starts()
 {
     const QStringList begin = toDrawingChoice();
-    const QStringList room = begin + QStringList{"press page04Zumen/zumenNashiBtn",
-                                                 "type page06RoomSizeSet/roomSizeYokoTB 20",
-                                                 "type page06RoomSizeSet/roomSizeTateTB 10",
-                                                 "press page06RoomSizeSet/roomSizeOKBtn"};
-    const QStringList placement =
-        room + traceClosedRoom() +
-        QStringList{"press page12WallLine/wallLineOKBtn", "press page13Haichi/addAir01Btn",
-                    "press page13Haichi/addAir07Btn", "press page13Haichi/addPac05Btn"};
+    const QStringList room = begin + typedRoom();
+    const QStringList placement = toPlacement() + QStringList{"press page13Haichi/addAir01Btn",
+                                                              "press page13Haichi/addAir07Btn",
+                                                              "press page13Haichi/addPac05Btn"};
     return {
         begin,
-        begin + QStringList{"press page04Zumen/zumenA3Btn",
-                            "press page05Shukushaku/shukushaku100Btn",
-                            "press page07CameraStart/cameraStartBtn", "photo"},
+        toPaperFit(),
         begin + QStringList{"press page04Zumen/zumenOtherBtn",
                             "press page07CameraStart/cameraStartBtn", "photo",
                             "press page10PosFit/PosOKBtn"},
@@ -349,15 +329,6 @@ QList<QStringList> starts()
         QStringList(placement + QStringList{"press page13Haichi/haichiOKBtn"})
             .replaceInStrings(u"ceilLowBtn"_s, u"ceilHighBtn"_s),
     };
-}
-
-QtMessageHandler g_previous = nullptr;
-
-void dropUnacceptedPresses(QtMsgType type, const QMessageLogContext &context,
-                           const QString &message)
-{
-    if (!message.contains(QLatin1String("not accepted by receiving widget")))
-        g_previous(type, context, message);
 }
 
 // The model as a resume can give it back: the windows up at the kill are not
@@ -400,17 +371,6 @@ bool transientUp(ProposalApp &app)
     return false;
 }
 
-// A fixture with a saved drawing in its download folder.
-std::unique_ptr<AppFixture> fixture()
-{
-    auto f = std::make_unique<AppFixture>();
-    f->view().viewport()->setUpdatesEnabled(false);
-    const QDir home(f->platform().home.path());
-    home.mkpath(u"Download"_s);
-    planDrawing(QSize(300, 200)).save(home.filePath(u"Download/顧客様_07_図面.png"_s));
-    return f;
-}
-
 // The stage with the fixture's own folders named alike, for two runs side by side.
 QStringList sharedStage(AppFixture &f)
 {
@@ -427,29 +387,20 @@ class TestResumeMonkey : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { g_previous = qInstallMessageHandler(dropUnacceptedPresses); }
-    void cleanupTestCase() { qInstallMessageHandler(g_previous); }
+    void initTestCase() { hideUnacceptedPresses(); }
+    void cleanupTestCase() { showUnacceptedPresses(); }
 
     void killedAnywhereResumesAsItWas_data()
     {
-        QTest::addColumn<quint32>("seed");
-        if (const int seed = envNumber("ZYV_RESUME_SEED", 0)) {
-            QTest::addRow("seed %d", seed) << quint32(seed);
-            return;
-        }
-        for (quint32 s = 1; s <= 8; ++s)
-            QTest::addRow("seed %u", s) << s;
+        seedRows("ZYV_RESUME_SEED", {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u});
     }
     void killedAnywhereResumesAsItWas()
     {
         QFETCH(quint32, seed);
         const int rounds = envNumber("ZYV_RESUME_ROUNDS", 2);
         const int steps = envNumber("ZYV_RESUME_STEPS", 40);
-        AppFixture f;
-        f.view().viewport()->setUpdatesEnabled(false);
-        const QDir home(f.platform().home.path());
-        home.mkpath(u"Download"_s);
-        planDrawing(QSize(300, 200)).save(home.filePath(u"Download/顧客様_07_図面.png"_s));
+        const std::unique_ptr<AppFixture> fixture = randomSessionFixture();
+        AppFixture &f = *fixture;
         QRandomGenerator random(seed);
         const QList<QStringList> ways = starts();
         Session session(f, seed);
@@ -508,8 +459,8 @@ private slots:
     {
         QFETCH(quint32, seed);
         const int steps = envNumber("ZYV_RESUME_STEPS", 40);
-        const std::unique_ptr<AppFixture> killed = fixture();
-        const std::unique_ptr<AppFixture> kept = fixture();
+        const std::unique_ptr<AppFixture> killed = randomSessionFixture();
+        const std::unique_ptr<AppFixture> kept = randomSessionFixture();
         QRandomGenerator random(seed);
         const QList<QStringList> ways = starts();
         const QStringList &way = ways[random.bounded(int(ways.size()))];
@@ -553,15 +504,11 @@ private slots:
     // screen is entered again from the camera screen: it is part of the proposal.
     void theBarKeepsToThePaperFitAfterAResume()
     {
-        const std::unique_ptr<AppFixture> killed = fixture();
-        const std::unique_ptr<AppFixture> kept = fixture();
+        const std::unique_ptr<AppFixture> killed = randomSessionFixture();
+        const std::unique_ptr<AppFixture> kept = randomSessionFixture();
         for (AppFixture *f : {killed.get(), kept.get()}) {
-            runSteps(*f,
-                     toDrawingChoice() + QStringList{"press page04Zumen/zumenA3Btn",
-                                                     "press page05Shukushaku/shukushaku100Btn",
-                                                     "press page07CameraStart/cameraStartBtn",
-                                                     "photo", "press page09ZumenFit/zumenFitOKBtn",
-                                                     "press page10PosFit/returnBtn"});
+            runSteps(*f, toPaperFit() + QStringList{"press page09ZumenFit/zumenFitOKBtn",
+                                                    "press page10PosFit/returnBtn"});
             f->app().onZoom(1.25);
             runSteps(*f, {"press page09ZumenFit/returnBtn"});
             QVERIFY(f->app().isPanelShown(u"page07CameraStart"_s));
@@ -589,7 +536,7 @@ private slots:
     }
     void aKillDuringAnExportResumesTheProposalAsBefore()
     {
-        const std::unique_ptr<AppFixture> f = fixture();
+        const std::unique_ptr<AppFixture> f = randomSessionFixture();
         QFETCH(QString, tab);
         runSteps(*f, starts().at(5) + QStringList{u"press pageTab/"_s + tab});
         settle(*f);

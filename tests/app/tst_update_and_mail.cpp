@@ -35,13 +35,7 @@ QStringList allScreens()
 // to the result tabs.
 void toResultTabsWithWallsAndIcons(AppFixture &f)
 {
-    runSteps(f, toDrawingChoice() +
-                    QStringList{QStringLiteral("press page04Zumen/zumenNashiBtn"),
-                                QStringLiteral("type page06RoomSizeSet/roomSizeYokoTB 20"),
-                                QStringLiteral("type page06RoomSizeSet/roomSizeTateTB 10"),
-                                QStringLiteral("press page06RoomSizeSet/roomSizeOKBtn")});
-    runSteps(f,
-             traceClosedRoom() + QStringList{QStringLiteral("press page12WallLine/wallLineOKBtn")});
+    runSteps(f, toPlacement());
     for (const char *button : {"addAir04Btn", "addAir02Btn", "addPac01Btn"})
         f.press(QStringLiteral("page13Haichi/") + QString::fromLatin1(button));
     f.press(QStringLiteral("page13Haichi/haichiOKBtn"));

@@ -351,10 +351,7 @@ private slots:
     void aPhotographedPlanComesBackWithItsPhoto()
     {
         AppFixture f;
-        runSteps(f, toDrawingChoice() + QStringList{"press page04Zumen/zumenA3Btn",
-                                                    "press page05Shukushaku/shukushaku100Btn",
-                                                    "press page07CameraStart/cameraStartBtn",
-                                                    "photo"});
+        runSteps(f, toPaperFit());
         ProposalApp &app = f.app();
         // The photo is moved and zoomed while it is fitted.
         f.driver().pressAt({640, 376});
@@ -511,10 +508,7 @@ private slots:
         QFETCH(QByteArray, document);
         QFETCH(bool, dropPhoto);
         AppFixture f;
-        runSteps(f, toDrawingChoice() + QStringList{"press page04Zumen/zumenA3Btn",
-                                                    "press page05Shukushaku/shukushaku100Btn",
-                                                    "press page07CameraStart/cameraStartBtn",
-                                                    "photo"});
+        runSteps(f, toPaperFit());
         settle(f);
         const QString path = f.app().proposalStore()->documentPath();
         QFile file(path);

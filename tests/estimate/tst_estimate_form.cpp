@@ -34,11 +34,7 @@ void openSummer(AppFixture &f)
 // Row 1: 天井カセット（４方向） CQ1-05 x 2; fan row 1: VN-03 x 2; 50Hz; default set-points.
 void pickWorkedExample(AppFixture &f)
 {
-    f.pick(formRow(u"CbPacType"_s, 1), 1);
-    f.pick(formRow(u"CbPacName"_s, 1), 4);
-    f.pick(formRow(u"CbPacNum"_s, 1), 2);
-    f.pick(formRow(u"CbZyvName"_s, 1), 3);
-    f.pick(formRow(u"CbZyvNum"_s, 1), 2);
+    pickFormRow(f, 1, {.pacType = 1, .pacName = 4, .pacNum = 2, .zyvName = 3, .zyvNum = 2});
 }
 
 QString text(AppFixture &f, const QString &path)
@@ -446,11 +442,8 @@ private slots:
         AppFixture f;
         openSummer(f);
         if (units) {
-            f.pick(formRow(u"CbPacType"_s, 1), 1);
-            f.pick(formRow(u"CbPacName"_s, 1), 10);
-            f.pick(formRow(u"CbPacNum"_s, 1), 1);
-            f.pick(formRow(u"CbZyvName"_s, 1), 8);
-            f.pick(formRow(u"CbZyvNum"_s, 1), 1);
+            pickFormRow(f, 1,
+                        {.pacType = 1, .pacName = 10, .pacNum = 1, .zyvName = 8, .zyvNum = 1});
         }
         // Any pick runs the chain; 60Hz for both cases.
         f.pick(kForm + u"CbZyvHz"_s, 1);

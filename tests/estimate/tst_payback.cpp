@@ -10,13 +10,7 @@ using namespace zyvtest;
 
 namespace {
 
-const QString kForm = u"setsudenInput/"_s;
 const QString kPayback = u"setsudenTsunen/tsunenPaybackTxt"_s;
-
-QString formRow(const QString &prefix, int row)
-{
-    return kForm + zyv::ProposalApp::rowName(prefix, row);
-}
 
 QString years(const QString &figure)
 {
@@ -67,11 +61,7 @@ private slots:
         f.press(u"pageTab/BtnSetsudenNatsu"_s);
         QCOMPARE(f.app().label(kPayback)->text(), kNothingSaved);
 
-        f.pick(formRow(u"CbPacType"_s, 1), 1);
-        f.pick(formRow(u"CbPacName"_s, 1), 4);
-        f.pick(formRow(u"CbPacNum"_s, 1), 2);
-        f.pick(formRow(u"CbZyvName"_s, 1), 3);
-        f.pick(formRow(u"CbZyvNum"_s, 1), 2);
+        pickFormRow(f, 1, {.pacType = 1, .pacName = 4, .pacNum = 2, .zyvName = 3, .zyvNum = 2});
         QCOMPARE(f.app().goukei, 137800u);
         QCOMPARE(f.app().label(kPayback)->text(), years(u"4.2"_s));
 

@@ -33,11 +33,7 @@ private slots:
     {
         AppFixture f;
         // A 20 m x 10 m room traced as a rectangle from (200, 200) to (700, 550).
-        runSteps(f, toDrawingChoice() + QStringList{"press page04Zumen/zumenNashiBtn",
-                                                    "type page06RoomSizeSet/roomSizeYokoTB 20",
-                                                    "type page06RoomSizeSet/roomSizeTateTB 10",
-                                                    "press page06RoomSizeSet/roomSizeOKBtn"});
-        runSteps(f, traceClosedRoom() + QStringList{"press page12WallLine/wallLineOKBtn"});
+        runSteps(f, toPlacement());
         zyv::ProposalApp &app = f.app();
         QVERIFY(app.isPanelShown(QStringLiteral("page13Haichi")));
         QCOMPARE(app.cornerArr.size(), 5);
@@ -97,11 +93,7 @@ private slots:
         QFETCH(int, rotation);
         QFETCH(double, reach);
         AppFixture f;
-        runSteps(f, toDrawingChoice() + QStringList{"press page04Zumen/zumenNashiBtn",
-                                                    "type page06RoomSizeSet/roomSizeYokoTB 20",
-                                                    "type page06RoomSizeSet/roomSizeTateTB 10",
-                                                    "press page06RoomSizeSet/roomSizeOKBtn"});
-        runSteps(f, traceClosedRoom() + QStringList{"press page12WallLine/wallLineOKBtn"});
+        runSteps(f, toPlacement());
         zyv::ProposalApp &app = f.app();
         app.addAir06();
         Clip *fan = app.myAirArr[6].first();

@@ -419,11 +419,7 @@ private slots:
     void fromTheCoverToTheResultTabs()
     {
         AppFixture f;
-        runSteps(f, toDrawingChoice() + QStringList{"press page04Zumen/zumenNashiBtn",
-                                                    "type page06RoomSizeSet/roomSizeYokoTB 20",
-                                                    "type page06RoomSizeSet/roomSizeTateTB 10",
-                                                    "press page06RoomSizeSet/roomSizeOKBtn"});
-        runSteps(f, traceClosedRoom() + QStringList{"press page12WallLine/wallLineOKBtn"});
+        runSteps(f, toPlacement());
         QVERIFY(f.app().isPanelShown(QStringLiteral("page13Haichi")));
         zyv::ProposalApp &app = f.app();
         const QList<QPointF> spots = {{300, 300}, {600, 300}, {450, 450}};

@@ -182,19 +182,10 @@ void run(AppFixture &f, const QString &step)
 QStringList a3Session()
 {
     const QStringList room = traceClosedRoom();
-    return toDrawingChoice() +
-           QStringList{"press page04Zumen/zumenA3Btn",
-                       "press page05Shukushaku/shukushaku100Btn",
-                       "press page07CameraStart/cameraStartBtn",
-                       "photo",
-                       "drag 30 -20",
-                       "pinch 1.4",
-                       "pinch 40",
-                       "pinch 0.01",
-                       "drag -50 10",
-                       "press page09ZumenFit/zumenFitOKBtn",
-                       "pinch 1.25",
-                       "press page10PosFit/PosOKBtn"} +
+    return toPaperFit() + QStringList{"drag 30 -20", "pinch 1.4",
+                                      "pinch 40",    "pinch 0.01",
+                                      "drag -50 10", "press page09ZumenFit/zumenFitOKBtn",
+                                      "pinch 1.25",  "press page10PosFit/PosOKBtn"} +
            room.mid(0, 3) + QStringList{"back", "back"} + room.mid(1) +
            QStringList{"press page12WallLine/returnBtn", "pinch 0.8",
                        "press page10PosFit/PosOKBtn"} +

@@ -38,10 +38,7 @@ QByteArray uprightJpeg(QSize stored)
 const QStringList kPosition =
     toDrawingChoice() + QStringList{"press page04Zumen/zumenOtherBtn",
                                     "press page07CameraStart/cameraStartBtn", "photo"};
-const QStringList kPaperFit =
-    toDrawingChoice() + QStringList{"press page04Zumen/zumenA3Btn",
-                                    "press page05Shukushaku/shukushaku100Btn",
-                                    "press page07CameraStart/cameraStartBtn", "photo"};
+const QStringList kPaperFit = toPaperFit();
 
 QGraphicsPixmapItem *shownImage(zyv::ProposalApp &app)
 {

@@ -12,10 +12,7 @@ namespace {
 // Up to the tracing screen by the room size, with nothing traced.
 QStringList toTracing()
 {
-    return toDrawingChoice() + QStringList{"press page04Zumen/zumenNashiBtn",
-                                           "type page06RoomSizeSet/roomSizeYokoTB 20",
-                                           "type page06RoomSizeSet/roomSizeTateTB 10",
-                                           "press page06RoomSizeSet/roomSizeOKBtn"};
+    return toDrawingChoice() + typedRoom();
 }
 
 QStringList taps(const QList<QPointF> &points)

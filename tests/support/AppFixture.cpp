@@ -102,4 +102,18 @@ QString tabFor(const QString &path)
     return QStringLiteral("pageTab/BtnSetsudenNatsu");
 }
 
+void pickFormRow(AppFixture &f, int row, const FormRowPicks &picks)
+{
+    const auto pick = [&f, row](const char *prefix, int index) {
+        f.pick(QStringLiteral("setsudenInput/") +
+                   zyv::ProposalApp::rowName(QString::fromLatin1(prefix), row),
+               index);
+    };
+    pick("CbPacType", picks.pacType);
+    pick("CbPacName", picks.pacName);
+    pick("CbPacNum", picks.pacNum);
+    pick("CbZyvName", picks.zyvName);
+    pick("CbZyvNum", picks.zyvNum);
+}
+
 } // namespace zyvtest

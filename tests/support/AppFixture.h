@@ -58,4 +58,13 @@ void settle(AppFixture &f);
 // quotation pick).
 QString tabFor(const QString &path);
 
+// The rows of one line of the estimate form to pick: the air-conditioner's
+// type, model and count, then the fan's model and count.
+struct FormRowPicks
+{
+    int pacType, pacName, pacNum, zyvName, zyvNum;
+};
+// Picks them by finger, in that order, on the form's line row (from 1).
+void pickFormRow(AppFixture &f, int row, const FormRowPicks &picks);
+
 } // namespace zyvtest

@@ -42,11 +42,34 @@ QStringList toDrawingChoice()
             QStringLiteral("press page03Ceil/ceilLowBtn")};
 }
 
+QStringList toPaperFit()
+{
+    return toDrawingChoice() +
+           QStringList{QStringLiteral("press page04Zumen/zumenA3Btn"),
+                       QStringLiteral("press page05Shukushaku/shukushaku100Btn"),
+                       QStringLiteral("press page07CameraStart/cameraStartBtn"),
+                       QStringLiteral("photo")};
+}
+
 QStringList traceClosedRoom()
 {
     return {QStringLiteral("tapAt 203 205"), QStringLiteral("tapAt 705 212"),
             QStringLiteral("tapAt 712 555"), QStringLiteral("tapAt 195 561"),
             QStringLiteral("tapAt 207 198")};
+}
+
+QStringList typedRoom()
+{
+    return {QStringLiteral("press page04Zumen/zumenNashiBtn"),
+            QStringLiteral("type page06RoomSizeSet/roomSizeYokoTB 20"),
+            QStringLiteral("type page06RoomSizeSet/roomSizeTateTB 10"),
+            QStringLiteral("press page06RoomSizeSet/roomSizeOKBtn")};
+}
+
+QStringList toPlacement()
+{
+    return toDrawingChoice() + typedRoom() + traceClosedRoom() +
+           QStringList{QStringLiteral("press page12WallLine/wallLineOKBtn")};
 }
 
 const QStringList &planScreens()

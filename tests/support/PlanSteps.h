@@ -18,9 +18,17 @@ bool waitForPhoto(AppFixture &f);
 
 // From the cover to the drawing choice, with a low ceiling.
 QStringList toDrawingChoice();
+// From the cover, an A3 drawing at 1:100 photographed, to the paper fit screen.
+QStringList toPaperFit();
 // Taps that trace a closed rectangle in the plan area: four corners and the
 // closing tap on the first.
 QStringList traceClosedRoom();
+// From the drawing choice with no drawing: a room typed as 20 m x 10 m, up to
+// the tracing screen.
+QStringList typedRoom();
+// From the cover through that room, traced by traceClosedRoom() and confirmed,
+// to the placement screen.
+QStringList toPlacement();
 
 // The screens of the opening and floor-plan wizard, in stage order.
 const QStringList &planScreens();
