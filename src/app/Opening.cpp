@@ -100,6 +100,8 @@ void ProposalApp::returnTopCancel()
 void ProposalApp::returnTop()
 {
     hidePanel(u"returnTopAlertWindow"_s);
+    // The proposal has ended, as it stands: the next start offers nothing.
+    endKeeping();
     imageLoadMode = false;
     setBarShown(true);
     lineDelete();
@@ -136,8 +138,6 @@ void ProposalApp::returnTop()
     setKeisaiShown(false);
 
     resetScaleBar();
-    // The proposal has ended: the next start offers nothing.
-    endKeeping();
 }
 
 } // namespace zyv

@@ -22,7 +22,8 @@ bool Proposal::sameDocument(const Proposal &o) const
     return changed == o.changed && registration == o.registration && ceilingHigh == o.ceilingHigh &&
            imageLoadMode == o.imageLoadMode && screen == o.screen && form == o.form &&
            quotation == o.quotation && scale == o.scale && photo.sameExceptImage(o.photo) &&
-           hasPhoto() == o.hasPhoto() && room == o.room && walls == o.walls && icons == o.icons;
+           hasPhoto() == o.hasPhoto() && room == o.room && walls == o.walls && icons == o.icons &&
+           ended == o.ended;
 }
 
 namespace {
@@ -251,6 +252,7 @@ QByteArray proposalToJson(const Proposal &p)
         {u"room"_s, roomJson(p.room)},
         {u"walls"_s, wallsJson(p.walls)},
         {u"icons"_s, iconsJson(p.icons)},
+        {u"ended"_s, p.ended},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -412,6 +414,9 @@ ProposalRead proposalFromJson(const QByteArray &json)
         ids.insert(icon.id);
         p.icons.append(icon);
     }
+
+    // Documents of the first format have no end recorded.
+    p.ended = root.contains(u"ended"_s) && r.flag(root, u"ended"_s);
 
     if (!r.error.isEmpty()) {
         read.error = r.error;

@@ -18,8 +18,10 @@
 
 namespace zyv {
 
-// The format of the kept document; a newer one is refused.
-inline constexpr int kProposalFormat = 1;
+// The format of the kept document; a newer one is refused. Format 2 names the
+// photo's own file (the first format's is always "photo.jpg") and records the
+// end of the work.
+inline constexpr int kProposalFormat = 2;
 
 struct ProposalRegistration
 {
@@ -167,6 +169,8 @@ struct Proposal
     ProposalRoom room;
     ProposalWalls walls;
     QList<ProposalIcon> icons;
+    // The user ended the work: it is never offered again.
+    bool ended = false;
 
     bool hasPhoto() const { return !photo.image.isNull(); }
     // Equal in everything the document holds (the photo by presence).

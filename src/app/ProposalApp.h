@@ -283,6 +283,8 @@ public:
     void resumeWork();
     void startAfresh();
     void returnResumeErrorWindow();
+    // keepErrorWindow: a write of the work in progress failed; OK tries again.
+    void returnKeepErrorWindow();
     // Writes the proposal now if a change waits for its write (the timer does this
     // within a second of the change).
     void keepNow();
@@ -589,6 +591,8 @@ private:
     void offerResume();
     void startKeeping();
     void endKeeping();
+    // A write of the work in progress ended: how, and the error number of its failure.
+    void keepWritten(bool ok, int osError);
     void proposalChanged();
     // A model field that follows one property of an item (see followItem); a
     // change is written like any other.
@@ -624,6 +628,8 @@ private:
     bool m_keepPending = false;
     bool m_photoDirty = false;
     bool m_restoring = false;
+    // The last write failed and keepErrorWindow has told of it.
+    bool m_keepFailed = false;
     // A quit asked for while an export ran, to be asked once it has ended.
     bool m_quitAfterExport = false;
 

@@ -1,9 +1,14 @@
 // Keeps the proposal in progress in one folder: the document and, when there
-// is one, the held photo. Writes run one after another on a worker thread, so
-// that encoding the photo never holds up a touch.
+// is one, the held photo, in a file of its own name that the document names.
+// Writes run one after another on a worker thread, so that encoding the photo
+// never holds up a touch. A write counts only when every call of it succeeded:
+// each file is written beside its place, synced, renamed into place, and the
+// folder synced, so that after a kill or a power cut the folder holds the last
+// whole write or the one before it, never a mix of the two.
 #pragma once
 
 #include "app/Proposal.h"
+#include "platform/Files.h"
 
 #include <QDateTime>
 #include <QMutex>
@@ -11,7 +16,9 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <functional>
 
+class QObject;
 class QThread;
 
 namespace zyv {
@@ -19,14 +26,20 @@ namespace zyv {
 class ProposalStore
 {
 public:
-    // folder is the data folder; the proposal is kept in a folder inside it.
-    explicit ProposalStore(const QString &dataFolder);
+    // dataFolder is the data folder; the proposal is kept in a folder inside it.
+    // files carry out the writes (the machine's own calls when none is given).
+    explicit ProposalStore(const QString &dataFolder, Files *files = nullptr);
     // Waits for the writes in flight: a closed window keeps what was queued.
     ~ProposalStore();
 
     QString folder() const { return m_folder; }
     QString documentPath() const;
+    // The photo file the kept document names; empty when it names none.
     QString photoPath() const;
+    // Beside the folder: the documents in it that no start may offer, because
+    // the user ended them or they were reported damaged, and they could not be
+    // removed or moved aside.
+    QString notOfferedPath() const;
 
     struct Loaded
     {
@@ -34,24 +47,45 @@ public:
         {
             None, // nothing is kept
             Ok,
-            Bad, // a document is there but cannot be restored
+            Bad,   // a document is there but cannot be restored
+            Ended, // the user ended it; it is never offered
         };
         Status status = Status::None;
         Proposal proposal;
         QString error;
+        // A bad document that was reported at an earlier start already.
+        bool reported = false;
     };
     // Reads what the last run kept (photo included). Runs at start-up only.
-    Loaded load() const;
+    Loaded load();
 
-    // Queues a write of the document, and of the photo when withPhoto (the
-    // photo file is removed when the proposal holds none). A write still waiting
+    // How a write of the proposal in progress went: the error number of the
+    // failed call (0 when there was none to give), and a text for the log.
+    struct Written
+    {
+        bool ok = true;
+        int osError = 0;
+        QString error;
+    };
+    // After each write of write(), report runs on the context's thread. The
+    // context must outlive the store.
+    void reportTo(QObject *context, std::function<void(const Written &)> report);
+
+    // Queues a write of the document, and of the photo when withPhoto (or when
+    // the proposal's photo has not reached the disk yet). A write still waiting
     // for the worker is replaced by the newer one, so a slow disk never piles
     // up writes.
     void write(const Proposal &proposal, bool withPhoto);
+    // The user ended the proposal: its document is written once more saying so
+    // (never to be offered), then the kept files are removed. Where neither
+    // can be done, the document is named in notOfferedPath.
+    void end(const Proposal &proposal);
     // Queues the removal of the kept proposal.
     void discard();
-    // Renames the kept files aside with ".bad-" and the given time stamp; nothing
-    // is deleted. Returns the new document path.
+    // Renames the kept files aside with ".bad-" and the given time stamp;
+    // nothing is deleted. Returns the new document path, empty when the
+    // document could not be moved (it is then named in notOfferedPath, so
+    // that it is reported once).
     QString moveAside(const QDateTime &when);
     // Blocks until every queued write and removal has run.
     void waitForWrites();
@@ -64,10 +98,22 @@ public:
 
 private:
     void drain(quint64 generation);
-    void writeNow(const QByteArray &document, const QImage &photo, bool withPhoto, bool hasPhoto);
-    void discardNow();
+    Written writeNow(const Proposal &proposal, bool withPhoto);
+    void endNow(const Proposal &proposal);
+    // Removes the kept files; true when no document is left.
+    bool discardNow();
+    int makeFolder();
+    // Writes a file beside path, syncs it, renames it into place and syncs the folder.
+    int writeDurably(const QString &path, const QByteArray &bytes);
+    QString nextPhotoName() const;
+    void removePhotosExcept(const QString &named);
+    // A document's mark in notOfferedPath ("ended", "damaged"), empty when it has none.
+    QString notOfferedMark(const QByteArray &identity) const;
+    void markNotOffered(const QString &mark, const QByteArray &identity);
 
+    QString m_dataFolder;
     QString m_folder;
+    Files *m_files;
     QThreadPool m_pool;
     std::atomic<int> m_writes = 0;
     mutable QMutex m_mutex;
@@ -79,8 +125,12 @@ private:
     bool m_taskQueued = false;
     quint64 m_generation = 0;
     bool m_photoOwed = false;
+    // The photo file the document on disk names.
+    QString m_keptPhoto;
     QThread *m_lastWriter = nullptr;
     QString m_lastError;
+    QObject *m_reportContext = nullptr;
+    std::function<void(const Written &)> m_report;
 };
 
 } // namespace zyv

@@ -6,8 +6,10 @@
 #include "design/Screens.h"
 #include "estimate/CountTransfer.h"
 #include "layout/EquipmentIcon.h"
+#include "output/ExportNames.h"
 #include "plan/RoomFit.h"
 
+#include <QFileDevice>
 #include <QGraphicsRectItem>
 #include <QLineEdit>
 #include <QPen>
@@ -103,9 +105,11 @@ void ProposalApp::startWorkInProgress()
 {
     hidePanel(u"resumeWindow"_s);
     hidePanel(u"resumeErrorWindow"_s);
+    hidePanel(u"keepErrorWindow"_s);
     onPress(u"resumeWindow/resumeOkBtn"_s, &ProposalApp::resumeWork);
     onPress(u"resumeWindow/resumeCancelBtn"_s, &ProposalApp::startAfresh);
     onPress(u"resumeErrorWindow/BtnResumeErrorOK"_s, &ProposalApp::returnResumeErrorWindow);
+    onPress(u"keepErrorWindow/BtnKeepErrorOK"_s, &ProposalApp::returnKeepErrorWindow);
     followTypedTexts();
     m_proposal.screen.footerX = copyRightX;
     // The plan layers stand where the layout puts them until a handler moves them.
@@ -115,8 +119,11 @@ void ProposalApp::startWorkInProgress()
     followScale();
     followPhoto();
     followRoom();
-    if (m_platform.data)
+    if (m_platform.data) {
         m_store = std::make_unique<ProposalStore>(m_platform.data->path());
+        m_store->reportTo(
+            this, [this](const ProposalStore::Written &w) { keepWritten(w.ok, w.osError); });
+    }
     offerResume();
 }
 
@@ -135,12 +142,19 @@ void ProposalApp::offerResume()
     ProposalStore::Loaded loaded = m_store->load();
     if (loaded.status == ProposalStore::Loaded::Status::None)
         return;
+    if (loaded.status == ProposalStore::Loaded::Status::Ended) {
+        // Left by a removal that failed: it goes now if it can.
+        m_store->discard();
+        return;
+    }
     if (loaded.status == ProposalStore::Loaded::Status::Bad) {
         // Nothing is lost: the files go aside under another name, and the start goes on.
         const QString moved = m_store->moveAside(m_platform.clock->now());
         qWarning("kept work could not be restored (%s); moved to %s", qPrintable(loaded.error),
-                 qPrintable(moved));
-        showPanel(u"resumeErrorWindow"_s);
+                 moved.isEmpty() ? "nowhere, it stays" : qPrintable(moved));
+        // One that could not be moved was told of at an earlier start.
+        if (!loaded.reported)
+            showPanel(u"resumeErrorWindow"_s);
         return;
     }
     m_offered = std::move(loaded.proposal);
@@ -156,15 +170,39 @@ void ProposalApp::returnResumeErrorWindow()
     hidePanel(u"resumeErrorWindow"_s);
 }
 
+void ProposalApp::returnKeepErrorWindow()
+{
+    hidePanel(u"keepErrorWindow"_s);
+    // The user may have made room or changed the settings: try again at once.
+    proposalChanged();
+}
+
+void ProposalApp::keepWritten(bool ok, int osError)
+{
+    if (ok) {
+        m_keepFailed = false;
+        return;
+    }
+    // Told once, until a write has succeeded again; nothing to tell of work
+    // that has ended since.
+    if (std::exchange(m_keepFailed, true) || !m_keeping)
+        return;
+    const QString shown =
+        design::keepErrorMessage(exportFailure(osError, QFileDevice::UnspecifiedError, {}).fault);
+    for (const QString &message : design::keepErrorMessages())
+        node(u"keepErrorWindow/"_s + message)->setVisible(message == shown);
+    showPanel(u"keepErrorWindow"_s);
+}
+
 void ProposalApp::startAfresh()
 {
     hidePanel(u"resumeWindow"_s);
-    // Only the offered proposal is discarded here, never one in progress.
+    // Only the offered proposal is ended here, never one in progress.
     if (!std::exchange(m_offerPending, false))
         return;
-    m_offered = {};
     if (m_store)
-        m_store->discard();
+        m_store->end(m_offered);
+    m_offered = {};
 }
 
 void ProposalApp::resumeWork()
@@ -220,7 +258,7 @@ void ProposalApp::endKeeping()
     m_keeping = false;
     m_keepPending = false;
     if (m_store)
-        m_store->discard();
+        m_store->end(m_proposal);
 }
 
 void ProposalApp::proposalChanged()

@@ -82,6 +82,11 @@ const WindowText &windowText(const QString &name);
 // The same, naming the given folders wherever the wording names 「Download」.
 WindowText windowText(const QString &name, const QStringList &imageFolders);
 
+// The message clips of keepErrorWindow, one for each cause, and the one
+// that tells of a failure of the given kind.
+const QStringList &keepErrorMessages();
+QString keepErrorMessage(ExportFault fault);
+
 // The lines of the window that offers the kept proposal: its customer and
 // when it was last changed.
 QString resumeClientText(const QString &clientName);

@@ -123,6 +123,16 @@ const QList<WindowText> &windowTexts()
         card(
             u"resumeErrorWindow"_s, u"前回の作業を復元できませんでした"_s,
             u"作成途中のデータを読み込めなかったため、\n新しく始めます。読み込めなかったデータは\n消さずに別の名前で残してあります。"_s),
+        // keepErrorWindow: one of the three texts, by the cause of the failed write.
+        card(
+            u"keepErrorNoSpace"_s, u"作業内容を保存できません"_s,
+            u"端末の空き容量が足りません。\n不要なファイルを削除してから OK を押すと、\nもう一度保存します。保存できないまま終了すると、\n作成中の提案書は次回に続けられません。"_s),
+        card(
+            u"keepErrorNoPermission"_s, u"作業内容を保存できません"_s,
+            u"データの保存先に書き込む許可がありません。\n端末の設定を確かめてから OK を押すと、\nもう一度保存します。保存できないまま終了すると、\n作成中の提案書は次回に続けられません。"_s),
+        card(
+            u"keepErrorOther"_s, u"作業内容を保存できません"_s,
+            u"保存中にエラーが起きました。\n端末の状態を確かめてから OK を押すと、\nもう一度保存します。保存できないまま終了すると、\n作成中の提案書は次回に続けられません。"_s),
         // quitWindow: its title, and one of the two texts, by what becomes of the work.
         card(
             u"quitLost"_s, u"終了しますか？"_s,
@@ -176,6 +186,27 @@ QString messageText(const QString &clipName)
 QString messageTitle(const QString &clipName)
 {
     return windowText(clipName).title;
+}
+
+const QStringList &keepErrorMessages()
+{
+    static const QStringList names = {u"keepErrorNoSpace"_s, u"keepErrorNoPermission"_s,
+                                      u"keepErrorOther"_s};
+    return names;
+}
+
+QString keepErrorMessage(ExportFault fault)
+{
+    switch (fault) {
+    case ExportFault::NoSpace:
+        return u"keepErrorNoSpace"_s;
+    case ExportFault::NoPermission:
+        return u"keepErrorNoPermission"_s;
+    case ExportFault::NameTooLong:
+    case ExportFault::Other:
+        break;
+    }
+    return u"keepErrorOther"_s;
 }
 
 QString resumeClientText(const QString &clientName)
@@ -302,6 +333,18 @@ void cardMessage(StageBuilder &b, Clip *card, const QString &name)
     hiddenMessage(b, card, name, windowText(name), theme::inkMuted);
 }
 
+// Says that the work in progress could not be kept, why, and what to do; the
+// controller shows the text of the cause.
+void buildKeepErrorWindow(StageBuilder &b)
+{
+    Clip *card = nullptr;
+    b.window(u"keepErrorWindow"_s, QSizeF(660, 340), z::Windows, &card);
+    card->setPainter(windowCard({}, alertIcon(theme::amber)));
+    for (const QString &name : keepErrorMessages())
+        cardMessage(b, card, name);
+    b.button(card, u"BtnKeepErrorOK"_s, QRectF(392, 246, 230, 64), ButtonKind::Primary, u"OK"_s);
+}
+
 // The placed kinds that the estimate form has no row for; tbLeftOutKinds lists them.
 void buildLeftOutWindow(StageBuilder &b)
 {
@@ -418,6 +461,7 @@ void buildWindows(StageBuilder &b)
     buildErrorWindow(b);
     buildResumeWindow(b);
     buildResumeErrorWindow(b);
+    buildKeepErrorWindow(b);
     buildLeftOutWindow(b);
     buildQuitWindow(b);
     twoButtonWindow(b, u"updateAlertWindow"_s, z::UpdateWindow, questionIcon(theme::mint),

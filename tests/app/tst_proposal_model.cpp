@@ -118,9 +118,10 @@ private slots:
         QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\x00\x00garbage", 18);
         QTest::newRow("an array") << QByteArray("[1, 2, 3]");
         QTest::newRow("no format") << replaced(good, "\"format\"", "\"fmt\"");
-        QTest::newRow("newer format") << replaced(
-            good, "\"format\": 1", "\"format\": " + QByteArray::number(kProposalFormat + 1));
-        QTest::newRow("format as text") << replaced(good, "\"format\": 1", "\"format\": \"1\"");
+        const QByteArray format = "\"format\": " + QByteArray::number(kProposalFormat);
+        QTest::newRow("newer format")
+            << replaced(good, format, "\"format\": " + QByteArray::number(kProposalFormat + 1));
+        QTest::newRow("format as text") << replaced(good, format, "\"format\": \"1\"");
         QTest::newRow("a section missing") << replaced(good, "\"walls\"", "\"wall\"");
         QTest::newRow("a wrong type")
             << replaced(good, "\"ceilingHigh\": true", "\"ceilingHigh\": 1");

@@ -2,6 +2,7 @@
 // application ended without a reset, and a new one on the same data folder
 // that offers it, brings it back exactly, or starts afresh; damaged documents;
 // the reset and the mail prompt that end it; writes off the GUI thread.
+#include "FileFaults.h"
 #include "PlanSteps.h"
 #include "StagedIcons.h"
 #include "app/ProposalStore.h"
@@ -628,8 +629,13 @@ private slots:
         QVERIFY(!app.node(u"quitWindow/quitKept"_s)->isVisible());
         f.press(u"quitWindow/BtnQuitCancel"_s);
 
+        // It says so at once.
+        QVERIFY(app.isPanelShown(u"keepErrorWindow"_s));
+        QVERIFY(app.node(u"keepErrorWindow/keepErrorOther"_s)->isVisible());
+
         // Once the folder can be made, the next change is written and kept.
         QVERIFY(QFile::remove(folder));
+        f.press(u"keepErrorWindow/BtnKeepErrorOK"_s);
         f.press(u"page04Zumen/zumenNashiBtn"_s);
         settle(f);
         QVERIFY(app.proposalStore()->lastError().isEmpty());
@@ -649,21 +655,24 @@ private slots:
                                                     "press page05Shukushaku/shukushaku100Btn"});
         settle(f);
         ProposalApp &app = f.app();
-        const QString photo = app.proposalStore()->photoPath();
-        // A folder where the photo should go: its write fails.
-        QVERIFY(QDir().mkpath(photo + u"/in-the-way"_s));
-        runSteps(f, {"press page07CameraStart/cameraStartBtn", "photo"});
-        settle(f);
-        QVERIFY(!app.proposalStore()->lastError().isEmpty());
-        QVERIFY(!app.keepsWorkInProgress());
+        QVERIFY(app.proposalStore()->photoPath().isEmpty());
+        {
+            // Room for the document, not for the photo: its write fails.
+            const qint64 size = QFileInfo(app.proposalStore()->documentPath()).size();
+            FileSizeLimit limit(size + 16 * 1024);
+            runSteps(f, {"press page07CameraStart/cameraStartBtn", "photo"});
+            settle(f);
+            QVERIFY(!app.proposalStore()->lastError().isEmpty());
+            QVERIFY(!app.keepsWorkInProgress());
+            QVERIFY(app.proposalStore()->photoPath().isEmpty());
+        }
 
         // The next change that is written carries the photo, though the photo
         // itself did not change.
-        QVERIFY(QDir(photo).removeRecursively());
         app.onZoom(1.1);
         settle(f);
         QVERIFY(app.keepsWorkInProgress());
-        QVERIFY(QFileInfo(photo).isFile());
+        QVERIFY(QFileInfo(app.proposalStore()->photoPath()).isFile());
         f.restart();
         QVERIFY(!f.app().isPanelShown(u"resumeErrorWindow"_s));
         f.press(u"resumeWindow/resumeOkBtn"_s);

@@ -91,6 +91,8 @@ void settle(AppFixture &f)
     f.platform().clock.advance(1000);
     if (zyv::ProposalStore *store = f.app().proposalStore())
         store->waitForWrites();
+    // How the writes went reaches the application.
+    QCoreApplication::sendPostedEvents(&f.app());
 }
 
 QString tabFor(const QString &path)

@@ -51,7 +51,8 @@ private:
     StageDriver m_driver;
 };
 
-// Lets the debounce timer run and the kept proposal's writes finish.
+// Lets the debounce timer run and the kept proposal's writes finish, and their
+// outcome reach the application.
 void settle(AppFixture &f);
 
 // The result tab that shows the panel of a path (a form row, a set-point, a

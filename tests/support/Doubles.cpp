@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
 #include <QPainter>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace zyvtest {
 
@@ -141,6 +144,101 @@ QImage planDrawing(QSize size)
     p.drawText(QRectF(at(0.66, 0.88), at(0.96, 0.96)), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("平面図 S=1/100"));
     return image;
+}
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString nameOf(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+} // namespace
+
+bool RecordingFiles::record(const QString &call)
+{
+    QMutexLocker lock(&m_mutex);
+    m_calls.append(call);
+    return dieAt < 0 || m_calls.size() <= dieAt;
+}
+
+int RecordingFiles::create(const QString &path, int &fd)
+{
+    if (!record(u"create "_s + nameOf(path)))
+        return EIO;
+    const int error = PosixFiles::create(path, fd);
+    if (!error) {
+        QMutexLocker lock(&m_mutex);
+        m_names.insert(fd, nameOf(path));
+    }
+    return error;
+}
+
+int RecordingFiles::write(int fd, const QByteArray &bytes)
+{
+    QString name;
+    {
+        QMutexLocker lock(&m_mutex);
+        name = m_names.value(fd);
+    }
+    return record(u"write "_s + name) ? PosixFiles::write(fd, bytes) : EIO;
+}
+
+int RecordingFiles::sync(int fd)
+{
+    QString name;
+    {
+        QMutexLocker lock(&m_mutex);
+        name = m_names.value(fd);
+    }
+    return record(u"sync "_s + name) ? PosixFiles::sync(fd) : EIO;
+}
+
+int RecordingFiles::close(int fd)
+{
+    QString name;
+    {
+        QMutexLocker lock(&m_mutex);
+        name = m_names.take(fd);
+    }
+    // A killed process's descriptors are closed all the same.
+    const int error = PosixFiles::close(fd);
+    return record(u"close "_s + name) ? error : EIO;
+}
+
+int RecordingFiles::rename(const QString &from, const QString &to)
+{
+    return record(u"rename "_s + nameOf(from) + u' ' + nameOf(to)) ? PosixFiles::rename(from, to)
+                                                                   : EIO;
+}
+
+int RecordingFiles::syncFolder(const QString &folder)
+{
+    return record(u"syncFolder "_s + nameOf(folder)) ? PosixFiles::syncFolder(folder) : EIO;
+}
+
+int RecordingFiles::remove(const QString &path)
+{
+    return record(u"remove "_s + nameOf(path)) ? PosixFiles::remove(path) : EIO;
+}
+
+int RecordingFiles::makeFolder(const QString &path)
+{
+    return record(u"makeFolder "_s + nameOf(path)) ? PosixFiles::makeFolder(path) : EIO;
+}
+
+QStringList RecordingFiles::calls() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_calls;
+}
+
+void RecordingFiles::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    m_calls.clear();
 }
 
 } // namespace zyvtest

@@ -1,11 +1,15 @@
 // Test doubles of the platform services.
 #pragma once
 
+#include "platform/Files.h"
 #include "platform/Platform.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
+#include <QMutex>
 #include <QPointer>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -164,6 +168,35 @@ private:
         std::function<void()> done;
     };
     QList<Job> m_jobs;
+};
+
+// The machine's file calls, each recorded as "call name" with the file's
+// name alone ("sync proposal.json.tmp", "rename photo-1.jpg.tmp photo-1.jpg",
+// "syncFolder proposal-in-progress"). From the call numbered dieAt on (from
+// 0), nothing is done and every call fails, as if the process had been killed
+// at that moment.
+class RecordingFiles : public zyv::PosixFiles
+{
+public:
+    int create(const QString &path, int &fd) override;
+    int write(int fd, const QByteArray &bytes) override;
+    int sync(int fd) override;
+    int close(int fd) override;
+    int rename(const QString &from, const QString &to) override;
+    int syncFolder(const QString &folder) override;
+    int remove(const QString &path) override;
+    int makeFolder(const QString &path) override;
+
+    QStringList calls() const;
+    void clear();
+    int dieAt = -1;
+
+private:
+    // Records the call; false when the process counts as dead.
+    bool record(const QString &call);
+    mutable QMutex m_mutex;
+    QStringList m_calls;
+    QHash<int, QString> m_names;
 };
 
 struct FakePlatform
