@@ -76,6 +76,9 @@ private slots:
         QTest::addColumn<Proposal>("proposal");
         Proposal empty;
         empty.changed = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
+        // As the application has it once registered: on a screen, the bar at home.
+        empty.screen.shown = {u"page03Ceil"_s};
+        empty.scale.barWidth = 110;
         QTest::newRow("just registered") << empty;
         QTest::newRow("everything set") << fullProposal();
         Proposal noWalls = fullProposal();
