@@ -398,9 +398,8 @@ ProposalRead proposalFromJson(const QByteArray &json)
     p.form.estimated = r.flag(form, u"estimated"_s);
 
     const QJsonObject quote = r.object(root, u"quotation"_s);
-    const QList<int> buzai =
-        r.intList(quote, u"buzaiCounts"_s, qsizetype(p.quotation.buzaiCounts.size()), 0,
-                  kBuzaiRows - 1);
+    const QList<int> buzai = r.intList(
+        quote, u"buzaiCounts"_s, qsizetype(p.quotation.buzaiCounts.size()), 0, kBuzaiRows - 1);
     if (buzai.size() != qsizetype(p.quotation.buzaiCounts.size()))
         r.fail(u"buzaiCounts"_s);
     else
@@ -440,8 +439,8 @@ ProposalRead proposalFromJson(const QByteArray &json)
     p.photo.imageScale = r.positive(photo, u"imageScale"_s, kMaxPhotoScale);
     p.photo.holderPos = r.pointAt(photo, u"holderPos"_s, photoPlane);
     // Without a photo the size is an invalid one, -1 x -1.
-    const QPointF size = r.pointAt(photo, u"layerSize"_s,
-                                   QRectF(-1, -1, kMaxPhotoCoordinate + 1, kMaxPhotoCoordinate + 1));
+    const QPointF size = r.pointAt(
+        photo, u"layerSize"_s, QRectF(-1, -1, kMaxPhotoCoordinate + 1, kMaxPhotoCoordinate + 1));
     p.photo.layerSize = QSizeF(size.x(), size.y());
     p.photo.layerAnchor = r.pointAt(photo, u"layerAnchor"_s, photoPlane);
     p.photo.layerPos = r.pointAt(photo, u"layerPos"_s, photoPlane);
@@ -497,12 +496,11 @@ ProposalRead proposalFromJson(const QByteArray &json)
         const QList<double> bands = r.numbers(r.array(o, u"bands"_s, 4), 4, u"bands"_s);
         if (bands.size() == 4)
             for (std::size_t k = 0; k < icon.bands.size(); ++k)
-                icon.bands[k] =
-                    r.checked(bands[qsizetype(k)], u"bands"_s, 0, kMaxAirflowLength);
+                icon.bands[k] = r.checked(bands[qsizetype(k)], u"bands"_s, 0, kMaxAirflowLength);
         icon.cutShown = r.flag(o, u"cutShown"_s);
         // Documents of the first release have no ids: the icons are numbered in order.
-        icon.id = o.contains(u"id"_s) ? r.integer(o, u"id"_s, 1, kMaxIconId)
-                                      : int(p.icons.size()) + 1;
+        icon.id =
+            o.contains(u"id"_s) ? r.integer(o, u"id"_s, 1, kMaxIconId) : int(p.icons.size()) + 1;
         if (ids.contains(icon.id))
             r.fail(u"id"_s);
         ids.insert(icon.id);

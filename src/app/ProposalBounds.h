@@ -11,8 +11,6 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <limits>
-
 namespace zyv::bounds {
 
 // The document file, checked before it is read: a real one is some tens of KiB
@@ -24,8 +22,9 @@ inline constexpr qint64 kMaxDocumentBytes = 4 * 1024 * 1024;
 inline constexpr int kMaxIcons = 100;
 inline constexpr int kFanKinds = 8;
 inline constexpr int kPacKinds = 5;
-// Ids count up with every icon added; the next id must stay an int.
-inline constexpr int kMaxIconId = std::numeric_limits<int>::max() - 1;
+// Ids count up with every icon added in a session and go on after a resume:
+// far more than any session adds, and far from the end of an int.
+inline constexpr int kMaxIconId = 1'000'000'000;
 
 // Wall corners: one a tap on the tracing surface, which has no limit of its
 // own; far more than any traced room, and few enough that the airflow cut

@@ -1,4 +1,5 @@
 #include "app/ProposalStore.h"
+#include "app/ProposalBounds.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -57,7 +58,13 @@ ProposalStore::Loaded ProposalStore::load() const
         loaded.error = file.errorString();
         return loaded;
     }
-    ProposalRead read = proposalFromJson(file.readAll());
+    // A huge file is refused before it is read: the parser alone would exhaust memory.
+    const QByteArray json = file.read(bounds::kMaxDocumentBytes + 1);
+    if (json.size() > bounds::kMaxDocumentBytes) {
+        loaded.error = u"larger than a proposal document (%1 bytes)"_s.arg(file.size());
+        return loaded;
+    }
+    ProposalRead read = proposalFromJson(json);
     if (!read.proposal) {
         loaded.error = read.error;
         return loaded;
