@@ -85,6 +85,40 @@ QJsonArray icons(const QJsonObject &icon, int n)
     return a;
 }
 
+
+QByteArray keptDocument(AppFixture &f)
+{
+    settle(f);
+    QFile file(f.app().proposalStore()->documentPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// With ZYV_SEED_CORPUS set to a folder, writes real kept documents into it as
+// seeds of the reader's fuzz target: just registered, a photographed drawing,
+// the placement screen of f, and the result tabs after it.
+void writeSeeds(AppFixture &placement)
+{
+    const QString folder = qEnvironmentVariable("ZYV_SEED_CORPUS");
+    if (folder.isEmpty())
+        return;
+    const auto write = [&](const QString &name, const QByteArray &json) {
+        QFile seed(QDir(folder).filePath(name + u".json"_s));
+        QVERIFY(seed.open(QIODevice::WriteOnly));
+        seed.write(QJsonDocument::fromJson(json).toJson(QJsonDocument::Compact));
+    };
+    write(u"placement"_s, keptDocument(placement));
+    placement.press(u"page13Haichi/haichiOKBtn"_s);
+    write(u"result-tabs"_s, keptDocument(placement));
+    AppFixture registered;
+    runSteps(registered, toDrawingChoice());
+    write(u"registered"_s, keptDocument(registered));
+    AppFixture photo;
+    runSteps(photo, toPaperFit());
+    write(u"paper-fit-photo"_s, keptDocument(photo));
+}
+
 } // namespace
 
 class TestHostileDocument : public QObject
@@ -103,20 +137,11 @@ private slots:
         runSteps(f, toPlacement());
         f.tap(u"page13Haichi/addAir03Btn"_s);
         f.tap(u"page13Haichi/addPac02Btn"_s);
-        settle(f);
-        QFile file(f.app().proposalStore()->documentPath());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        m_realBytes = file.readAll();
+        m_realBytes = keptDocument(f);
         m_real = QJsonDocument::fromJson(m_realBytes).object();
         QCOMPARE(m_real.value(u"icons"_s).toArray().size(), 2);
         QVERIFY(m_real.value(u"walls"_s).toObject().value(u"corners"_s).toArray().size() >= 4);
-        // Seeds for the fuzz target of the reader (tools/fuzz-proposal).
-        const QString seeds = qEnvironmentVariable("ZYV_SEED_CORPUS");
-        if (!seeds.isEmpty()) {
-            QFile seed(QDir(seeds).filePath(u"placement.json"_s));
-            QVERIFY(seed.open(QIODevice::WriteOnly));
-            seed.write(QJsonDocument(m_real).toJson(QJsonDocument::Compact));
-        }
+        writeSeeds(f);
     }
 
     void refusedWholeAndTheStartGoesOn_data()
