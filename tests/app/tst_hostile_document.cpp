@@ -6,6 +6,7 @@
 #include "PlanSteps.h"
 #include "app/ProposalBounds.h"
 #include "app/ProposalStore.h"
+#include "design/IconArtwork.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,7 +86,6 @@ QJsonArray icons(const QJsonObject &icon, int n)
     return a;
 }
 
-
 QByteArray keptDocument(AppFixture &f)
 {
     settle(f);
@@ -142,6 +142,37 @@ private slots:
         QCOMPARE(m_real.value(u"icons"_s).toArray().size(), 2);
         QVERIFY(m_real.value(u"walls"_s).toObject().value(u"corners"_s).toArray().size() >= 4);
         writeSeeds(f);
+    }
+
+    // The bounds are the application's own: every name it keeps is known, and
+    // every list and length it makes fits.
+    void boundsAgreeWithTheApplication()
+    {
+        AppFixture f;
+        const zyv::ProposalApp &app = f.app();
+        for (const QString &path : zyv::ProposalApp::keptDropDownPaths())
+            QVERIFY2(bounds::isKnownPickPath(path) || path.startsWith(u"ctnMitsumori/"_s),
+                     qPrintable(path));
+        for (const QString &path : app.proposal().form.picks.keys())
+            QVERIFY2(bounds::isKnownPickPath(path), qPrintable(path));
+        for (const QString &path : app.proposal().form.addButtons.keys())
+            QVERIFY2(bounds::isKnownAddButtonPath(path), qPrintable(path));
+        for (const QString &path : zyv::ProposalApp::keptTextInputPaths())
+            QVERIFY2(bounds::isKnownDraftPath(path) || path.startsWith(u"page02Registration/"_s),
+                     qPrintable(path));
+        for (const QString &panel : app.proposal().screen.shown)
+            QVERIFY2(bounds::isKnownPanel(panel), qPrintable(panel));
+        const zyv::Catalogue &c = app.catalogue;
+        QCOMPARE(c.InverterNameArray.size(), bounds::kInverterRows);
+        QCOMPARE(c.NumArray.size(), bounds::kBuzaiRows);
+        for (const zyv::ItemList &list :
+             {c.PacTypeArray, c.ZyvNameArray, c.PacNumArray, c.ZyvNumArray, c.ZyvHzArray01,
+              c.TempArrayNatsu, c.TempArrayFuyu})
+            QVERIFY(list.size() <= bounds::kMaxListRows);
+        for (const zyv::ItemList &list : c.PacNameArray)
+            QVERIFY(list.size() <= bounds::kMaxListRows);
+        for (int kind = 1; kind <= bounds::kFanKinds; ++kind)
+            QVERIFY(zyv::art::icons::fanReach(kind) <= bounds::kMaxAirflowLength / 2);
     }
 
     void refusedWholeAndTheStartGoesOn_data()

@@ -1,7 +1,7 @@
 // The proposal document: a round trip keeps everything, and anything that is
 // not a whole document of a known format is refused.
-#include "app/Proposal.h"
 #include "ProposalInvariants.h"
+#include "app/Proposal.h"
 #include "app/ProposalStore.h"
 
 #include <QDir>
@@ -195,11 +195,22 @@ private slots:
             QVERIFY2(proposalFromJson(seeds.last()).proposal, qPrintable(name));
         }
         QVERIFY(seeds.size() >= 3);
-        const QList<QByteArray> numbers = {"0", "-1", "1e308", "-1e308", "1e400", "1e20",
-                                           "0.5", "101", "1001", "2147483648", "-0", "3"};
-        const QList<QByteArray> pieces = {"{", "}", "[", "]", ",", ":", "\"", "null", "true",
-                                          "[[1,2],", "{\"index\":0,\"rows\":1},", "\"\\u0000\"",
-                                          "\"page99\"", "\"container3\","};
+        const QList<QByteArray> numbers = {"0",   "-1",  "1e308", "-1e308",     "1e400", "1e20",
+                                           "0.5", "101", "1001",  "2147483648", "-0",    "3"};
+        const QList<QByteArray> pieces = {"{",
+                                          "}",
+                                          "[",
+                                          "]",
+                                          ",",
+                                          ":",
+                                          "\"",
+                                          "null",
+                                          "true",
+                                          "[[1,2],",
+                                          "{\"index\":0,\"rows\":1},",
+                                          "\"\\u0000\"",
+                                          "\"page99\"",
+                                          "\"container3\","};
         const QRegularExpression number(u"-?[0-9][0-9.eE+-]*"_s);
         QRandomGenerator random(20261225);
         int accepted = 0;

@@ -38,11 +38,30 @@ inline QString readerFault(const QByteArray &input)
     };
     const ProposalScale &s = p.scale;
     const ProposalPhoto &ph = p.photo;
-    if (!finite({s.num, s.base10m, s.barX, s.barWidth, s.leftBallX, s.rightBallX, s.mark0X,
-                 s.mark10X, s.paperFitZoom, ph.imageScale, ph.holderPos.x(), ph.holderPos.y(),
-                 ph.layerSize.width(), ph.layerSize.height(), ph.layerPos.x(), ph.layerPos.y(),
-                 ph.layerAnchor.x(), ph.layerAnchor.y(), ph.layerScale, ph.maskOpacity,
-                 p.screen.footerX, p.room.rect.x(), p.room.rect.width(), p.room.widthLabelY,
+    if (!finite({s.num,
+                 s.base10m,
+                 s.barX,
+                 s.barWidth,
+                 s.leftBallX,
+                 s.rightBallX,
+                 s.mark0X,
+                 s.mark10X,
+                 s.paperFitZoom,
+                 ph.imageScale,
+                 ph.holderPos.x(),
+                 ph.holderPos.y(),
+                 ph.layerSize.width(),
+                 ph.layerSize.height(),
+                 ph.layerPos.x(),
+                 ph.layerPos.y(),
+                 ph.layerAnchor.x(),
+                 ph.layerAnchor.y(),
+                 ph.layerScale,
+                 ph.maskOpacity,
+                 p.screen.footerX,
+                 p.room.rect.x(),
+                 p.room.rect.width(),
+                 p.room.widthLabelY,
                  p.room.depthLabelX}))
         return QStringLiteral("a number that is not finite");
     if (!(s.barWidth > 0))
