@@ -1,4 +1,5 @@
 #include "app/InputChecks.h"
+#include "app/ProposalBounds.h"
 
 #include "plan/RoomFit.h"
 
@@ -45,7 +46,7 @@ RoomSizeVerdict checkRoomSize(const QString &width, const QString &depth)
 
 CheckVerdict checkIconCount(unsigned iconsOnPlan)
 {
-    if (iconsOnPlan >= 100)
+    if (iconsOnPlan >= unsigned(bounds::kMaxIcons))
         return CheckVerdict::refuse(u"message11"_s);
     return {};
 }

@@ -1,9 +1,14 @@
 #include "app/Proposal.h"
+#include "app/ProposalBounds.h"
+#include "plan/ScaleRules.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -159,8 +164,10 @@ QJsonArray iconsJson(const QList<ProposalIcon> &icons)
     return a;
 }
 
-// Reads values of the expected types; the first mismatch marks the whole
-// document as unreadable, so that a damaged document is never half restored.
+// Reads values of the expected types and within their bounds; the first
+// mismatch marks the whole document as unreadable, so that a damaged document
+// is never half restored. Every number is range-checked as a double before it
+// is converted, since a conversion out of range is undefined.
 class Reader
 {
 public:
@@ -170,9 +177,14 @@ public:
     {
         return expect(o, key, QJsonValue::Object).toObject();
     }
-    QJsonArray array(const QJsonObject &o, const QString &key)
+    QJsonArray array(const QJsonObject &o, const QString &key, qsizetype maxSize)
     {
-        return expect(o, key, QJsonValue::Array).toArray();
+        const QJsonArray a = expect(o, key, QJsonValue::Array).toArray();
+        if (a.size() > maxSize) {
+            fail(key);
+            return {};
+        }
+        return a;
     }
     QString text(const QJsonObject &o, const QString &key)
     {
@@ -182,20 +194,37 @@ public:
     {
         return expect(o, key, QJsonValue::Bool).toBool();
     }
-    double number(const QJsonObject &o, const QString &key)
+    // A finite number from min to max.
+    double number(const QJsonObject &o, const QString &key, double min, double max)
     {
-        return expect(o, key, QJsonValue::Double).toDouble();
+        return checked(expect(o, key, QJsonValue::Double).toDouble(), key, min, max);
+    }
+    // A finite number above 0, up to max.
+    double positive(const QJsonObject &o, const QString &key, double max)
+    {
+        const double v = number(o, key, 0, max);
+        if (!(v > 0))
+            fail(key);
+        return v;
     }
     // A key that later versions added: documents before it take the fallback.
-    double numberOr(const QJsonObject &o, const QString &key, double fallback)
+    double numberOr(const QJsonObject &o, const QString &key, double fallback, double min,
+                    double max)
     {
-        return o.contains(key) ? number(o, key) : fallback;
+        return o.contains(key) ? number(o, key, min, max) : fallback;
     }
-    int integer(const QJsonObject &o, const QString &key) { return int(number(o, key)); }
-    QPointF pointAt(const QJsonObject &o, const QString &key)
+    // A whole number from min to max.
+    int integer(const QJsonObject &o, const QString &key, int min, int max)
     {
-        const QList<double> v = numbers(array(o, key), 2, key);
-        return v.size() == 2 ? QPointF(v[0], v[1]) : QPointF();
+        return whole(expect(o, key, QJsonValue::Double).toDouble(), key, min, max);
+    }
+    QPointF pointAt(const QJsonObject &o, const QString &key, const QRectF &within)
+    {
+        const QList<double> v = numbers(array(o, key, 2), 2, key);
+        if (v.size() != 2)
+            return {};
+        return {checked(v[0], key, within.left(), within.right()),
+                checked(v[1], key, within.top(), within.bottom())};
     }
     QList<double> numbers(const QJsonArray &a, qsizetype size, const QString &key)
     {
@@ -205,16 +234,37 @@ public:
         for (const QJsonValue &e : a) {
             if (!e.isDouble())
                 fail(key);
+            if (!error.isEmpty())
+                return {};
             v.append(e.toDouble());
         }
-        return error.isEmpty() ? v : QList<double>();
+        return v;
     }
-    QList<int> intList(const QJsonObject &o, const QString &key)
+    // A list of at most maxSize whole numbers, each from min to max.
+    QList<int> intList(const QJsonObject &o, const QString &key, qsizetype maxSize, int min,
+                       int max)
     {
         QList<int> v;
-        for (double d : numbers(array(o, key), -1, key))
-            v.append(int(d));
+        for (double d : numbers(array(o, key, maxSize), -1, key))
+            v.append(whole(d, key, min, max));
         return v;
+    }
+    double checked(double v, const QString &key, double min, double max)
+    {
+        // Also false for NaN.
+        if (!(v >= min && v <= max)) {
+            fail(key);
+            return min;
+        }
+        return v;
+    }
+    int whole(double v, const QString &key, int min, int max)
+    {
+        if (!(v >= min && v <= max) || v != std::trunc(v)) {
+            fail(key);
+            return min;
+        }
+        return int(v);
     }
     void fail(const QString &key)
     {
@@ -259,7 +309,12 @@ QByteArray proposalToJson(const Proposal &p)
 
 ProposalRead proposalFromJson(const QByteArray &json)
 {
+    using namespace bounds;
     ProposalRead read;
+    if (json.size() > kMaxDocumentBytes) {
+        read.error = u"larger than a proposal document (%1 bytes)"_s.arg(json.size());
+        return read;
+    }
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
@@ -268,7 +323,7 @@ ProposalRead proposalFromJson(const QByteArray &json)
     }
     const QJsonObject root = doc.object();
     const QJsonValue format = root.value(u"format"_s);
-    if (!format.isDouble() || format.toDouble() < 1) {
+    if (!format.isDouble() || !(format.toDouble() >= 1)) {
         read.error = u"no format version"_s;
         return read;
     }
@@ -291,128 +346,169 @@ ProposalRead proposalFromJson(const QByteArray &json)
     p.ceilingHigh = r.flag(root, u"ceilingHigh"_s);
     p.imageLoadMode = r.flag(root, u"imageLoadMode"_s);
 
+    // The screen the user was on: at least one panel, each a known one, once.
     const QJsonObject screen = r.object(root, u"screen"_s);
-    for (const QJsonValue &v : r.array(screen, u"shown"_s)) {
-        if (!v.isString())
+    const QJsonArray shown = r.array(screen, u"shown"_s, screenPanels().size() + 3);
+    if (shown.isEmpty())
+        r.fail(u"shown"_s);
+    for (const QJsonValue &v : shown) {
+        if (!v.isString() || !isKnownPanel(v.toString()) || p.screen.shown.contains(v.toString()))
             r.fail(u"shown"_s);
         p.screen.shown.append(v.toString());
     }
     p.screen.tabBarOpen = r.flag(screen, u"tabBarOpen"_s);
     p.screen.activeTab = r.text(screen, u"activeTab"_s);
+    if (!isKnownTab(p.screen.activeTab))
+        r.fail(u"activeTab"_s);
     p.screen.estimateTabs = r.flag(screen, u"estimateTabs"_s);
-    p.screen.footerX = r.number(screen, u"footerX"_s);
+    p.screen.footerX = r.number(screen, u"footerX"_s, kNearStage.left(), kNearStage.right());
     p.screen.keisaiShown = r.flag(screen, u"keisaiShown"_s);
     // Documents of the first release have no drafts.
     if (screen.contains(u"drafts"_s)) {
         const QJsonObject drafts = r.object(screen, u"drafts"_s);
-        for (auto it = drafts.constBegin(); it != drafts.constEnd(); ++it)
+        for (auto it = drafts.constBegin(); it != drafts.constEnd(); ++it) {
+            if (!isKnownDraftPath(it.key()))
+                r.fail(u"drafts"_s);
             p.screen.drafts.insert(it.key(), r.text(drafts, it.key()));
+        }
     }
 
+    // The drop-downs by path: known ones, each row inside its list.
     const QJsonObject form = r.object(root, u"form"_s);
     const QJsonObject picks = r.object(form, u"picks"_s);
-    for (auto it = picks.begin(); it != picks.end(); ++it) {
-        if (!it->isObject()) {
+    for (auto it = picks.begin(); it != picks.end() && r.error.isEmpty(); ++it) {
+        if (!it->isObject() || !isKnownPickPath(it.key())) {
             r.fail(it.key());
             continue;
         }
         const QJsonObject pick = it->toObject();
-        p.form.picks.insert(it.key(), {r.integer(pick, u"index"_s), r.integer(pick, u"rows"_s),
-                                       r.flag(pick, u"shown"_s), r.flag(pick, u"enabled"_s)});
+        const int rows = r.integer(pick, u"rows"_s, 0, kMaxListRows);
+        // An empty list has no row chosen (-1).
+        const int index = r.integer(pick, u"index"_s, rows > 0 ? 0 : -1, rows - 1);
+        p.form.picks.insert(it.key(),
+                            {index, rows, r.flag(pick, u"shown"_s), r.flag(pick, u"enabled"_s)});
     }
     const QJsonObject buttons = r.object(form, u"addButtons"_s);
     for (auto it = buttons.begin(); it != buttons.end(); ++it) {
-        if (!it->isBool())
+        if (!it->isBool() || !isKnownAddButtonPath(it.key()))
             r.fail(it.key());
         p.form.addButtons.insert(it.key(), it->toBool());
     }
-    p.form.pacCounts = r.intList(form, u"pacCounts"_s);
-    p.form.fanCounts = r.intList(form, u"fanCounts"_s);
-    p.form.fanKinds = r.intList(form, u"fanKinds"_s);
+    p.form.pacCounts = r.intList(form, u"pacCounts"_s, kMaxCountEntries, 0, kMaxIcons);
+    p.form.fanCounts = r.intList(form, u"fanCounts"_s, kMaxCountEntries, 0, kMaxIcons);
+    p.form.fanKinds = r.intList(form, u"fanKinds"_s, kMaxCountEntries, 0, kFanKinds);
     p.form.estimated = r.flag(form, u"estimated"_s);
 
     const QJsonObject quote = r.object(root, u"quotation"_s);
-    const QList<int> buzai = r.intList(quote, u"buzaiCounts"_s);
+    const QList<int> buzai = r.intList(
+        quote, u"buzaiCounts"_s, qsizetype(p.quotation.buzaiCounts.size()), 0, kBuzaiRows - 1);
     if (buzai.size() != qsizetype(p.quotation.buzaiCounts.size()))
         r.fail(u"buzaiCounts"_s);
     else
         std::copy(buzai.begin(), buzai.end(), p.quotation.buzaiCounts.begin());
-    p.quotation.inverter01 = r.integer(quote, u"inverter01"_s);
-    p.quotation.inverter02 = r.integer(quote, u"inverter02"_s);
+    p.quotation.inverter01 = r.integer(quote, u"inverter01"_s, 0, kInverterRows - 1);
+    p.quotation.inverter02 = r.integer(quote, u"inverter02"_s, 0, kInverterRows - 1);
 
+    // The scale: a mode the wizard sets, a unit of 10 m or 1 m with its factor,
+    // and a bar of positive length.
     const QJsonObject scale = r.object(root, u"scale"_s);
-    p.scale.mode = quint32(r.number(scale, u"mode"_s));
-    p.scale.num = r.number(scale, u"num"_s);
-    p.scale.base10m = r.number(scale, u"base10m"_s);
-    p.scale.hosei = quint32(r.number(scale, u"hosei"_s));
-    p.scale.barX = r.number(scale, u"barX"_s);
-    p.scale.barWidth = r.number(scale, u"barWidth"_s);
+    p.scale.mode = quint32(r.integer(scale, u"mode"_s, 0, int(kScaleModeRoomSize)));
+    if (p.scale.mode == 3)
+        r.fail(u"mode"_s);
+    p.scale.num = r.number(scale, u"num"_s, kMinScaleNum, kMaxScaleNum);
+    p.scale.base10m = r.number(scale, u"base10m"_s, 1000, 10000);
+    p.scale.hosei = quint32(r.integer(scale, u"hosei"_s, 1, 10));
+    if (!((p.scale.base10m == 10000 && p.scale.hosei == 1) ||
+          (p.scale.base10m == 1000 && p.scale.hosei == 10)))
+        r.fail(u"base10m"_s);
+    p.scale.barX = r.number(scale, u"barX"_s, kNearStage.left(), kNearStage.right());
+    p.scale.barWidth = r.positive(scale, u"barWidth"_s, kMaxBarWidth);
     p.scale.barLabel = r.text(scale, u"barLabel"_s);
     p.scale.barShown = r.flag(scale, u"barShown"_s);
-    p.scale.leftBallX = r.number(scale, u"leftBallX"_s);
-    p.scale.rightBallX = r.number(scale, u"rightBallX"_s);
-    p.scale.mark0X = r.number(scale, u"mark0X"_s);
-    p.scale.mark10X = r.number(scale, u"mark10X"_s);
+    p.scale.leftBallX = r.number(scale, u"leftBallX"_s, kNearStage.left(), kNearStage.right());
+    p.scale.rightBallX = r.number(scale, u"rightBallX"_s, kNearStage.left(), kMaxBarRight);
+    p.scale.mark0X = r.number(scale, u"mark0X"_s, kNearStage.left(), kNearStage.right());
+    p.scale.mark10X = r.number(scale, u"mark10X"_s, kNearStage.left(), kMaxBarRight);
     p.scale.ballsShown = r.flag(scale, u"ballsShown"_s);
-    p.scale.paperFitZoom = r.numberOr(scale, u"paperFitZoom"_s, 0);
+    // 0 while the photo held has not been fitted.
+    p.scale.paperFitZoom = r.numberOr(scale, u"paperFitZoom"_s, 0, 0, kMaxLayerScale);
 
     const QJsonObject photo = r.object(root, u"photo"_s);
+    const QRectF photoPlane(-kMaxPhotoCoordinate, -kMaxPhotoCoordinate, 2 * kMaxPhotoCoordinate,
+                            2 * kMaxPhotoCoordinate);
     read.wantsPhoto = r.flag(photo, u"present"_s);
     p.photo.fileUrl = r.text(photo, u"fileUrl"_s);
-    p.photo.imageScale = r.number(photo, u"imageScale"_s);
-    p.photo.holderPos = r.pointAt(photo, u"holderPos"_s);
-    const QPointF size = r.pointAt(photo, u"layerSize"_s);
+    p.photo.imageScale = r.positive(photo, u"imageScale"_s, kMaxPhotoScale);
+    p.photo.holderPos = r.pointAt(photo, u"holderPos"_s, photoPlane);
+    // Without a photo the size is an invalid one, -1 x -1.
+    const QPointF size = r.pointAt(
+        photo, u"layerSize"_s, QRectF(-1, -1, kMaxPhotoCoordinate + 1, kMaxPhotoCoordinate + 1));
     p.photo.layerSize = QSizeF(size.x(), size.y());
-    p.photo.layerAnchor = r.pointAt(photo, u"layerAnchor"_s);
-    p.photo.layerPos = r.pointAt(photo, u"layerPos"_s);
-    p.photo.layerScale = r.number(photo, u"layerScale"_s);
+    p.photo.layerAnchor = r.pointAt(photo, u"layerAnchor"_s, photoPlane);
+    p.photo.layerPos = r.pointAt(photo, u"layerPos"_s, photoPlane);
+    p.photo.layerScale = r.positive(photo, u"layerScale"_s, kMaxLayerScale);
     p.photo.layerShown = r.flag(photo, u"layerShown"_s);
     p.photo.unlocked = r.flag(photo, u"unlocked"_s);
-    p.photo.maskOpacity = r.number(photo, u"maskOpacity"_s);
+    p.photo.maskOpacity = r.number(photo, u"maskOpacity"_s, 0, 1);
 
     const QJsonObject room = r.object(root, u"room"_s);
     p.room.drawn = r.flag(room, u"drawn"_s);
-    p.room.origin = r.pointAt(room, u"origin"_s);
-    const QList<double> rect = r.numbers(r.array(room, u"rect"_s), 4, u"rect"_s);
+    p.room.origin = r.pointAt(room, u"origin"_s, kNearStage);
+    const QList<double> rect = r.numbers(r.array(room, u"rect"_s, 4), 4, u"rect"_s);
     if (rect.size() == 4)
-        p.room.rect = QRectF(rect[0], rect[1], rect[2], rect[3]);
+        p.room.rect = QRectF(r.checked(rect[0], u"rect"_s, kNearStage.left(), kNearStage.right()),
+                             r.checked(rect[1], u"rect"_s, kNearStage.top(), kNearStage.bottom()),
+                             r.checked(rect[2], u"rect"_s, 0, kNearStage.width()),
+                             r.checked(rect[3], u"rect"_s, 0, kNearStage.height()));
     p.room.areaShown = r.flag(room, u"areaShown"_s);
     p.room.labelsShown = r.flag(room, u"labelsShown"_s);
     p.room.widthLabel = r.text(room, u"widthLabel"_s);
     p.room.depthLabel = r.text(room, u"depthLabel"_s);
-    p.room.widthLabelY = r.number(room, u"widthLabelY"_s);
-    p.room.depthLabelX = r.number(room, u"depthLabelX"_s);
+    p.room.widthLabelY = r.number(room, u"widthLabelY"_s, kNearStage.top(), kNearStage.bottom());
+    p.room.depthLabelX = r.number(room, u"depthLabelX"_s, kNearStage.left(), kNearStage.right());
 
     const QJsonObject walls = r.object(root, u"walls"_s);
-    for (const QJsonValue &v : r.array(walls, u"corners"_s)) {
+    for (const QJsonValue &v : r.array(walls, u"corners"_s, kMaxWallCorners)) {
         const QList<double> c = r.numbers(v.toArray(), 2, u"corners"_s);
-        if (c.size() == 2)
-            p.walls.corners.append(QPointF(c[0], c[1]));
+        if (c.size() != 2)
+            break;
+        p.walls.corners.append(
+            QPointF(r.checked(c[0], u"corners"_s, kNearStage.left(), kNearStage.right()),
+                    r.checked(c[1], u"corners"_s, kNearStage.top(), kNearStage.bottom())));
     }
     p.walls.closed = r.flag(walls, u"closed"_s);
     p.walls.drawMode = r.flag(walls, u"drawMode"_s);
 
     QSet<int> ids;
-    for (const QJsonValue &v : r.array(root, u"icons"_s)) {
+    for (const QJsonValue &v : r.array(root, u"icons"_s, kMaxIcons)) {
+        if (!v.isObject()) {
+            r.fail(u"icons"_s);
+            break;
+        }
         const QJsonObject o = v.toObject();
         ProposalIcon icon;
         icon.fan = r.flag(o, u"fan"_s);
-        icon.kind = r.integer(o, u"kind"_s);
-        if (icon.kind < 1 || icon.kind > (icon.fan ? 8 : 5))
-            r.fail(u"kind"_s);
-        icon.pos = r.pointAt(o, u"pos"_s);
-        icon.rotation = r.integer(o, u"rotation"_s);
-        icon.scale = r.number(o, u"scale"_s);
-        const QList<double> bands = r.numbers(r.array(o, u"bands"_s), 4, u"bands"_s);
+        icon.kind = r.integer(o, u"kind"_s, 1, icon.fan ? kFanKinds : kPacKinds);
+        icon.pos = r.pointAt(o, u"pos"_s, kNearStage);
+        icon.rotation = r.integer(o, u"rotation"_s, -180, 180);
+        if (std::find(std::begin(kRotations), std::end(kRotations), icon.rotation) ==
+            std::end(kRotations))
+            r.fail(u"rotation"_s);
+        icon.scale = r.positive(o, u"scale"_s, kMaxIconScale);
+        const QList<double> bands = r.numbers(r.array(o, u"bands"_s, 4), 4, u"bands"_s);
         if (bands.size() == 4)
-            std::copy(bands.begin(), bands.end(), icon.bands.begin());
+            for (std::size_t k = 0; k < icon.bands.size(); ++k)
+                icon.bands[k] = r.checked(bands[qsizetype(k)], u"bands"_s, 0, kMaxAirflowLength);
         icon.cutShown = r.flag(o, u"cutShown"_s);
         // Documents of the first release have no ids: the icons are numbered in order.
-        icon.id = o.contains(u"id"_s) ? r.integer(o, u"id"_s) : int(p.icons.size()) + 1;
-        if (icon.id < 1 || ids.contains(icon.id))
+        icon.id =
+            o.contains(u"id"_s) ? r.integer(o, u"id"_s, 1, kMaxIconId) : int(p.icons.size()) + 1;
+        if (ids.contains(icon.id))
             r.fail(u"id"_s);
         ids.insert(icon.id);
         p.icons.append(icon);
+        if (!r.error.isEmpty())
+            break;
     }
 
     // Documents of the first format have no end recorded.

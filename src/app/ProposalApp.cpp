@@ -1,6 +1,7 @@
 #include "app/ProposalApp.h"
 
 #include "app/AmountFormat.h"
+#include "app/ProposalBounds.h"
 #include "app/ProposalStore.h"
 #include "app/Version.h"
 #include "design/ResultArtwork.h"
@@ -83,36 +84,8 @@ bool ProposalApp::isPanelShown(const QString &name) const
 
 const QStringList &ProposalApp::screenPanels()
 {
-    static const QStringList panels = {u"page00Hyousi"_s,
-                                       u"page01Top"_s,
-                                       u"page02Registration"_s,
-                                       u"page02AlertWindow"_s,
-                                       u"page03Ceil"_s,
-                                       u"page04Zumen"_s,
-                                       u"page05Shukushaku"_s,
-                                       u"page06RoomSizeSet"_s,
-                                       u"page07CameraStart"_s,
-                                       u"page09ZumenFit"_s,
-                                       u"page10PosFit"_s,
-                                       u"page11FreeShukushaku"_s,
-                                       u"page12WallLine"_s,
-                                       u"pageDraw"_s,
-                                       u"pageGrid"_s,
-                                       u"page13Haichi"_s,
-                                       u"pageTab"_s,
-                                       u"setsudenInput"_s,
-                                       u"setsudenNatsu"_s,
-                                       u"setsudenFuyu"_s,
-                                       u"setsudenTsunen"_s,
-                                       u"pageGraph"_s,
-                                       u"ctnMitsumori"_s,
-                                       u"page14LoadImage"_s,
-                                       u"page15deleteZumenFile"_s,
-                                       u"returnTopAlertWindow"_s,
-                                       u"errorMsgWindow"_s,
-                                       u"leftOutWindow"_s,
-                                       u"updateAlertWindow"_s};
-    return panels;
+    // One list with the reader of kept documents, which refuses any other name.
+    return bounds::screenPanels();
 }
 
 void ProposalApp::onPress(const QString &path, Handler handler)

@@ -2,6 +2,7 @@
 // every piece of state, and every handler.
 #pragma once
 
+#include "app/IconIndex.h"
 #include "app/Proposal.h"
 #include "catalogue/Catalogue.h"
 #include "plan/ModelFollow.h"
@@ -540,8 +541,9 @@ private:
     // Draws the icon layer item by item while an icon is held.
     void holdIconLayer(bool held);
     void setCountRow(const QString &path, const ItemList &base, int count);
-    // The proposal's entry of an icon on the plan, or null.
+    // The proposal's entry of an icon on the plan, or null; by its id, in constant time.
     ProposalIcon *iconEntry(const Clip *icon);
+    IconIndex m_iconIndex;
     // Brings the icon in line with its entry; the entry follows direct changes
     // of the icon's position, turn and size through the icon's own signals.
     void syncIcon(Clip *icon, const ProposalIcon &entry);

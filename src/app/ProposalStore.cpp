@@ -1,4 +1,5 @@
 #include "app/ProposalStore.h"
+#include "app/ProposalBounds.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -138,7 +139,12 @@ ProposalStore::Loaded ProposalStore::load()
         loaded.error = file.errorString();
         return loaded;
     }
-    const QByteArray document = file.readAll();
+    // A huge file is refused before it is read: the parser alone would exhaust memory.
+    const QByteArray document = file.read(bounds::kMaxDocumentBytes + 1);
+    if (document.size() > bounds::kMaxDocumentBytes) {
+        loaded.error = u"larger than a proposal document (%1 bytes)"_s.arg(file.size());
+        return loaded;
+    }
     ProposalRead read = proposalFromJson(document);
     if (!read.proposal) {
         loaded.error = read.error;

@@ -141,10 +141,7 @@ ProposalIcon *ProposalApp::iconEntry(const Clip *icon)
     const auto *equipment = qobject_cast<const EquipmentIcon *>(icon);
     if (!equipment)
         return nullptr;
-    for (ProposalIcon &entry : m_proposal.icons)
-        if (entry.id == equipment->entryId())
-            return &entry;
-    return nullptr;
+    return m_iconIndex.find(m_proposal.icons, equipment->entryId());
 }
 
 void ProposalApp::syncIcon(Clip *icon, const ProposalIcon &entry)

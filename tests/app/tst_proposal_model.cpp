@@ -1,10 +1,13 @@
 // The proposal document: a round trip keeps everything, and anything that is
 // not a whole document of a known format is refused.
+#include "ProposalInvariants.h"
 #include "app/Proposal.h"
 #include "app/ProposalStore.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -76,6 +79,9 @@ private slots:
         QTest::addColumn<Proposal>("proposal");
         Proposal empty;
         empty.changed = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
+        // As the application has it once registered: on a screen, the bar at home.
+        empty.screen.shown = {u"page03Ceil"_s};
+        empty.scale.barWidth = 110;
         QTest::newRow("just registered") << empty;
         QTest::newRow("everything set") << fullProposal();
         Proposal noWalls = fullProposal();
@@ -169,6 +175,85 @@ private slots:
         const ProposalRead read = proposalFromJson(json);
         QVERIFY(!read.proposal);
         QVERIFY(!read.error.isEmpty());
+    }
+
+    // Real kept documents, mutated, seeded: whatever a damaged or hostile file
+    // holds, the reader returns a proposal within its bounds that reads back
+    // the same, or says why not. ZYV_MUTATIONS sets the number of documents;
+    // tools/fuzz-proposal.sh runs the same checks under libFuzzer.
+    void mutatedDocuments()
+    {
+        bool ok = false;
+        int rounds = qEnvironmentVariableIntValue("ZYV_MUTATIONS", &ok);
+        if (!ok || rounds <= 0)
+            rounds = 4000;
+        QList<QByteArray> seeds;
+        const QDir folder(QStringLiteral(ZYV_TEST_DATA "/proposal-seeds"));
+        for (const QString &name : folder.entryList({u"*.json"_s}, QDir::Files, QDir::Name)) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            seeds << file.readAll();
+            QVERIFY2(proposalFromJson(seeds.last()).proposal, qPrintable(name));
+        }
+        QVERIFY(seeds.size() >= 3);
+        const QList<QByteArray> numbers = {"0",   "-1",  "1e308", "-1e308",     "1e400", "1e20",
+                                           "0.5", "101", "1001",  "2147483648", "-0",    "3"};
+        const QList<QByteArray> pieces = {"{",
+                                          "}",
+                                          "[",
+                                          "]",
+                                          ",",
+                                          ":",
+                                          "\"",
+                                          "null",
+                                          "true",
+                                          "[[1,2],",
+                                          "{\"index\":0,\"rows\":1},",
+                                          "\"\\u0000\"",
+                                          "\"page99\"",
+                                          "\"container3\","};
+        const QRegularExpression number(u"-?[0-9][0-9.eE+-]*"_s);
+        QRandomGenerator random(20261225);
+        int accepted = 0;
+        for (int round = 0; round < rounds; ++round) {
+            QByteArray doc = seeds[random.bounded(int(seeds.size()))];
+            const int edits = 1 + random.bounded(3);
+            for (int e = 0; e < edits; ++e) {
+                const int at = random.bounded(int(doc.size()) + 1);
+                switch (random.bounded(6)) {
+                case 0:
+                case 1: { // the next number becomes another
+                    const auto m = number.match(QString::fromLatin1(doc), at);
+                    if (m.hasMatch())
+                        doc.replace(m.capturedStart(), m.capturedLength(),
+                                    numbers[random.bounded(int(numbers.size()))]);
+                    break;
+                }
+                case 2: { // a stretch many times over: longer lists
+                    const QByteArray piece = doc.mid(at, random.bounded(1, 60));
+                    doc.insert(at, piece.repeated(random.bounded(1, 200)));
+                    break;
+                }
+                case 3:
+                    doc.insert(at, pieces[random.bounded(int(pieces.size()))]);
+                    break;
+                case 4:
+                    doc.remove(at, random.bounded(1, 40));
+                    break;
+                default:
+                    if (at < doc.size())
+                        doc[at] = char(random.bounded(256));
+                    break;
+                }
+            }
+            const QString fault = zyvtest::readerFault(doc);
+            QVERIFY2(fault.isEmpty(), qPrintable(u"round %1: %2\n%3"_s.arg(round).arg(
+                                          fault, QString::fromUtf8(doc.left(3000)))));
+            accepted += proposalFromJson(doc).proposal ? 1 : 0;
+        }
+        // Some mutated documents stay readable, or the bounds would be tested little.
+        qInfo("%d of %d mutated documents read", accepted, rounds);
+        QVERIFY2(accepted > rounds / 50, qPrintable(QString::number(accepted)));
     }
 
     // The store: written off the calling thread, read back with its photo, and
