@@ -48,7 +48,8 @@ build() {
     cmake --build "$BUILD_DIR"
 }
 
-# Qt aborts where it finds no display: say what to do instead.
+# Qt aborts where it finds no display: say what to do instead. --help and
+# --version need none.
 check_display() {
     [ -n "${QT_QPA_PLATFORM:-}${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && return 0
     local arg
@@ -69,7 +70,8 @@ MSG
 cmd=${1:-run}
 shift || true
 case "$cmd" in
-    run)     build; check_display "$@"; exec "$BUILD_DIR/src/zyv-proposal" "$@" ;;
+    # The display first: without one, nothing is installed or built in vain.
+    run)     check_display "$@"; build; exec "$BUILD_DIR/src/zyv-proposal" "$@" ;;
     test)
         if [ "${1:-}" = --sanitize ]; then
             shift

@@ -6,6 +6,7 @@
 #include "design/Screens.h"
 #include "design/Theme.h"
 #include "platform/Platform.h"
+#include "platform/SingleInstance.h"
 #include "platform/stage/StageView.h"
 
 #include <QApplication>
@@ -16,22 +17,22 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
-int main(int argc, char *argv[])
-{
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(u"zyv-proposal"_s);
-    QApplication::setApplicationDisplayName(QString::fromUtf16(zyv::appDisplayName));
-    QApplication::setApplicationVersion(QString::fromLatin1(zyv::appVersion));
-    // The installed desktop entry's name and icon: docks and task bars match
-    // the window to them.
-    QGuiApplication::setDesktopFileName(QStringLiteral(ZYV_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/" ZYV_APP_ID ".svg")));
+namespace {
 
+struct Options
+{
+    bool windowed = false;
+    bool firstFrameExit = false;
+};
+
+// The command line, read with a core application alone: --help, --version and
+// a wrong option print and leave without a display.
+Options readOptions(const QCoreApplication &app)
+{
     QCommandLineParser parser;
     parser.setApplicationDescription(
         u"Prepares proposals for air-circulation fans: floor plan, layout, power-saving "
@@ -46,6 +47,67 @@ int main(int argc, char *argv[])
     firstFrameExit.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(firstFrameExit);
     parser.process(app);
+    return {parser.isSet(windowed), parser.isSet(firstFrameExit)};
+}
+
+// Where a window can be shown: a later launch that could not hand itself over
+// says so there too.
+bool hasDisplay()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty())
+        return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+               !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return !platform.startsWith("offscreen") && !platform.startsWith("minimal");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QCoreApplication::setApplicationName(u"zyv-proposal"_s);
+    QGuiApplication::setApplicationDisplayName(QString::fromUtf16(zyv::appDisplayName));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(zyv::appVersion));
+
+    // Before any window, stage or store: the options, and one instance per
+    // user on the data folder. A later launch hands itself to the running
+    // one and leaves without reading or writing the proposal kept there.
+    Options options;
+    std::optional<zyv::QtSingleInstance> instance;
+    zyv::SingleInstance::Claim claim;
+    {
+        QCoreApplication core(argc, argv);
+        options = readOptions(core);
+        instance.emplace(zyv::QtDataFolder().path());
+        claim = instance->claim();
+    }
+    if (claim == zyv::SingleInstance::Claim::HandedOver) {
+        std::fputs("zyv-proposal is already running: its window was brought to the front.\n",
+                   stderr);
+        return 0;
+    }
+    if (claim == zyv::SingleInstance::Claim::Refused) {
+        std::fputs("zyv-proposal is already running for this user, but it did not answer: "
+                   "switch to its window, or end it before starting again.\n",
+                   stderr);
+        if (!hasDisplay())
+            return 1;
+        QApplication app(argc, argv);
+        QApplication::setFont(zyv::theme::font(zyv::theme::kBody));
+        zyv::AlreadyRunningWindow window;
+        window.setWindowTitle(QApplication::applicationDisplayName());
+        window.show();
+        app.exec();
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    // The installed desktop entry's name and icon: docks and task bars match
+    // the window to them.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZYV_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/" ZYV_APP_ID ".svg")));
 
     QApplication::setFont(zyv::theme::font(zyv::theme::kBody));
     // The application speaks Japanese: so do the platform's own dialogs (the
@@ -67,14 +129,16 @@ int main(int argc, char *argv[])
         QObject::connect(launch.app(), &zyv::ProposalApp::quitConfirmed, &app,
                          &QCoreApplication::quit, Qt::QueuedConnection);
     });
-    if (parser.isSet(firstFrameExit))
+    if (claim == zyv::SingleInstance::Claim::Held)
+        instance->listen([&launch](const QString &token) { launch.bringToFront(token); });
+    if (options.firstFrameExit)
         QObject::connect(&view, &zyv::StageView::firstFramePainted, [] {
             std::fputs("frame\n", stdout);
             std::fflush(stdout);
             std::_Exit(0);
         });
     view.setWindowTitle(QApplication::applicationDisplayName());
-    if (parser.isSet(windowed)) {
+    if (options.windowed) {
         view.resize(zyv::kStageWidth, zyv::kStageHeight);
         view.show();
     } else {

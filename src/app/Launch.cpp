@@ -1,9 +1,14 @@
 #include "app/Launch.h"
 
+#include "design/Screens.h"
+#include "design/Theme.h"
+#include "platform/SingleInstance.h"
 #include "platform/stage/StageView.h"
 
 #include <QGraphicsItem>
 #include <QPainter>
+
+using namespace Qt::StringLiterals;
 
 namespace zyv {
 
@@ -50,6 +55,19 @@ Launch::~Launch()
         m_view.setScene(nullptr);
 }
 
+void Launch::bringToFront(const QString &activationToken)
+{
+    // Wayland activates a window only with the token the desktop gave the launch.
+    if (!activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    if (m_view.windowState() & Qt::WindowMinimized)
+        m_view.setWindowState(m_view.windowState() & ~Qt::WindowMinimized);
+    m_view.show();
+    m_view.raise();
+    m_view.activateWindow();
+    qCDebug(lcInstance) << "window brought to the front";
+}
+
 void Launch::buildAndStart()
 {
     if (m_app)
@@ -58,6 +76,24 @@ void Launch::buildAndStart()
     m_view.setScene(m_app->scene());
     m_app->startUp();
     emit started();
+}
+
+AlreadyRunningWindow::AlreadyRunningWindow()
+{
+    // The card with a margin for its shadow, on the screens' background.
+    constexpr int kMargin = 20;
+    m_scene.setSceneRect(-kMargin, -kMargin, 660 + 2 * kMargin, 340 + 2 * kMargin);
+    m_scene.setBackgroundBrush(theme::canvas);
+    design::StageBuilder builder(&m_scene, m_registry);
+    design::buildAlreadyRunningCard(builder);
+    setScene(&m_scene);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    setFixedSize(m_scene.sceneRect().size().toSize());
+    if (auto *ok = qobject_cast<Clip *>(node(u"alreadyRunningWindow/BtnAlreadyRunningOK"_s)))
+        connect(ok, &Clip::tapped, this, &QWidget::close);
 }
 
 } // namespace zyv

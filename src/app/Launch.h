@@ -4,8 +4,10 @@
 #pragma once
 
 #include "app/ProposalApp.h"
+#include "platform/stage/Registry.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QImage>
 #include <QObject>
 
@@ -27,6 +29,10 @@ public:
     // Null until the first frame has been painted.
     ProposalApp *app() const { return m_app.get(); }
 
+    // A later launch of the application was handed to this one: its window
+    // comes to the front as it is (full screen or not), also when minimised.
+    void bringToFront(const QString &activationToken = {});
+
 signals:
     void started();
 
@@ -37,6 +43,21 @@ private:
     Platform m_platform;
     QGraphicsScene m_startScene;
     std::unique_ptr<ProposalApp> m_app;
+};
+
+// What a later launch shows, where it has a display, when the running one did
+// not come to the front (it is busy or does not answer): the application is
+// already running. OK closes it.
+class AlreadyRunningWindow : public QGraphicsView
+{
+public:
+    AlreadyRunningWindow();
+    // "alreadyRunningWindow/BtnAlreadyRunningOK"
+    QGraphicsObject *node(const QString &path) const { return m_registry.find(path); }
+
+private:
+    QGraphicsScene m_scene;
+    Registry m_registry;
 };
 
 } // namespace zyv

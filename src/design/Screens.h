@@ -24,6 +24,9 @@ void buildResultScreens(
 void buildOutputScreens(StageBuilder &b); // saved-image list and the export-only panels
 void buildWindows(StageBuilder &b);       // message and confirmation windows, save notices
 void buildFreeElements(StageBuilder &b);  // top button, footer, note
+// The card a later launch shows on a scene of its own (660 x 340 from the
+// origin) where the running one did not answer.
+void buildAlreadyRunningCard(StageBuilder &b);
 
 // The window's letterbox: its colour and, in a portrait window, the hint to turn the device.
 void dressStageView(StageView &view);

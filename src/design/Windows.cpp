@@ -140,6 +140,11 @@ const QList<WindowText> &windowTexts()
         card(
             u"quitKept"_s, u"終了しますか？"_s,
             u"作成中の提案書はこのまま残り、\n次回の起動時に続きから作業できます。\n保存した提案書もそのまま残ります。"_s),
+        // Shown by a later launch, in a window of its own, where the running
+        // one did not come to the front.
+        card(
+            u"alreadyRunningWindow"_s, u"アプリはすでに起動しています"_s,
+            u"ソルネファン ご提案書作成ツールは、\nすでに起動しています。\n起動中の画面に切り替えてお使いください。"_s),
         notice(u"saveAlertWindow"_s, u"提案書を保存しています"_s, u"しばらくお待ちください。"_s),
         // The saved notice is one line written for each export (saveFinishText).
         {u"saveErrorWindow"_s, u"提案書を保存できませんでした"_s,
@@ -447,6 +452,15 @@ void iconDone(QPainter *p, const QRectF &r)
 QString leftOutEntry(bool fan, const QString &name, int count)
 {
     return (fan ? u"・ファン　%1　%2台"_s : u"・空調機　%1　%2台"_s).arg(name).arg(count);
+}
+
+void buildAlreadyRunningCard(StageBuilder &b)
+{
+    Clip *card =
+        b.topLevel(u"alreadyRunningWindow"_s, QPointF(0, 0), QSizeF(660, 340), 0,
+                   windowCard(windowText(u"alreadyRunningWindow"_s), alertIcon(theme::amber)));
+    b.button(card, u"BtnAlreadyRunningOK"_s, QRectF(392, 246, 230, 64), ButtonKind::Primary,
+             u"OK"_s);
 }
 
 void buildWindows(StageBuilder &b)

@@ -36,6 +36,10 @@ void QtUpdateFetch::get(const QUrl &url, QObject *context, Done done)
         request.setSslConfiguration(tls);
     }
     QNetworkReply *reply = m_network->get(request);
+    // The reply takes no more from the connection than one byte past the
+    // bound, whether or not the server announces a length: a body over it
+    // is refused from what is held, and the rest is never read.
+    reply->setReadBufferSize(m_config.maxBodyBytes + 1);
 
     // Why the request was given up, for the one log line at its end.
     auto refused = std::make_shared<QString>();
@@ -59,7 +63,7 @@ void QtUpdateFetch::get(const QUrl &url, QObject *context, Done done)
     const qint64 maxBody = m_config.maxBodyBytes;
     const auto checkSize = [reply, giveUp, maxBody](qint64 received, qint64 announced) {
         if (received > maxBody || announced > maxBody || reply->bytesAvailable() > maxBody)
-            giveUp(u"body over %1 bytes"_s.arg(maxBody));
+            giveUp(u"body over %1 bytes (%2 held)"_s.arg(maxBody).arg(reply->bytesAvailable()));
     };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, checkSize] {
         checkSize(0, reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());

@@ -7,11 +7,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkProxy>
+#include <QRegularExpression>
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+
+#include <atomic>
 
 using zyv::QtUpdateFetch;
 using zyv::UpdateFetchConfig;
@@ -135,6 +139,86 @@ private:
     QByteArray m_request;
 };
 
+// A server that answers without a length and pushes body bytes as fast as the
+// client takes them, from a thread of its own as a remote server would, up to
+// a cap; it counts the bytes it got out to the network.
+class PushingServer : public QThread
+{
+public:
+    static constexpr qint64 kCap = 64 * 1024 * 1024;
+    static constexpr qint64 kChunk = 16 * 1024;
+
+    PushingServer()
+    {
+        m_port.store(0);
+        start();
+        while (m_port.load() == 0)
+            QThread::msleep(5);
+    }
+    ~PushingServer() override
+    {
+        quit();
+        wait();
+    }
+    QUrl url() const
+    {
+        return QUrl(QStringLiteral("https://127.0.0.1:%1/Android_update.xml").arg(m_port.load()));
+    }
+    qint64 sent() const { return m_sent.load(); }
+    bool closed() const { return m_closed.load(); }
+
+protected:
+    void run() override
+    {
+        QSslServer server;
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(serverCertificate());
+        tls.setPrivateKey(QSslKey(fixture("test-server.key"), QSsl::Ec));
+        tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+        server.setSslConfiguration(tls);
+        QByteArray request;
+        QObject::connect(&server, &QSslServer::pendingConnectionAvailable, [&] {
+            auto *socket = qobject_cast<QSslSocket *>(server.nextPendingConnection());
+            QObject::connect(socket, &QSslSocket::disconnected, [this] { m_closed.store(true); });
+            QObject::connect(socket, &QSslSocket::encryptedBytesWritten,
+                             [this](qint64 written) { m_sent.fetch_add(written); });
+            QObject::connect(socket, &QSslSocket::readyRead, [this, socket, &request] {
+                request += socket->readAll();
+                if (!m_answered && request.contains("\r\n\r\n")) {
+                    m_answered = true;
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/xml\r\n"
+                                  "Connection: close\r\n\r\n");
+                    auto *pump = new QTimer(socket);
+                    QObject::connect(pump, &QTimer::timeout, socket,
+                                     [this, socket] { push(socket); });
+                    pump->start(1);
+                }
+            });
+        });
+        if (!server.listen(QHostAddress::LocalHost))
+            qFatal("cannot listen");
+        m_port.store(server.serverPort());
+        exec();
+    }
+
+private:
+    // Keeps a few chunks waiting in the socket, never the whole body.
+    void push(QSslSocket *socket)
+    {
+        while (m_queued < kCap &&
+               socket->encryptedBytesToWrite() + socket->bytesToWrite() < 4 * kChunk) {
+            socket->write(QByteArray(kChunk, 'x'));
+            m_queued += kChunk;
+        }
+    }
+
+    std::atomic<quint16> m_port;
+    std::atomic<qint64> m_sent{0};
+    std::atomic<bool> m_closed{false};
+    bool m_answered = false;
+    qint64 m_queued = 0;
+};
+
 struct Outcome
 {
     bool done = false;
@@ -254,6 +338,33 @@ private slots:
         QVERIFY(!outcome->done);
         QCOMPARE(g_log.size(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(server.closedByClient, 1, 5000);
+    }
+
+    // A server that sends no length and pushes far more than the bound while
+    // the user-interface thread is busy (as at start-up, when the stage is
+    // built): the client stops reading near the bound instead of taking in
+    // whatever arrives, and the request is given up.
+    void bodyWithoutLengthIsReadNoFurtherThanTheBound()
+    {
+        PushingServer server;
+        QtUpdateFetch fetcher(trusting(60000));
+        QObject context;
+        auto outcome = fetch(fetcher, server.url(), &context);
+        QTRY_VERIFY_WITH_TIMEOUT(server.sent() > 0, 5000);
+        QThread::msleep(500);
+        QTRY_VERIFY_WITH_TIMEOUT(logged(QStringLiteral("body over 65536 bytes")), 10000);
+        QVERIFY(!outcome->done);
+        QCOMPARE(g_log.size(), 1);
+        // The reply held one byte past the bound, not what the connection had.
+        const QRegularExpressionMatch held =
+            QRegularExpression(QStringLiteral("\\((\\d+) held\\)")).match(g_log.first());
+        QVERIFY2(held.hasMatch(), qPrintable(g_log.first()));
+        QCOMPARE(held.captured(1).toLongLong(), 64 * 1024 + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(server.closed(), 5000);
+        // The rest stood in the system's socket buffers at most, far below
+        // what the server had to give.
+        QVERIFY2(server.sent() < PushingServer::kCap / 8,
+                 qPrintable(QString::number(server.sent())));
     }
 
     // A server that takes the connection and never finishes the handshake, or

@@ -93,9 +93,18 @@ foreach(image IN LISTS images)
   endif()
 endforeach()
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-                        ${PREFIX}/bin/zyv-proposal --version
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "${VERSION}")
-  message(FATAL_ERROR "the installed executable did not tell its version: ${rc} ${out} ${err}")
-endif()
+# --version and --help print and leave without a display, as any
+# command-line program does.
+foreach(option IN ITEMS --version --help)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=QT_QPA_PLATFORM --unset=DISPLAY
+                          --unset=WAYLAND_DISPLAY ${PREFIX}/bin/zyv-proposal ${option}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(option STREQUAL "--version")
+    set(want "${VERSION}")
+  else()
+    set(want "--windowed")
+  endif()
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "${want}")
+    message(FATAL_ERROR "the installed executable did not answer ${option}: ${rc} ${out} ${err}")
+  endif()
+endforeach()
