@@ -22,8 +22,8 @@ enum : int
     TopButton = 60,    // returnTopBtn
     Windows = 70,      // confirmation and message windows
     UpdateWindow = 75, // updateAlertWindow
-    QuitWindow = 78,   // quitWindow, over any other window
     SaveNotices = 80,  // saveAlertWindow, saveFinishWindow
+    QuitWindow = 85,   // quitWindow, over any other window and the saved notice's second
     Parked = -200,     // export-only panels, never shown
 };
 

@@ -82,7 +82,7 @@ private slots:
         f.platform().clock.advance(30);
         QVERIFY(!f.app().isExporting());
         QCOMPARE(f.shownAmong(kWindows), (QStringList{u"pageTab"_s, u"quitWindow"_s}));
-        // The saved notice stays over it for its second.
+        // The saved notice stays for its second, under the question.
         f.platform().clock.advance(1000);
         f.press(u"quitWindow/BtnQuitCancel"_s);
         QCOMPARE(f.shownAmong(kWindows), QStringList{u"pageTab"_s});
@@ -91,6 +91,43 @@ private slots:
         f.press(u"pageTab/saveBtn"_s);
         f.platform().clock.advance(30);
         QCOMPARE(f.shownAmong(kWindows), QStringList{u"pageTab"_s});
+    }
+
+    // Asked during an export or while its saved notice shows, the question
+    // takes its own buttons' first press, the notice still up below it.
+    void takesItsButtonsOverTheSavedNotice_data()
+    {
+        QTest::addColumn<bool>("duringExport");
+        QTest::addColumn<QString>("button");
+        for (const bool during : {true, false}) {
+            const char *when = during ? "asked during the export" : "asked during the notice";
+            QTest::addRow("%s, cancel", when) << during << u"BtnQuitCancel"_s;
+            QTest::addRow("%s, quit", when) << during << u"BtnQuitOK"_s;
+        }
+    }
+
+    void takesItsButtonsOverTheSavedNotice()
+    {
+        QFETCH(bool, duringExport);
+        QFETCH(QString, button);
+        AppFixture f;
+        zyv::connectWindow(f.app(), f.view());
+        QSignalSpy confirmed(&f.app(), &zyv::ProposalApp::quitConfirmed);
+        f.openResultTabs();
+        f.press(u"pageTab/saveBtn"_s);
+        if (duringExport)
+            askToQuit(f, u"ctrl+q"_s);
+        f.platform().clock.advance(30);
+        QVERIFY(!f.app().isExporting());
+        QVERIFY(f.app().node(u"saveFinishWindow"_s)->isVisible());
+        if (!duringExport)
+            askToQuit(f, u"close"_s);
+        QCOMPARE(f.shownAmong(kWindows), (QStringList{u"pageTab"_s, u"quitWindow"_s}));
+
+        f.press(u"quitWindow/"_s + button);
+        QCOMPARE(f.shownAmong(kWindows), QStringList{u"pageTab"_s});
+        QCOMPARE(confirmed.count(), button == u"BtnQuitOK"_s ? 1 : 0);
+        QCOMPARE(f.view().isVisible(), button != u"BtnQuitOK"_s);
     }
 
     void fullScreenKeys()

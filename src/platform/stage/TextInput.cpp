@@ -1,5 +1,6 @@
 #include "platform/stage/TextInput.h"
 
+#include <QFocusEvent>
 #include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -18,13 +19,34 @@ TextInput::TextInput(const QString &name, QSizeF size, QGraphicsItem *parent)
     m_edit->setAttribute(Qt::WA_TranslucentBackground);
     m_edit->setFixedSize(size.toSize());
     setWidget(m_edit);
+    m_focusPolicy = focusPolicy();
+    // Every key and input-method text passes here first, however it was sent.
+    m_edit->installEventFilter(this);
     // Told when a parent panel moves too, so parking a screen is seen here.
     setFlag(ItemSendsScenePositionChanges);
+    followStage();
 }
 
 bool TextInput::isOnStage() const
 {
     return isVisible() && scene() && sceneBoundingRect().intersects(scene()->sceneRect());
+}
+
+bool TextInput::isReachable() const
+{
+    if (!isOnStage() || !isEnabled())
+        return false;
+    // The first item a press at the middle would reach, as the scene delivers it.
+    const QPointF middle = mapToScene(boundingRect().center());
+    const QList<QGraphicsItem *> under =
+        scene()->items(middle, Qt::IntersectsItemShape, Qt::DescendingOrder);
+    for (const QGraphicsItem *item : under) {
+        if (item == this)
+            return true;
+        if (item->isEnabled() && (item->acceptedMouseButtons() & Qt::LeftButton))
+            return false;
+    }
+    return false;
 }
 
 QVariant TextInput::itemChange(GraphicsItemChange change, const QVariant &value)
@@ -33,7 +55,53 @@ QVariant TextInput::itemChange(GraphicsItemChange change, const QVariant &value)
     if (change == ItemScenePositionHasChanged || change == ItemVisibleHasChanged ||
         (change == ItemVisibleChange && !value.toBool()))
         leaveIfOffStage(change == ItemVisibleChange);
+    if (change == ItemScenePositionHasChanged || change == ItemVisibleHasChanged ||
+        change == ItemSceneHasChanged)
+        followStage();
     return QGraphicsProxyWidget::itemChange(change, value);
+}
+
+void TextInput::followStage()
+{
+    // Off the stage the input leaves the focus chain: Tab and Shift+Tab pass
+    // over it, and neither a tap nor a call gives it the focus.
+    const Qt::FocusPolicy policy = isOnStage() ? m_focusPolicy : Qt::NoFocus;
+    if (focusPolicy() != policy)
+        setFocusPolicy(policy);
+}
+
+void TextInput::focusInEvent(QFocusEvent *event)
+{
+    // On the stage but under a window (a call, or the focus the scene gives
+    // back when the window becomes active again): it is given up at once.
+    if (!isReachable()) {
+        event->ignore();
+        leave();
+        return;
+    }
+    QGraphicsProxyWidget::focusInEvent(event);
+}
+
+bool TextInput::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_edit) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+            // A key meant for a screen not in front edits nothing there.
+            if (!isReachable()) {
+                if (hasFocus() || m_edit->hasFocus())
+                    leave();
+                event->accept();
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QGraphicsProxyWidget::eventFilter(watched, event);
 }
 
 void TextInput::leaveIfOffStage(bool hiding)
@@ -42,6 +110,11 @@ void TextInput::leaveIfOffStage(bool hiding)
         hasFocus() || m_edit->hasFocus() || (scene() && scene()->focusItem() == this);
     if (!focused || (!hiding && isOnStage()))
         return;
+    leave();
+}
+
+void TextInput::leave()
+{
     m_edit->clearFocus();
     clearFocus();
     if (QInputMethod *im = QGuiApplication::inputMethod())

@@ -39,20 +39,32 @@ public:
     // Off the stage (parked with its panel or hidden), the input gives up the
     // keyboard focus and asks the input method to hide its keyboard.
     bool isOnStage() const;
+    // Whether the keyboard may reach the input: where a finger could, on the
+    // stage and not under a window or anything else that takes the touch.
+    // Tab, Shift+Tab and a call to focus pass over it otherwise, and a key
+    // sent to it anyway edits nothing.
+    bool isReachable() const;
 
 signals:
-    // The focus was taken because the input left the stage.
+    // The focus was taken because the input left the stage or went behind
+    // something in front.
     void keyboardDismissed();
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+    void focusInEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void leaveIfOffStage(bool hiding);
+    void leave();
+    // Takes part in the focus chain only while on the stage.
+    void followStage();
 
     QLineEdit *m_edit;
     QString m_allowed;
     TextInputStyle m_style;
+    Qt::FocusPolicy m_focusPolicy = Qt::StrongFocus;
 };
 
 } // namespace zyv
