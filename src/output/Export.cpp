@@ -669,6 +669,15 @@ void ProposalApp::paintExportPage(QPainter *painter, int number, int height, boo
                       (layer.place == Origin ? atOrigin(item) : item->sceneTransform()) *
                           toContent);
     }
+    // A typed room size has no drawing beneath: its rectangle, measured, is the drawing.
+    if (number == 7 && m_proposal.room.drawn && containerAreaSq->isVisible()) {
+        QGraphicsObject *plan = node(u"container3"_s);
+        const QList<QGraphicsItem *> room = {containerAreaSq, node(u"container3/tbAreaSqWidth"_s),
+                                             node(u"container3/tbAreaSqHeight"_s)};
+        for (QGraphicsItem *item : room)
+            if (item->isVisible())
+                paintTree(painter, item, item->itemTransform(plan) * atOrigin(plan) * toContent);
+    }
     painter->restore();
     if (!lines.isEmpty())
         design::paintCompactConditions(

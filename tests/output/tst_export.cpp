@@ -1,10 +1,12 @@
 // Writing the proposal pages: files, names, texts and the screen left as it was.
 #include "AppFixture.h"
+#include "PlanSteps.h"
 #include "design/Screens.h"
 #include "design/Theme.h"
 #include "output/ExportNames.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
@@ -755,6 +757,39 @@ private slots:
             QVERIFY2(gap.height() > 0 && plain(shown, gap), qPrintable(p.suffix));
             QVERIFY(!plain(shown, band.toAlignedRect())); // the lines are there
         }
+    }
+
+    // A typed room size has no drawing: the drawing page shows the room with its
+    // measures and the scale bar, and no icons or header.
+    void drawingPageOfTypedRoom()
+    {
+        AppFixture f;
+        runSteps(f, toPlacement());
+        zyv::ProposalApp &app = f.app();
+        app.openResultTabs();
+        exportNow(f);
+        QDirIterator files(dataRoot(f), {u"*_07_図面.png"_s}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        QVERIFY(files.hasNext());
+        const QImage drawing(files.next());
+        QVERIFY(!drawing.isNull());
+        const auto at = [&](const QString &name) {
+            return staged(app.node(name)->sceneBoundingRect(), drawing, 2);
+        };
+        // The rectangle's top side: ink across most of its width.
+        const QRect room = staged(
+            app.containerAreaSq->childrenBoundingRect().translated(app.containerAreaSq->scenePos()),
+            drawing, 2);
+        QVERIFY(room.width() > 200);
+        int across = 0;
+        for (int x = room.left(); x <= room.right(); ++x)
+            across += qGray(drawing.pixel(x, room.top() + 1)) < 128;
+        QVERIFY2(across > room.width() * 9 / 10, qPrintable(QString::number(across)));
+        for (const QString &measure :
+             {u"container3/tbAreaSqWidth"_s, u"container3/tbAreaSqHeight"_s, u"memori10m"_s})
+            QVERIFY2(!inkRows(drawing, at(measure)).isEmpty(), qPrintable(measure));
+        // No header band above the room.
+        QVERIFY(inkRows(drawing, staged(QRectF(0, 0, 1280, 80), drawing, 2)).isEmpty());
     }
 
     // Pages #2 to #6 carry "n / N" in the header band; the cover and the drawing none.
