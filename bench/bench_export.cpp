@@ -106,7 +106,7 @@ Run naiveExport(ProposalApp &app, const QString &folder)
     app.beginExportPages();
     for (int k = 0; k < pages.size(); ++k) {
         const ExportPage &page = pages.at(k);
-        app.prepareExportPage(page, k, int(pages.size()));
+        app.prepareExportPage(page, int(pages.size()));
         if (!app.renderExportPage(page).save(folder + u'/' + page.suffix, "PNG"))
             std::fprintf(stderr, "naive export: could not write %s\n", qPrintable(page.suffix));
     }
@@ -186,7 +186,7 @@ void compareEncoders(ProposalApp &app)
     const QList<ExportPage> pages = exportPages(app.CeilHgihMode);
     app.beginExportPages();
     for (int k = 0; k < pages.size(); ++k) {
-        app.prepareExportPage(pages.at(k), k, int(pages.size()));
+        app.prepareExportPage(pages.at(k), int(pages.size()));
         canvases.append(app.renderExportPage(pages.at(k)));
     }
     app.endExportPages();

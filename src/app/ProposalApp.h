@@ -247,7 +247,7 @@ public:
     // ready the panels for print; for each page (index from 0, of count pages) set its
     // texts and arrangement, then draw it; then put the screen back.
     void beginExportPages();
-    void prepareExportPage(const ExportPage &page, int index, int count);
+    void prepareExportPage(const ExportPage &page, int count);
     QImage renderExportPage(const ExportPage &page);
     void endExportPages();
 
@@ -577,7 +577,7 @@ private:
     // their values and the form's buttons go; afterwards the screen is put back.
     void preparePrintPages();
     // Each page's number (index from 1 of count), just before it is drawn.
-    void preparePrintPage(const ExportPage &page, int index, int count);
+    void preparePrintPage(const ExportPage &page, int count);
     void restoreScreenAfterPrint();
     ExportSetPoints exportSetPoints() const;
     QList<QGraphicsObject *> m_printHidden;

@@ -11,6 +11,7 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -110,22 +111,42 @@ void buildSaveError(StageBuilder &b)
 
 QRectF compactConditionsBand(const QSizeF &page, int lines)
 {
-    const qreal height = kCompactConditionsPitch * lines + 3;
-    return QRectF(0, page.height() - kCompactConditionsMargin - height, page.width(), height);
+    const qreal height = lines > 0 ? kCompactConditionsPitch * lines + 3 : 0;
+    return QRectF(kPageMargin, page.height() - kCompactConditionsMargin - height,
+                  page.width() - 2 * kPageMargin, height);
+}
+
+QRectF exportContentRect(const QSizeF &page, int lines)
+{
+    const QRectF band = compactConditionsBand(page, lines);
+    const QRectF room(kPageMargin, kPageMargin, page.width() - 2 * kPageMargin,
+                      band.top() - (lines > 0 ? kConditionsGap : 0) - kPageMargin);
+    const qreal scale = std::min(room.width() / kStageWidth, room.height() / kStageHeight);
+    const QSizeF size(kStageWidth * scale, kStageHeight * scale);
+    // On whole pixels, so that nothing of the content bleeds into the margins.
+    return QRectF(std::round(room.left() + (room.width() - size.width()) / 2), room.top(),
+                  size.width(), size.height());
+}
+
+QTransform exportContentTransform(const QSizeF &page, int lines)
+{
+    const QRectF content = exportContentRect(page, lines);
+    const qreal scale = content.width() / kStageWidth;
+    return QTransform::fromScale(scale, scale) *
+           QTransform::fromTranslate(content.left(), content.top());
 }
 
 void paintCompactConditions(QPainter *painter, const QRectF &band, const QStringList &lines)
 {
     painter->save();
-    painter->fillRect(band.adjusted(0, 0, 0, kCompactConditionsMargin), theme::surface);
-    painter->setPen(theme::line);
-    painter->drawLine(band.topLeft() + QPointF(24, 0), band.topRight() - QPointF(24, 0));
+    painter->fillRect(band, theme::surface);
+    painter->fillRect(QRectF(band.topLeft(), QSizeF(band.width(), 1)), theme::line);
     QFont font = theme::font(kConditionsPixelSize);
     painter->setFont(font);
     painter->setPen(theme::ink);
     qreal y = band.top() + 3;
     for (const QString &text : lines) {
-        const QRectF box(band.left() + 24, y, band.width() - 48, kCompactConditionsPitch);
+        const QRectF box(band.left() + 8, y, band.width() - 16, kCompactConditionsPitch);
         // Never cut: a line too long for the page is set narrower.
         QFont fitted = font;
         const qreal width = QFontMetricsF(font).horizontalAdvance(text);

@@ -31,12 +31,18 @@ void buildAlreadyRunningCard(StageBuilder &b);
 // The window's letterbox: its colour and, in a portrait window, the hint to turn the device.
 void dressStageView(StageView &view);
 
-// The conditions lines and the notice of an exported page whose content fills
-// the stage (1280 x 752): a compact band along the page's bottom edge, clear of it.
+// An exported page: the stage's content, scaled with its aspect kept, above the
+// conditions lines and the notice, a compact band along the bottom; both keep the
+// margin clear at every edge, so that a printer cuts nothing.
 inline constexpr int kConditionsPixelSize = 12;
 inline constexpr qreal kCompactConditionsPitch = 14;
-inline constexpr qreal kCompactConditionsMargin = 3;
+inline constexpr qreal kCompactConditionsMargin = 24;
+inline constexpr qreal kPageMargin = 24;
+inline constexpr qreal kConditionsGap = 8;
 QRectF compactConditionsBand(const QSizeF &page, int lines);
+// Where the stage (1280 x 752) is drawn on a page with that many condition lines.
+QRectF exportContentRect(const QSizeF &page, int lines);
+QTransform exportContentTransform(const QSizeF &page, int lines);
 void paintCompactConditions(QPainter *painter, const QRectF &band, const QStringList &lines);
 
 // The saved notice: "<name>様の提案書を保存しました", or without a name.

@@ -200,7 +200,7 @@ void setPageRenderHints(QPainter *painter)
 
 void beginPhoto(QPainter *painter, const PagePhoto &photo)
 {
-    painter->setWorldTransform(photo.toPage);
+    painter->setWorldTransform(photo.toPage, true);
     painter->setOpacity(photo.opacity);
     if (photo.clipped)
         painter->setClipPath(photo.toPage.inverted().map(photo.clip));
@@ -210,9 +210,11 @@ void beginPhoto(QPainter *painter, const PagePhoto &photo)
 // with there (never more than its own), instead of the whole decoded image.
 void prepareShownPhoto(PagePhoto &photo, QSize page)
 {
+    QRectF seen(QPointF(), page);
+    if (photo.clipped)
+        seen &= photo.clip.boundingRect();
     const QRectF shown =
-        QRectF((photo.toPage.inverted().mapRect(QRectF(QPointF(), page)) & photo.target)
-                   .toAlignedRect()) &
+        QRectF((photo.toPage.inverted().mapRect(seen) & photo.target).toAlignedRect()) &
         photo.target;
     photo.shownTarget = shown;
     if (shown.isEmpty())
@@ -263,9 +265,10 @@ QImage rasterPage(const PageDrawing &page)
     return canvas;
 }
 
-// The whole proposal as one document: each page with its PNG page's size in points,
-// text as text, artwork as vectors.
-QByteArray documentOf(const QList<PageDrawing> &pages, const QString &title)
+// The whole proposal as one document: A4 landscape, each page at one scale in the
+// files' order, text as text, artwork as vectors. order gives the pages' places.
+QByteArray documentOf(const QList<PageDrawing> &pages, const QList<int> &order,
+                      const QString &title)
 {
     if (pages.isEmpty())
         return {};
@@ -276,18 +279,26 @@ QByteArray documentOf(const QList<PageDrawing> &pages, const QString &title)
     writer.setResolution(72);
     writer.setTitle(title);
     writer.setCreator(exportPdfCreator());
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(QPageLayout::Landscape);
     writer.setPageMargins(QMarginsF());
-    writer.setPageSize(QPageSize(QSizeF(pages.first().size), QPageSize::Point));
+    QList<QSize> sizes;
+    for (const PageDrawing &page : pages)
+        sizes.append(page.size);
+    const qreal scale = exportPaperScale(sizes);
     QPainter painter;
-    for (int k = 0; k < pages.size(); ++k) {
-        const PageDrawing &page = pages.at(k);
+    for (int k = 0; k < order.size(); ++k) {
+        const PageDrawing &page = pages.at(order.at(k));
         if (k == 0) {
             if (!painter.begin(&writer))
                 return {};
         } else {
-            writer.setPageSize(QPageSize(QSizeF(page.size), QPageSize::Point));
             writer.newPage();
         }
+        painter.resetTransform();
+        const QRectF at = exportPaperRect(page.size, scale);
+        painter.translate(at.topLeft());
+        painter.scale(scale, scale);
         setPageRenderHints(&painter);
         for (const PagePhoto &photo : page.photos)
             drawPhotoAsShown(&painter, photo);
@@ -337,8 +348,8 @@ void ProposalApp::onSaveBtnDown()
 {
     // The count is shown from the first frame, so the card does not change shape when
     // the first file is done: every page and the PDF.
-    const int files = int(exportPages(CeilHgihMode).size()) + 1;
-    label(u"saveAlertWindow/tbSaveProgress"_s)->setText(exportProgressText(0, files));
+    label(u"saveAlertWindow/tbSaveProgress"_s)
+        ->setText(exportProgressText(0, int(exportPages(CeilHgihMode).size())));
     node(u"saveAlertWindow"_s)->setVisible(true);
     m_exporting = true;
     // Later, so that the notice reaches the screen before the pages are drawn.
@@ -373,11 +384,11 @@ void ProposalApp::endExportPages()
         arrangeExportGraphs(int(ExportGraphs::Winter));
 }
 
-void ProposalApp::prepareExportPage(const ExportPage &page, int index, int count)
+void ProposalApp::prepareExportPage(const ExportPage &page, int count)
 {
     if (!page.title.isEmpty())
         label(u"sheetHeader/headerTitleTb"_s)->setText(page.title);
-    preparePrintPage(page, index + 1, count);
+    preparePrintPage(page, count);
     if (page.conditions != ExportConditions::Kept) {
         const ConditionLines lines = exportConditionLines(page.conditions, exportSetPoints());
         label(u"sisanJyoken/jyoken1"_s)->setText(lines.jyoken1);
@@ -429,7 +440,7 @@ void ProposalApp::save()
         const CachesOff cachesOff(roots);
         beginExportPages();
         for (int k = 0; k < pages.size(); ++k) {
-            prepareExportPage(pages.at(k), k, int(pages.size()));
+            prepareExportPage(pages.at(k), int(pages.size()));
             drawings.append(recordExportPage(pages.at(k)));
             run->paths.append(folder + u'/' + exportFileName(clientName, pages.at(k).suffix));
         }
@@ -442,7 +453,7 @@ void ProposalApp::save()
     run->encoded.assign(files, false);
     run->fail.resize(files);
     m_exportRun = run;
-    label(u"saveAlertWindow/tbSaveProgress"_s)->setText(exportProgressText(0, files));
+    label(u"saveAlertWindow/tbSaveProgress"_s)->setText(exportProgressText(0, files - 1));
 
     const auto encode = [this, run](int k, std::function<QByteArray()> make) {
         QByteArray *out = &run->bytes[k];
@@ -466,8 +477,12 @@ void ProposalApp::save()
         if (!document->at(k).photos.isEmpty())
             withPhotos.append(k);
     auto photosLeft = std::make_shared<int>(int(withPhotos.size()));
-    const auto startDocument = [encode, files, document, title = exportPdfTitle(clientName)] {
-        encode(files - 1, [document, title] { return documentOf(*document, title); });
+    QList<int> order(pages.size());
+    for (int k = 0; k < pages.size(); ++k)
+        order[pages.at(k).place - 1] = k;
+    const auto startDocument = [encode, files, document, order,
+                                title = exportPdfTitle(clientName)] {
+        encode(files - 1, [document, order, title] { return documentOf(*document, order, title); });
     };
     if (withPhotos.isEmpty())
         startDocument();
@@ -516,7 +531,7 @@ void ProposalApp::writeNextFile(const std::shared_ptr<ExportRun> &run)
                   }
                   ++run->written;
                   label(u"saveAlertWindow/tbSaveProgress"_s)
-                      ->setText(exportProgressText(run->written, int(run->paths.size())));
+                      ->setText(exportProgressText(run->written, int(run->paths.size()) - 1));
                   if (run->written == int(run->paths.size())) {
                       run->over = true;
                       finishExport(run, nullptr);
@@ -634,34 +649,39 @@ void ProposalApp::paintExportPage(QPainter *painter, int number, int height, boo
                   {u"photo_mask", Origin}};
         break;
     }
+    // The conditions lie in a compact band along the bottom, the notice with them, and
+    // the content is scaled into the room above it, inside the page's margins.
+    QStringList lines = {label(u"sisanJyoken/jyoken1"_s)->text(),
+                         label(u"sisanJyoken/jyoken2"_s)->text()};
+    if (keisaiShown)
+        lines.append(label(u"keisai"_s)->text());
+    lines.removeAll(QString());
+    const QSizeF pageSize(kStageWidth, height);
+    const QRectF content = design::exportContentRect(pageSize, int(lines.size()));
+    const QTransform toContent = design::exportContentTransform(pageSize, int(lines.size()));
+    painter->save();
+    painter->setClipRect(
+        QRect(content.topLeft().toPoint(), QSize(int(content.width()), int(content.height()))));
     for (const Layer &layer : layers) {
         QGraphicsObject *item = node(QString::fromUtf16(layer.name));
         if (item->isVisible())
             paintTree(painter, item,
-                      layer.place == Origin ? atOrigin(item) : item->sceneTransform());
+                      (layer.place == Origin ? atOrigin(item) : item->sceneTransform()) *
+                          toContent);
     }
-    // The conditions block lies below the content: in the band that the taller
-    // estimate pages have below the stage, or, where the content fills the stage,
-    // as a compact band along the bottom edge. The notice goes with it.
-    QGraphicsObject *conditions = node(u"sisanJyoken"_s);
-    QGraphicsObject *keisai = node(u"keisai"_s);
-    if (height > kStageHeight) {
-        paintTree(painter, conditions,
-                  atOrigin(conditions) * QTransform::fromTranslate(0, kStageHeight));
-        if (keisaiShown)
-            paintTree(painter, keisai, keisai->sceneTransform());
-    } else {
-        QStringList lines = {label(u"sisanJyoken/jyoken1"_s)->text(),
-                             label(u"sisanJyoken/jyoken2"_s)->text()};
-        if (keisaiShown)
-            lines.append(label(u"keisai"_s)->text());
-        lines.removeAll(QString());
-        if (!lines.isEmpty())
-            design::paintCompactConditions(
-                painter,
-                design::compactConditionsBand(QSizeF(kStageWidth, height), int(lines.size())),
-                lines);
+    // A typed room size has no drawing beneath: its rectangle, measured, is the drawing.
+    if (number == 7 && m_proposal.room.drawn && containerAreaSq->isVisible()) {
+        QGraphicsObject *plan = node(u"container3"_s);
+        const QList<QGraphicsItem *> room = {containerAreaSq, node(u"container3/tbAreaSqWidth"_s),
+                                             node(u"container3/tbAreaSqHeight"_s)};
+        for (QGraphicsItem *item : room)
+            if (item->isVisible())
+                paintTree(painter, item, item->itemTransform(plan) * atOrigin(plan) * toContent);
     }
+    painter->restore();
+    if (!lines.isEmpty())
+        design::paintCompactConditions(
+            painter, design::compactConditionsBand(pageSize, int(lines.size())), lines);
 }
 
 } // namespace zyv

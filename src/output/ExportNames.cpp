@@ -2,6 +2,9 @@
 #include "app/Version.h"
 
 #include <QFileDevice>
+#include <QPageSize>
+
+#include <algorithm>
 
 #include <cerrno>
 
@@ -96,9 +99,13 @@ QString exportPdfCreator()
     return QString::fromUtf16(appDisplayName) + u' ' + QString::fromLatin1(appVersion);
 }
 
-QString exportProgressText(int written, int total)
+QString exportProgressText(int written, int pages)
 {
-    return u"%1 / %2"_s.arg(written).arg(total);
+    if (written < pages)
+        return u"%1 / %2 ページ"_s.arg(written).arg(pages);
+    if (written == pages)
+        return u"%1 / %1 ページ　PDF を保存しています"_s.arg(pages);
+    return u"%1 / %1 ページ　PDF を保存しました"_s.arg(pages);
 }
 
 ExportFailure exportFailure(int osError, int fileError, const QString &detail)
@@ -151,11 +158,42 @@ ConditionLines exportConditionLines(ExportConditions page, const ExportSetPoints
     return {};
 }
 
-QString exportPageNumberText(const ExportPage &page, int index, int count)
+QString exportPageNumberText(const ExportPage &page, int count)
 {
     if (page.number == 1 || page.number == 7)
         return {};
-    return u"%1 / %2"_s.arg(index).arg(count);
+    return u"%1 / %2"_s.arg(page.place).arg(count);
+}
+
+QList<ExportPage> exportDocumentPages(bool highCeiling)
+{
+    QList<ExportPage> pages = exportPages(highCeiling);
+    std::sort(pages.begin(), pages.end(),
+              [](const ExportPage &a, const ExportPage &b) { return a.place < b.place; });
+    return pages;
+}
+
+QSizeF exportPaperSize()
+{
+    return QPageSize(QPageSize::A4).size(QPageSize::Point).transposed();
+}
+
+qreal exportPaperScale(const QList<QSize> &pages)
+{
+    const qreal margin = 10 / 25.4 * 72;
+    const QSizeF room = exportPaperSize() - QSizeF(2 * margin, 2 * margin);
+    qreal scale = 1;
+    for (const QSize &page : pages)
+        scale = std::min({scale, room.width() / page.width(), room.height() / page.height()});
+    return scale;
+}
+
+QRectF exportPaperRect(const QSize &page, qreal scale)
+{
+    const QSizeF paper = exportPaperSize();
+    const QSizeF size = QSizeF(page) * scale;
+    return QRectF(QPointF((paper.width() - size.width()) / 2, (paper.height() - size.height()) / 2),
+                  size);
 }
 
 QList<ExportPage> exportPages(bool highCeiling)
@@ -188,6 +226,13 @@ QList<ExportPage> exportPages(bool highCeiling)
         else if (p.conditions == ExportConditions::Kept)
             p.conditions = ExportConditions::Annual;
         pages.append(p);
+    }
+    // The files' numbers ("_02_") give the document's order.
+    for (ExportPage &p : pages) {
+        const int file = p.suffix.mid(1, 2).toInt();
+        p.place = 1 + int(std::count_if(pages.begin(), pages.end(), [file](const ExportPage &o) {
+                      return o.suffix.mid(1, 2).toInt() < file;
+                  }));
     }
     return pages;
 }

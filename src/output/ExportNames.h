@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -27,8 +28,9 @@ QString exportPdfName(const QString &clientName);
 QString exportPdfTitle(const QString &clientName);
 // The application's name and version, as the document's creator.
 QString exportPdfCreator();
-// "3 / 7": files written of all files of this export.
-QString exportProgressText(int written, int total);
+// The saving notice: "3 / 7 ページ" while the pages are written, then the PDF as
+// the last step. written counts the files done, pages the PNG pages of the export.
+QString exportProgressText(int written, int pages);
 
 // Why a file could not be written, as far as the user can act on it.
 enum class ExportFault
@@ -99,6 +101,7 @@ struct ExportPage
     ExportConditions conditions = ExportConditions::Kept;
     ExportGraphs graphs = ExportGraphs::Kept;
     bool keisaiShown = true;
+    int place = 0; // 1 .. : the page's place in the document, the files' order
 };
 
 // The pages in the order they are written; a high ceiling has no estimate pages.
@@ -106,8 +109,17 @@ struct ExportPage
 // without an estimate of their own take the annual page's lines.
 QList<ExportPage> exportPages(bool highCeiling);
 
+// The pages in the document's order, which is the files' order (01 .. 07).
+QList<ExportPage> exportDocumentPages(bool highCeiling);
+
 // "n / N" in the header band of the pages that have one; empty for the cover and
-// the drawing page. index counts the pages of this export from 1.
-QString exportPageNumberText(const ExportPage &page, int index, int count);
+// the drawing page. n is the page's place in the document.
+QString exportPageNumberText(const ExportPage &page, int count);
+
+// The document's paper: A4 landscape, in points, every page drawn at one scale
+// (the largest that fits each page inside the margins of 10 mm), centred on it.
+QSizeF exportPaperSize();
+qreal exportPaperScale(const QList<QSize> &pages);
+QRectF exportPaperRect(const QSize &page, qreal scale);
 
 } // namespace zyv

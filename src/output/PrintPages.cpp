@@ -62,9 +62,9 @@ void ProposalApp::preparePrintPages()
             planLegendEntries(pacCounts, fanCounts, catalogue, leftOutFans, leftOutPacs)));
 }
 
-void ProposalApp::preparePrintPage(const ExportPage &page, int index, int count)
+void ProposalApp::preparePrintPage(const ExportPage &page, int count)
 {
-    label(u"sheetHeader/headerPageTb"_s)->setText(exportPageNumberText(page, index, count));
+    label(u"sheetHeader/headerPageTb"_s)->setText(exportPageNumberText(page, count));
 }
 
 void ProposalApp::restoreScreenAfterPrint()

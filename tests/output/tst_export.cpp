@@ -1,10 +1,12 @@
 // Writing the proposal pages: files, names, texts and the screen left as it was.
 #include "AppFixture.h"
+#include "PlanSteps.h"
 #include "design/Screens.h"
 #include "design/Theme.h"
 #include "output/ExportNames.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
@@ -14,7 +16,9 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
+#include <QtMath>
 #include <array>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace zyvtest;
@@ -93,15 +97,21 @@ QList<int> inkRows(const QImage &image, const QRect &rect)
     return rows;
 }
 
-// Whether every pixel of the rectangle has one colour.
-bool plain(const QImage &image, const QRect &rect)
+// The first pixel of the rectangle that differs from its top left one, if any.
+std::optional<QPoint> unlike(const QImage &image, const QRect &rect)
 {
     const QRgb first = image.pixel(rect.topLeft());
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         for (int x = rect.left(); x <= rect.right(); ++x)
             if (image.pixel(x, y) != first)
-                return false;
-    return true;
+                return QPoint(x, y);
+    return std::nullopt;
+}
+
+// Whether every pixel of the rectangle has one colour.
+bool plain(const QImage &image, const QRect &rect)
+{
+    return !unlike(image, rect);
 }
 
 // Where an item of a panel lands on a page drawn at the panel's own origin.
@@ -110,6 +120,15 @@ QRect onPage(zyv::ProposalApp &app, const QString &panel, const QString &item)
     QGraphicsObject *p = app.node(panel);
     QGraphicsObject *i = app.node(panel + u'/' + item);
     return i->mapRectToItem(p, i->boundingRect()).toAlignedRect();
+}
+
+// Where a rectangle of the stage lands on an exported page with that many condition
+// lines below its content.
+QRect staged(const QRectF &rect, const QImage &page, int lines)
+{
+    return zyv::design::exportContentTransform(QSizeF(page.size()), lines)
+        .mapRect(rect)
+        .toAlignedRect();
 }
 
 const QString kSummerPage = u"_04_節電試算_冷房時.png"_s;
@@ -186,7 +205,7 @@ private slots:
     {
         QTest::addColumn<bool>("high");
         QTest::addColumn<QList<int>>("heights");
-        QTest::newRow("low ceiling") << false << QList<int>{752, 850, 850, 850, 752, 752, 752};
+        QTest::newRow("low ceiling") << false << QList<int>{752, 752, 850, 850, 850, 752, 752};
         QTest::newRow("high ceiling") << true << QList<int>{752, 752, 752, 752};
     }
     void pdfWritten()
@@ -211,10 +230,10 @@ private slots:
         QVERIFY(
             info.contains(u"Title:           ソルネファン\u3000ご提案書\u3000テスト商事様\n"_s));
         QVERIFY(info.contains(QString::fromLatin1(ZYV_APP_VERSION)));
-        for (int k = 0; k < heights.size(); ++k)
-            QVERIFY2(info.contains(QRegularExpression(
-                         u"Page\\s+%1 size:\\s+1280 x %2 pts"_s.arg(k + 1).arg(heights.at(k)))),
-                     qPrintable(info));
+        // Every page A4 landscape.
+        QCOMPARE(
+            info.count(QRegularExpression(u"Page\\s+\\d+ size:\\s+842 x 595 pts \\(A4\\)\\n"_s)),
+            heights.size());
 
         const QString words = pdfTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
         QVERIFY2(words.contains(u"テスト商事 御中"_s), qPrintable(words));
@@ -223,16 +242,40 @@ private slots:
         QVERIFY2(words.contains(u"【簡易見積書】"_s), qPrintable(words));
         QVERIFY(words.contains(u"2026年01月07日"_s));
         QCOMPARE(words.count(u'\f'), heights.size()); // one form feed per page
+        // The files' order, each page numbered by its place; the cover and the drawing
+        // page without a number.
+        const QStringList texts = words.split(u'\f');
+        const QStringList titles =
+            high ? QStringList{u"御中"_s, u"【設置プラン図】"_s, u"【簡易見積書】"_s, QString()}
+                 : QStringList{u"御中"_s,   u"【設置プラン図】"_s, u"冬季"_s, u"夏季"_s,
+                               u"通年】"_s, u"【簡易見積書】"_s,   QString()};
+        for (int k = 0; k < titles.size(); ++k) {
+            QVERIFY2(texts.at(k).contains(titles.at(k)), qPrintable(texts.at(k)));
+            const QRegularExpression number(u"\\b%1 ?/ ?%2\\b"_s.arg(k + 1).arg(titles.size()));
+            const bool numbered = k > 0 && k + 1 < titles.size();
+            QVERIFY2(texts.at(k).contains(number) == numbered, qPrintable(texts.at(k)));
+        }
 
-        // Each document page looks as its PNG page: same layers, same places.
+        // Each document page looks as its PNG page, in the files' order, every one at
+        // the same scale: same layers, same places.
         const QDir folder(exportPath(f, u"テスト商事様"_s));
         const QString shot = QDir(f.platform().home.path()).filePath(u"shot"_s);
+        const QList<zyv::ExportPage> pages = zyv::exportDocumentPages(high);
+        QList<QSize> sizes;
+        for (const zyv::ExportPage &p : pages)
+            sizes.append(p.size);
+        const qreal scale = zyv::exportPaperScale(sizes);
         for (int k = 1; k <= heights.size(); ++k) {
-            pdfTool(u"pdftoppm"_s, {u"-r"_s, u"72"_s, u"-f"_s, QString::number(k), u"-l"_s,
-                                    QString::number(k), u"-singlefile"_s, u"-png"_s, pdf, shot});
-            const QImage drawn(shot + u".png"_s);
-            const QString suffix = zyv::exportPages(high).at(k - 1).suffix;
+            const QString suffix = pages.at(k - 1).suffix;
             const QImage png(folder.filePath(u"テスト商事様"_s + suffix));
+            const QRectF at = zyv::exportPaperRect(png.size(), scale);
+            pdfTool(
+                u"pdftoppm"_s,
+                {u"-r"_s, QString::number(72 / scale, 'f', 4), u"-f"_s, QString::number(k), u"-l"_s,
+                 QString::number(k), u"-x"_s, QString::number(qRound(at.left() / scale)), u"-y"_s,
+                 QString::number(qRound(at.top() / scale)), u"-W"_s, QString::number(png.width()),
+                 u"-H"_s, QString::number(png.height()), u"-singlefile"_s, u"-png"_s, pdf, shot});
+            const QImage drawn(shot + u".png"_s);
             QCOMPARE(drawn.size(), png.size());
             qint64 off = 0;
             for (int y = 0; y < png.height(); y += 2)
@@ -282,11 +325,15 @@ private slots:
             const QStringList cells = row.simplified().split(u' ');
             QCOMPARE(cells.at(2), u"image"_s);
             const int width = cells.at(3).toInt(), height = cells.at(4).toInt();
-            QVERIFY2(qAbs(width - shown.width()) <= 2 && qAbs(height - shown.height()) <= 2,
+            // The plan page (the notice below it) and the drawing page (nothing below).
+            const int lines = cells.at(0) == u"2"_s ? 1 : 0;
+            const QSizeF size =
+                zyv::design::exportContentTransform(QSizeF(1280, 752), lines).mapRect(shown).size();
+            QVERIFY2(qAbs(width - size.width()) <= 2 && qAbs(height - size.height()) <= 2,
                      qPrintable(u"%1 x %2, shown %3 x %4"_s.arg(width)
                                     .arg(height)
-                                    .arg(shown.width())
-                                    .arg(shown.height())));
+                                    .arg(size.width())
+                                    .arg(size.height())));
         }
     }
 
@@ -360,17 +407,17 @@ private slots:
         QSignalSpy finished(&app, &zyv::ProposalApp::exportFinished);
         // The count shows from the press on, before the pages are drawn.
         f.press(u"pageTab/saveBtn"_s);
-        QCOMPARE(text(f, u"saveAlertWindow/tbSaveProgress"_s), u"0 / 8"_s);
+        QCOMPARE(text(f, u"saveAlertWindow/tbSaveProgress"_s), u"0 / 7 ページ"_s);
         f.platform().clock.advance(30);
         QVERIFY(app.isExporting());
         QVERIFY(visible(f, u"saveAlertWindow"_s));
-        QCOMPARE(text(f, u"saveAlertWindow/tbSaveProgress"_s), u"0 / 8"_s);
+        QCOMPARE(text(f, u"saveAlertWindow/tbSaveProgress"_s), u"0 / 7 ページ"_s);
         QVERIFY(f.platform().workers.waiting() > 0);
         // Texts changed after the pages were drawn do not show in them.
         app.label(u"hyoushi/hyoushiClientTb"_s)->setText(u"別の会社 御中"_s);
         app.clientName = u"別の会社"_s;
         int runs = 0;
-        while (text(f, u"saveAlertWindow/tbSaveProgress"_s) != u"3 / 8"_s && runs < 100) {
+        while (text(f, u"saveAlertWindow/tbSaveProgress"_s) != u"3 / 7 ページ"_s && runs < 100) {
             QVERIFY(f.platform().workers.runNext());
             ++runs;
         }
@@ -421,8 +468,8 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("content");
         QTest::addColumn<int>("pixelSize"); // 0: any size at or above the floor
-        QTest::newRow("progress") << u"saveAlertWindow/tbSaveProgress"_s << u"8 / 8"_s
-                                  << zyv::theme::kBody;
+        QTest::newRow("progress") << u"saveAlertWindow/tbSaveProgress"_s
+                                  << zyv::exportProgressText(7, 7) << zyv::theme::kBody;
         QTest::newRow("saved") << u"saveFinishWindow/tbSaveFinish"_s
                                << zyv::design::saveFinishText(u"テスト商事"_s)
                                << zyv::theme::kHeading;
@@ -538,10 +585,11 @@ private slots:
         const QImage drawing(folder.filePath(u"案件名なし_07_図面.png"_s));
         // Pages whose content fills the stage carry the conditions in a white band
         // along the bottom edge, one line each: two lines, and the notice as a third.
+        // The band's top rule: the first ink below the content.
         auto bandTop = [](const QImage &page) {
-            int y = page.height() - 1;
-            while (y > 0 && page.pixelColor(4, y - 1) == QColor(Qt::white))
-                --y;
+            int y = int(zyv::design::exportContentRect(QSizeF(page.size()), 3).bottom()) + 1;
+            while (y < page.height() && page.pixelColor(30, y) == QColor(Qt::white))
+                ++y;
             return y;
         };
         const auto top = [](int lines) {
@@ -673,6 +721,77 @@ private slots:
         }
     }
 
+    // Nothing within 24 px of any edge of any page, and a clear gap between the
+    // content and the conditions band below it.
+    void marginsClear_data()
+    {
+        QTest::addColumn<bool>("high");
+        QTest::newRow("low ceiling") << false;
+        QTest::newRow("high ceiling") << true;
+    }
+    void marginsClear()
+    {
+        QFETCH(bool, high);
+        AppFixture f;
+        f.openResultTabs(high);
+        exportNow(f);
+        for (const zyv::ExportPage &p : zyv::exportPages(high)) {
+            const QImage shown = page(f, p.suffix);
+            QVERIFY2(!shown.isNull(), qPrintable(p.suffix));
+            const int m = 24, w = shown.width(), h = shown.height();
+            for (const QRect &edge : {QRect(0, 0, w, m), QRect(0, h - m, w, m), QRect(0, 0, m, h),
+                                      QRect(w - m, 0, m, h)}) {
+                const std::optional<QPoint> ink = unlike(shown, edge);
+                QVERIFY2(!ink, qPrintable(p.suffix + u" %1,%2"_s.arg(ink->x()).arg(ink->y())));
+                QCOMPARE(shown.pixelColor(edge.topLeft()), QColor(Qt::white));
+            }
+            // The conditions of a low ceiling take two lines, the notice one.
+            const int lines = (high ? 0 : 2) + (p.keisaiShown ? 1 : 0);
+            if (lines == 0)
+                continue;
+            const QRectF band = zyv::design::compactConditionsBand(QSizeF(shown.size()), lines);
+            const QRectF content = zyv::design::exportContentRect(QSizeF(shown.size()), lines);
+            QVERIFY(content.bottom() < band.top());
+            const QRect gap(m, qCeil(content.bottom()) + 1, w - 2 * m,
+                            qFloor(band.top()) - qCeil(content.bottom()) - 2);
+            QVERIFY2(gap.height() > 0 && plain(shown, gap), qPrintable(p.suffix));
+            QVERIFY(!plain(shown, band.toAlignedRect())); // the lines are there
+        }
+    }
+
+    // A typed room size has no drawing: the drawing page shows the room with its
+    // measures and the scale bar, and no icons or header.
+    void drawingPageOfTypedRoom()
+    {
+        AppFixture f;
+        runSteps(f, toPlacement());
+        zyv::ProposalApp &app = f.app();
+        app.openResultTabs();
+        exportNow(f);
+        QDirIterator files(dataRoot(f), {u"*_07_図面.png"_s}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        QVERIFY(files.hasNext());
+        const QImage drawing(files.next());
+        QVERIFY(!drawing.isNull());
+        const auto at = [&](const QString &name) {
+            return staged(app.node(name)->sceneBoundingRect(), drawing, 2);
+        };
+        // The rectangle's top side: ink across most of its width.
+        const QRect room = staged(
+            app.containerAreaSq->childrenBoundingRect().translated(app.containerAreaSq->scenePos()),
+            drawing, 2);
+        QVERIFY(room.width() > 200);
+        int across = 0;
+        for (int x = room.left(); x <= room.right(); ++x)
+            across += qGray(drawing.pixel(x, room.top() + 1)) < 128;
+        QVERIFY2(across > room.width() * 9 / 10, qPrintable(QString::number(across)));
+        for (const QString &measure :
+             {u"container3/tbAreaSqWidth"_s, u"container3/tbAreaSqHeight"_s, u"memori10m"_s})
+            QVERIFY2(!inkRows(drawing, at(measure)).isEmpty(), qPrintable(measure));
+        // No header band above the room.
+        QVERIFY(inkRows(drawing, staged(QRectF(0, 0, 1280, 80), drawing, 2)).isEmpty());
+    }
+
     // Pages #2 to #6 carry "n / N" in the header band; the cover and the drawing none.
     void pageNumbers_data()
     {
@@ -695,8 +814,9 @@ private slots:
             if (p.number == 1 || p.number == 7)
                 continue;
             const QImage shown = page(f, p.suffix);
-            QVERIFY(!inkRows(shown, box).isEmpty());
-            numbers.append(shown.copy(box));
+            const QRect at = staged(box, shown, high ? 1 : 3);
+            QVERIFY(!inkRows(shown, at).isEmpty());
+            numbers.append(shown.copy(at));
         }
         QCOMPARE(numbers.size(), high ? 2 : 5);
         for (int k = 1; k < numbers.size(); ++k)
@@ -704,23 +824,26 @@ private slots:
         QCOMPARE(f.app().label(u"sheetHeader/headerPageTb"_s)->text(), QString());
     }
 
-    // The cover and the drawing page carry no number: a seven-page and a four-page
-    // export draw the same ones.
+    // The cover and the drawing page carry no number, in a seven-page and a four-page
+    // export alike.
+    void unnumberedPages_data()
+    {
+        QTest::addColumn<bool>("high");
+        QTest::newRow("low ceiling") << false;
+        QTest::newRow("high ceiling") << true;
+    }
     void unnumberedPages()
     {
-        AppFixture low;
-        low.openResultTabs(false);
-        exportNow(low);
-        AppFixture high;
-        high.openResultTabs(true);
-        exportNow(high);
-        const QImage coverLow = page(low, u"_01_表紙.png"_s);
-        const QImage coverHigh = page(high, u"_01_表紙.png"_s);
-        // Above the conditions, which differ with the ceiling.
-        QCOMPARE(coverLow.copy(0, 0, 1280, 600), coverHigh.copy(0, 0, 1280, 600));
-        const QImage drawingLow = page(low, u"_07_図面.png"_s);
-        const QImage drawingHigh = page(high, u"_07_図面.png"_s);
-        QCOMPARE(drawingLow.copy(0, 0, 1280, 600), drawingHigh.copy(0, 0, 1280, 600));
+        QFETCH(bool, high);
+        AppFixture f;
+        f.openResultTabs(high);
+        exportNow(f);
+        QGraphicsObject *number = f.app().node(u"sheetHeader/headerPageTb"_s);
+        const QRectF box =
+            number->mapRectToItem(f.app().node(u"sheetHeader"_s), number->boundingRect());
+        // The cover's own artwork stands there; its text is looked at in the document.
+        const QImage shown = page(f, u"_07_図面.png"_s);
+        QVERIFY(inkRows(shown, staged(box, shown, high ? 0 : 2)).isEmpty());
     }
 
     // A drop-down prints as its value alone and the form's add buttons not at all;
@@ -737,14 +860,17 @@ private slots:
         QVERIFY(!app.dropDown(u"setsudenInput/CbPacType01"_s)->printMode());
 
         const QImage summer = page(f, kSummerPage);
-        QVERIFY(plain(summer, onPage(app, u"setsudenInput"_s, u"addPacBtn02"_s)));
+        const auto at = [&summer](const QRect &rect) { return staged(rect, summer, 3); };
+        QVERIFY(plain(summer, at(onPage(app, u"setsudenInput"_s, u"addPacBtn02"_s))));
         // The field's right end, where its arrow and border are drawn on the screen.
         const QRect field = onPage(app, u"setsudenInput"_s, u"CbPacType01"_s);
-        QVERIFY(plain(summer, QRect(field.right() - 30, field.top(), 31, field.height())));
+        QVERIFY(
+            plain(summer, at(QRect(field.right() - 30, field.top() + 1, 30, field.height() - 2))));
         // Its value is there.
-        QVERIFY(!inkRows(summer, field.adjusted(4, 0, -40, 0)).isEmpty());
+        QVERIFY(!inkRows(summer, at(field.adjusted(4, 0, -40, 0))).isEmpty());
         const QRect setPoint = onPage(app, u"setsudenNatsu"_s, u"CbTempBf"_s);
-        QVERIFY(plain(summer, QRect(setPoint.right() - 24, setPoint.top(), 25, setPoint.height())));
+        QVERIFY(plain(summer, at(QRect(setPoint.right() - 24, setPoint.top() + 1, 24,
+                                       setPoint.height() - 2))));
     }
 
     // The plan page's legend lists each kind on the plan, in the right-hand column
@@ -758,7 +884,7 @@ private slots:
         app.myAirArr[4].last()->setPos(300, 300);
         app.openResultTabs();
         exportNow(f);
-        const QRect column = zyv::design::kPlanLegendArea.toAlignedRect();
+        const QRect column = staged(zyv::design::kPlanLegendArea, page(f, kPlanPage), 3);
         const QList<int> one = inkRows(page(f, kPlanPage), column);
 
         f.platform().clock.advance(1000);
@@ -769,8 +895,9 @@ private slots:
         const QList<int> two = inkRows(shown, column);
         QVERIFY(!one.isEmpty());
         QVERIFY(two.last() > one.last()); // one row more
-        QVERIFY(shown.pixelColor(app.addPosX, app.addPosY) != QColor(Qt::white));
-        QVERIFY(!plain(shown, QRect(app.addPosX - 6, app.addPosY - 3, 12, 6)));
+        const QRect added = staged(QRectF(app.addPosX - 6, app.addPosY - 3, 12, 6), shown, 3);
+        QVERIFY(shown.pixelColor(added.center()) != QColor(Qt::white));
+        QVERIFY(!plain(shown, added));
     }
 
     // A fifth air-conditioner kind has no row on the form: the legend says so.

@@ -19,7 +19,56 @@ private slots:
         QCOMPARE(exportPdfName({}), u"案件名なし_提案書.pdf"_s);
         QCOMPARE(exportPdfTitle(u"A/B"_s), u"ソルネファン\u3000ご提案書\u3000A_B様"_s);
         QVERIFY(exportPdfCreator().endsWith(u' ' + QString::fromLatin1(ZYV_APP_VERSION)));
-        QCOMPARE(exportProgressText(3, 7), u"3 / 7"_s);
+    }
+
+    // The notice counts pages as the pages do, with the PDF as its own last step.
+    void progress_data()
+    {
+        QTest::addColumn<int>("written");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("start") << 0 << 7 << u"0 / 7 ページ"_s;
+        QTest::newRow("pages") << 3 << 7 << u"3 / 7 ページ"_s;
+        QTest::newRow("the PDF") << 7 << 7 << u"7 / 7 ページ　PDF を保存しています"_s;
+        QTest::newRow("done") << 5 << 4 << u"4 / 4 ページ　PDF を保存しました"_s;
+    }
+    void progress()
+    {
+        QFETCH(int, written);
+        QFETCH(int, pages);
+        QFETCH(QString, text);
+        QCOMPARE(exportProgressText(written, pages), text);
+    }
+
+    // Every page on A4 landscape at one scale, inside margins of 10 mm, centred.
+    void paper_data()
+    {
+        QTest::addColumn<QList<QSize>>("pages");
+        QTest::newRow("low ceiling")
+            << QList<QSize>{{1280, 752}, {1280, 850}, {1280, 850}, {1280, 850}, {1280, 752}};
+        QTest::newRow("high ceiling") << QList<QSize>{{1280, 752}, {1280, 752}};
+        QTest::newRow("tall") << QList<QSize>{{1280, 752}, {1000, 1000}};
+    }
+    void paper()
+    {
+        QFETCH(QList<QSize>, pages);
+        const QSizeF a4 = exportPaperSize();
+        QCOMPARE(qRound(a4.width() / 72 * 25.4), 297);
+        QCOMPARE(qRound(a4.height() / 72 * 25.4), 210);
+        const qreal scale = exportPaperScale(pages);
+        const qreal margin = 10 / 25.4 * 72;
+        bool tight = false;
+        for (const QSize &page : pages) {
+            const QRectF at = exportPaperRect(page, scale);
+            QVERIFY(QRectF(QPointF(margin, margin), a4 - QSizeF(2 * margin, 2 * margin))
+                        .adjusted(-1e-6, -1e-6, 1e-6, 1e-6)
+                        .contains(at));
+            QCOMPARE(at.width() / at.height(), qreal(page.width()) / page.height());
+            QCOMPARE(at.center(), QPointF(a4.width() / 2, a4.height() / 2));
+            tight = tight || qFuzzyCompare(at.width(), a4.width() - 2 * margin) ||
+                    qFuzzyCompare(at.height(), a4.height() - 2 * margin);
+        }
+        QVERIFY(tight); // as large as the margins allow
     }
 
     // The system's report of a failed write, as the cause the failure window names.
@@ -295,24 +344,42 @@ private slots:
                  exportConditionLines(ExportConditions::Annual).jyoken2);
     }
 
+    // The document in the files' order, numbered by place in it; the PNG pages keep
+    // the order of writing.
     void pageNumbers_data()
     {
         QTest::addColumn<bool>("high");
+        QTest::addColumn<QStringList>("suffixes");
         QTest::addColumn<QStringList>("numbers");
-        QTest::newRow("low ceiling")
-            << false << QStringList{QString(),  u"2 / 7"_s, u"3 / 7"_s, u"4 / 7"_s,
-                                    u"5 / 7"_s, u"6 / 7"_s, QString()};
+        QTest::newRow("low ceiling") << false
+                                     << QStringList{u"_01_表紙.png"_s,
+                                                    u"_02_ソルネファン設置プラン図.png"_s,
+                                                    u"_03_節電試算_暖房時.png"_s,
+                                                    u"_04_節電試算_冷房時.png"_s,
+                                                    u"_05_節電試算_通年.png"_s,
+                                                    u"_06_簡易見積書.png"_s,
+                                                    u"_07_図面.png"_s}
+                                     << QStringList{QString(),  u"2 / 7"_s, u"3 / 7"_s, u"4 / 7"_s,
+                                                    u"5 / 7"_s, u"6 / 7"_s, QString()};
         QTest::newRow("high ceiling")
-            << true << QStringList{QString(), u"2 / 4"_s, u"3 / 4"_s, QString()};
+            << true
+            << QStringList{u"_01_表紙.png"_s, u"_02_ソルネファン設置プラン図.png"_s,
+                           u"_06_簡易見積書.png"_s, u"_07_図面.png"_s}
+            << QStringList{QString(), u"2 / 4"_s, u"3 / 4"_s, QString()};
     }
     void pageNumbers()
     {
         QFETCH(bool, high);
+        QFETCH(QStringList, suffixes);
         QFETCH(QStringList, numbers);
-        const QList<ExportPage> pages = exportPages(high);
-        QStringList got;
-        for (int k = 0; k < pages.size(); ++k)
-            got.append(exportPageNumberText(pages[k], k + 1, int(pages.size())));
+        const QList<ExportPage> pages = exportDocumentPages(high);
+        QStringList gotSuffixes, got;
+        for (int k = 0; k < pages.size(); ++k) {
+            QCOMPARE(pages[k].place, k + 1);
+            gotSuffixes.append(pages[k].suffix);
+            got.append(exportPageNumberText(pages[k], int(pages.size())));
+        }
+        QCOMPARE(gotSuffixes, suffixes);
         QCOMPARE(got, numbers);
     }
 };
