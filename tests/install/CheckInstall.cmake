@@ -122,3 +122,10 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
 if(NOT rc EQUAL 0 OR NOT out MATCHES "${VERSION}")
   message(FATAL_ERROR "the installed executable did not tell its version: ${rc} ${out} ${err}")
 endif()
+# --help describes what the application makes: PNG pages and the PDF.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+                        ${PREFIX}/bin/zyv-proposal --help
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "PNG" OR NOT out MATCHES "PDF")
+  message(FATAL_ERROR "--help does not name the PNG pages and the PDF: ${rc} ${out} ${err}")
+endif()
