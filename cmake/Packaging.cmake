@@ -6,9 +6,11 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "ZYVFan")
 set(CPACK_PACKAGE_CONTACT "ZYVFan <support@example.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Air-circulation fan proposals at the customer's site")
-set(CPACK_PACKAGE_DESCRIPTION "A full-screen touch application that leads a sales engineer \
-from the floor plan and the layout of fans and air-conditioners to a power-saving estimate, \
-a simple quotation, a proposal saved as PNG pages and a mail draft.")
+# Lines of at most 80 characters, as dpkg shows them.
+set(CPACK_PACKAGE_DESCRIPTION "A full-screen touch application that leads a sales engineer
+from the floor plan and the layout of fans and air-conditioners to a
+power-saving estimate, a simple quotation, a proposal saved as PNG pages and
+one PDF, and a mail draft.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -36,7 +36,7 @@ Options readOptions(const QCoreApplication &app)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         u"Prepares proposals for air-circulation fans: floor plan, layout, power-saving "
-        "estimate, quotation and PNG export."_s);
+        "estimate, quotation, and export as PNG pages and one PDF."_s);
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption windowed(u"windowed"_s,

@@ -99,11 +99,14 @@ void outputShots(Tour &t)
         t.tapAt(corner);
     t.tap(u"page12WallLine/wallLineOKBtn"_s);
     t.expectShown(u"page13Haichi"_s);
-    // A warehouse with every kind of air-conditioner: one kind more than the
-    // form has rows for, and the user hears of it.
+    // A warehouse with seven fan models and every kind of air-conditioner: one
+    // of each more than the form has rows for. Without an estimate only the fan
+    // left out of the quotation is named.
     const QPointF newIcon(t.app().addPosX, t.app().addPosY);
-    t.tap(u"page13Haichi/addAir08Btn"_s);
-    t.drag(newIcon, room.center());
+    for (int kind = 1; kind <= 7; ++kind) {
+        t.tap(u"page13Haichi/addAir%1Btn"_s.arg(kind, 2, 10, QLatin1Char('0')));
+        t.drag(newIcon, room.topLeft() + QPointF(kind * room.width() / 8, room.height() * 0.3));
+    }
     for (int kind = 1; kind <= 5; ++kind) {
         t.tap(u"page13Haichi/addPac%1Btn"_s.arg(kind, 2, 10, QLatin1Char('0')));
         t.drag(newIcon, room.topLeft() + QPointF(kind * room.width() / 6, room.height() * 0.75));

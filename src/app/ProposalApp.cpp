@@ -60,6 +60,7 @@ QString ProposalApp::rowName(const QString &prefix, int row)
 void ProposalApp::showPanel(const QString &name)
 {
     node(name)->setX(0);
+    design::fitWindow(node(name));
     // The model keeps which screen the user is on, as the panels at x = 0.
     if (!m_proposal.screen.shown.contains(name)) {
         m_proposal.screen.shown.append(name);

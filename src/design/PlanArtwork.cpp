@@ -221,7 +221,8 @@ Clip::Painter rulerHandle()
         const QRectF r = c.boundingRect();
         const bool down = c.isDown();
         const qreal cx = r.center().x();
-        const QRectF body(r.left() + 2, r.top() + 7, r.width() - 4, r.height() - 9);
+        // The shadow 1.5 px below and the 2.5 px border stay inside the box.
+        const QRectF body(r.left() + 2, r.top() + 7, r.width() - 4, r.height() - 10);
         QPainterPath tab;
         tab.addRoundedRect(body, 12, 12);
         QPainterPath tip;

@@ -324,7 +324,11 @@ void buildPhotoLayers(StageBuilder &b)
 
 void buildRuler(StageBuilder &b)
 {
-    const QSizeF kHandleSize(60, kStageHeight - layout::kPlanArea.bottom() - 2);
+    // The handles' art, shadow included, lies between the plan area and the
+    // stage's bottom edge, 1 px clear of each.
+    const qreal kHandleTop = layout::kPlanArea.bottom() + 1;
+    const QSizeF kHandleSize(60, kStageHeight - 1 - kHandleTop);
+    constexpr qreal kHandleHitMargin = 10;
     b.topLevel(u"sq"_s, {60, 694}, QSizeF(110, 8), z::ScaleBar, art::plan::scaleBar());
     // End marks: centred on their x, which is the bar's end.
     const auto mark = [&b](const QString &name, qreal x) {
@@ -344,12 +348,12 @@ void buildRuler(StageBuilder &b)
     b.text(end, u"memoriTxt"_s, QRectF(-40, -26, 80, 24), u"10ｍ"_s,
            {theme::kCaption, true, theme::navy, Qt::AlignCenter});
     for (const auto &[name, x] : {std::pair{u"LBall"_s, 60.0}, std::pair{u"RBall"_s, 170.0}}) {
-        // Below the plan area, down to the stage's edge; with its margin the
-        // touch area is 72 x 46.
-        Clip *ball = b.topLevel(name, {x, 725}, QSizeF(kHandleSize.width(), kHandleSize.height()),
-                                z::RulerHandles, art::plan::rulerHandle());
-        ball->setAnchor({kHandleSize.width() / 2, 725 - layout::kPlanArea.bottom() - 2});
-        ball->setHitMargin(6);
+        // Drawn whole between the plan area and the stage's edge; the touch
+        // area reaches a little into the plan, so that 80 x 45 of it lie on the stage.
+        Clip *ball =
+            b.topLevel(name, {x, 725}, kHandleSize, z::RulerHandles, art::plan::rulerHandle());
+        ball->setAnchor({kHandleSize.width() / 2, 725 - kHandleTop});
+        ball->setHitMargin(kHandleHitMargin);
         ball->setTakesInput(true);
         ball->setButtonMode(true);
     }

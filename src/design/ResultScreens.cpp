@@ -232,7 +232,8 @@ void buildGraph(StageBuilder &b, Clip *page, const QString &name, QPointF pos, b
 {
     const QString kind = fee ? u"Fee"_s : u"Power"_s;
     Clip *g = b.child(page, name, QRectF(pos, kGraphSize), art::result::graphCard());
-    b.text(g, {}, QRectF(18, 12, 220, 30), fee ? u"電気代 (円)"_s : u"電力量 (kWh)"_s,
+    // The title stands over the plot, clear of the tick labels' column.
+    b.text(g, {}, QRectF(kPlot.left(), 10, 220, 30), fee ? u"電気代 (円)"_s : u"電力量 (kWh)"_s,
            style(theme::kBody, true, theme::navy));
     b.child(g, fee ? u"feeGraphBase"_s : u"powerGraphBase"_s, kPlot, art::result::plotArea());
     const qreal base = kPlot.bottom();

@@ -58,8 +58,15 @@ Clip::Painter planLegendPainter(const QList<PlanLegendEntry> &entries);
 // (a high ceiling), only that the plan is a guide.
 QString keisaiText(unsigned tanka, bool estimated = true);
 
-// One line of leftOutWindow's list: a kind left out of the estimate and its icons.
-QString leftOutEntry(bool fan, const QString &name, int count);
+// Sizes a message window's card to the text it shows: its buttons a fixed gap
+// below the lowest text shown, the card centred on the stage. Windows built
+// without windowCard's text (notices, the save error) are left as they are.
+void fitWindow(QGraphicsObject *window);
+
+// One line of leftOutWindow's list: a kind left out, its icons and, where an
+// estimate is made, what it is left out of (fans: 試算 and 見積書; air-conditioners,
+// never quoted: 試算).
+QString leftOutEntry(bool fan, const QString &name, int count, bool estimated);
 
 // Laid-out wording of the check messages, by clip name.
 QString messageText(const QString &clipName);

@@ -2,7 +2,10 @@
 #include "design/Screens.h"
 #include "design/Theme.h"
 #include "design/ZOrder.h"
+#include "platform/stage/StageView.h"
+#include "platform/stage/TextLabel.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 
 #include <algorithm>
@@ -21,6 +24,11 @@ constexpr QSizeF kCentredTitle(560, 44), kCentredBody(560, 96);
 // The save error's cause: up to five lines, a long system text wrapped among them.
 constexpr QSizeF kSaveErrorBody(560, 170);
 constexpr int kBodySize = theme::kBody - 2;
+// A message window is as tall as the text it shows: its buttons stand
+// kTextToButtons below the lowest text, and the card ends kCardFoot below them.
+constexpr qreal kTextToButtons = 20, kCardFoot = 24;
+// The card's data slot that holds where its own text ends (windowCard's texts).
+constexpr int kTextBottomKey = 0x7a79;
 
 WindowText card(const QString &name, const QString &title, const QString &body)
 {
@@ -66,7 +74,7 @@ QString saveFailureText(const ExportFailure &failure)
 const QList<WindowText> &windowTexts()
 {
     static const QList<WindowText> texts = {
-        card(u"message2"_s, u"支店名とご担当者名が長すぎます"_s,
+        card(u"message2"_s, u"支店・営業所名とご担当者名が長すぎます"_s,
              u"支店・営業所名とご担当者名は、\n2つ合わせて29文字以内で入力してください。"_s),
         card(
             u"message51"_s, u"縮尺が入力されていません"_s,
@@ -111,11 +119,13 @@ const QList<WindowText> &windowTexts()
             u"photoErrorWindow"_s, u"画像を読み込めませんでした"_s,
             u"ファイルが壊れているか、対応していない形式です\n（JPEG・PNG・GIF に対応しています）。\n撮り直すか、別の画像を選んでください。"_s),
         // leftOutWindow: one of the two texts, by whether an estimate is made.
-        {u"leftOutEstimated"_s, u"見積に入らない機器があります"_s,
-         u"見積の入力表に入るのは、空調機4種類とファン6種類までです。\n次の機器は、省エネ試算と見積書に含まれません。"_s,
+        // Air-conditioners are never on the quotation, so without an estimate
+        // only fans are named.
+        {u"leftOutEstimated"_s, u"試算に入らない機器があります"_s,
+         u"試算に入るのはファン6種類と空調機4種類まで、\n見積書に入るのはファン6種類までです。"_s,
          QSizeF(610, 52), QSizeF(610, 82), theme::kHeading, kBodySize},
-        {u"leftOutQuoted"_s, u"見積に入らない機器があります"_s,
-         u"見積の入力表に入るのは、空調機4種類とファン6種類までです。\n次の機器は、見積書に含まれません。"_s,
+        {u"leftOutQuoted"_s, u"見積書に入らないファンがあります"_s,
+         u"見積書に入るのは、ファン6種類までです。\n次のファンは、見積書に含まれません。"_s,
          QSizeF(610, 52), QSizeF(610, 82), theme::kHeading, kBodySize},
         {u"resumeWindow"_s, u"前回の作業の続きがあります"_s,
          u"途中まで作成した提案書を、続きから始めますか？"_s, kTitle, QSizeF(510, 36),
@@ -246,13 +256,25 @@ void paintWindowText(QPainter *p, const WindowText &text, const QPointF &at,
     }
 }
 
+// How far below its top a window text's ink ends: the title's box, or the body
+// as it is laid out in its box.
+qreal windowTextHeight(const WindowText &text)
+{
+    if (text.body.isEmpty())
+        return text.title.isEmpty() ? 0 : text.titleBox.height();
+    const QFontMetricsF metrics(theme::font(text.bodySize));
+    const QRectF laid = metrics.boundingRect(QRectF(QPointF(0, 0), text.bodyBox),
+                                             Qt::AlignLeft | Qt::AlignTop, text.body);
+    return 64 + std::min(laid.height(), text.bodyBox.height());
+}
+
 // One of a card's alternative title-and-body texts, hidden until the controller
-// picks it.
+// picks it; the clip ends where its text does.
 void hiddenMessage(StageBuilder &b, Clip *card, const QString &name, const WindowText &text,
                    const QColor &bodyColor)
 {
     const qreal width = std::max(text.titleBox.width(), text.bodyBox.width());
-    Clip *message = b.child(card, name, QRectF(112, 40, width, 64 + text.bodyBox.height()),
+    Clip *message = b.child(card, name, QRectF(112, 40, width, windowTextHeight(text)),
                             [text, bodyColor](QPainter *p, const Clip &) {
                                 paintWindowText(p, text, QPointF(0, 0), bodyColor);
                             });
@@ -271,6 +293,13 @@ Clip::Painter windowCard(const WindowText &text, art::Icon icon)
     };
 }
 
+// Paints the card with windowCard and notes where its own text ends, for fitWindow.
+void setWindowCard(Clip *card, const WindowText &text, art::Icon icon)
+{
+    card->setPainter(windowCard(text, std::move(icon)));
+    card->setData(kTextBottomKey, 40 + windowTextHeight(text));
+}
+
 // A window with a card, its text and two buttons: the quiet one on the left.
 void twoButtonWindow(StageBuilder &b, const QString &name, int zValue, art::Icon icon,
                      const QString &quietName, const QString &quietCaption, const QString &mainName,
@@ -278,7 +307,7 @@ void twoButtonWindow(StageBuilder &b, const QString &name, int zValue, art::Icon
 {
     Clip *card = nullptr;
     b.window(name, QSizeF(660, 340), zValue, &card);
-    card->setPainter(windowCard(windowText(name), std::move(icon)));
+    setWindowCard(card, windowText(name), std::move(icon));
     b.button(card, quietName, QRectF(112, 246, 240, 64), ButtonKind::Secondary, quietCaption);
     b.button(card, mainName, QRectF(372, 246, 250, 64), mainKind, mainCaption);
 }
@@ -299,7 +328,7 @@ void buildErrorWindow(StageBuilder &b)
 {
     Clip *card = nullptr;
     b.window(u"errorMsgWindow"_s, QSizeF(660, 340), z::Windows, &card);
-    card->setPainter(windowCard({}, alertIcon(theme::amber)));
+    setWindowCard(card, {}, alertIcon(theme::amber));
     const QStringList names = {u"message2"_s,  u"message51"_s, u"message52"_s, u"message61"_s,
                                u"message62"_s, u"message63"_s, u"message11"_s, u"message12"_s,
                                u"message13"_s, u"message14"_s};
@@ -313,7 +342,7 @@ void buildResumeWindow(StageBuilder &b)
 {
     Clip *card = nullptr;
     b.window(u"resumeWindow"_s, QSizeF(660, 360), z::Windows, &card);
-    card->setPainter(windowCard(windowText(u"resumeWindow"_s), questionIcon(theme::sky)));
+    setWindowCard(card, windowText(u"resumeWindow"_s), questionIcon(theme::sky));
     const TextStyle line{theme::kBody, true, theme::ink};
     b.text(card, u"tbResumeClient"_s, QRectF(112, 150, 510, 34), resumeClientText({}), line);
     b.text(card, u"tbResumeTime"_s, QRectF(112, 188, 510, 30), {},
@@ -329,7 +358,7 @@ void buildResumeErrorWindow(StageBuilder &b)
 {
     Clip *card = nullptr;
     b.window(u"resumeErrorWindow"_s, QSizeF(660, 340), z::Windows, &card);
-    card->setPainter(windowCard(windowText(u"resumeErrorWindow"_s), alertIcon(theme::amber)));
+    setWindowCard(card, windowText(u"resumeErrorWindow"_s), alertIcon(theme::amber));
     b.button(card, u"BtnResumeErrorOK"_s, QRectF(392, 246, 230, 64), ButtonKind::Primary, u"OK"_s);
 }
 
@@ -355,7 +384,7 @@ void buildLeftOutWindow(StageBuilder &b)
 {
     Clip *card = nullptr;
     b.window(u"leftOutWindow"_s, QSizeF(760, 420), z::Windows, &card);
-    card->setPainter(windowCard({}, alertIcon(theme::amber)));
+    setWindowCard(card, {}, alertIcon(theme::amber));
     for (const QString &name : {u"leftOutEstimated"_s, u"leftOutQuoted"_s})
         cardMessage(b, card, name);
     TextStyle list;
@@ -372,7 +401,7 @@ void buildMailPrompt(StageBuilder &b)
 {
     Clip *card = nullptr;
     b.window(u"page15deleteZumenFile"_s, QSizeF(660, 340), z::Windows, &card);
-    card->setPainter(windowCard({}, questionIcon(theme::sky)));
+    setWindowCard(card, {}, questionIcon(theme::sky));
     for (const QString &name : {u"mailOpened"_s, u"mailNotOpened"_s})
         cardMessage(b, card, name);
     b.button(card, u"BtnDeleteZumenCancel"_s, QRectF(112, 246, 240, 64), ButtonKind::Secondary,
@@ -387,7 +416,7 @@ void buildQuitWindow(StageBuilder &b)
 {
     Clip *card = nullptr;
     b.window(u"quitWindow"_s, QSizeF(660, 340), z::QuitWindow, &card);
-    card->setPainter(windowCard({}, questionIcon(theme::sky)));
+    setWindowCard(card, {}, questionIcon(theme::sky));
     for (const QString &name : {u"quitLost"_s, u"quitKept"_s})
         cardMessage(b, card, name);
     b.button(card, u"BtnQuitCancel"_s, QRectF(112, 246, 240, 64), ButtonKind::Secondary,
@@ -400,7 +429,7 @@ void buildSavingNotice(StageBuilder &b, art::Icon icon)
 {
     Clip *card = nullptr;
     Clip *win = b.window(u"saveAlertWindow"_s, QSizeF(600, 230), z::SaveNotices, &card);
-    card->setPainter(windowCard(windowText(u"saveAlertWindow"_s), std::move(icon)));
+    setWindowCard(card, windowText(u"saveAlertWindow"_s), std::move(icon));
     b.text(card, u"tbSaveProgress"_s, QRectF(112, 148, kNoticeBody.width(), 40), {},
            {theme::kBody, true, theme::navy, Qt::AlignLeft | Qt::AlignVCenter})
         ->setShrinkToFit(theme::kSmall);
@@ -412,7 +441,7 @@ void buildSavedNotice(StageBuilder &b, art::Icon icon)
 {
     Clip *card = nullptr;
     Clip *win = b.window(u"saveFinishWindow"_s, QSizeF(680, 132), z::SaveNotices, &card);
-    card->setPainter(windowCard({}, std::move(icon)));
+    setWindowCard(card, {}, std::move(icon));
     b.text(card, u"tbSaveFinish"_s, QRectF(112, 20, 528, 92), saveFinishText({}),
            {theme::kHeading, true, theme::ink, Qt::AlignLeft | Qt::AlignVCenter})
         ->setShrinkToFit(theme::kSmall + 2);
@@ -449,9 +478,62 @@ void iconDone(QPainter *p, const QRectF &r)
 
 } // namespace
 
-QString leftOutEntry(bool fan, const QString &name, int count)
+void fitWindow(QGraphicsObject *window)
 {
-    return (fan ? u"・ファン　%1　%2台"_s : u"・空調機　%1　%2台"_s).arg(name).arg(count);
+    const auto clipOf = [](QGraphicsItem *item) {
+        QGraphicsObject *object = item->toGraphicsObject();
+        return object ? qobject_cast<Clip *>(object) : nullptr;
+    };
+    Clip *card = nullptr;
+    for (QGraphicsItem *item : window ? window->childItems() : QList<QGraphicsItem *>{})
+        if (Clip *clip = clipOf(item);
+            clip && clip->objectName() == window->objectName() + u"Card"_s)
+            card = clip;
+    if (!card || !card->data(kTextBottomKey).isValid())
+        return;
+    qreal textBottom = card->data(kTextBottomKey).toReal();
+    QList<Clip *> buttons;
+    for (QGraphicsItem *item : card->childItems()) {
+        if (!item->isVisible())
+            continue;
+        if (Clip *clip = clipOf(item)) {
+            if (clip->buttonMode())
+                buttons.append(clip);
+            else
+                textBottom = std::max(textBottom, clip->y() + clip->size().height());
+        } else if (auto *label = qobject_cast<TextLabel *>(item->toGraphicsObject())) {
+            // A list set from the top ends with its last line.
+            if (label->text().isEmpty())
+                continue;
+            qreal height = label->box().height();
+            if (label->alignment() & Qt::AlignTop)
+                height = std::min(height, QFontMetricsF(label->fittedFont())
+                                              .boundingRect(QRectF(QPointF(0, 0), label->box()),
+                                                            label->textFlags(), label->text())
+                                              .height());
+            textBottom = std::max(textBottom, label->y() + height);
+        }
+    }
+    if (buttons.isEmpty())
+        return;
+    const qreal buttonsTop = textBottom + kTextToButtons;
+    qreal bottom = buttonsTop;
+    for (Clip *button : std::as_const(buttons)) {
+        button->setY(buttonsTop);
+        bottom = std::max(bottom, buttonsTop + button->size().height());
+    }
+    const QSizeF size(card->size().width(), bottom + kCardFoot);
+    card->setSize(size);
+    card->setY((kStageHeight - size.height()) / 2);
+}
+
+QString leftOutEntry(bool fan, const QString &name, int count, bool estimated)
+{
+    const QString entry =
+        (fan ? u"・ファン　%1　%2台"_s : u"・空調機　%1　%2台"_s).arg(name).arg(count);
+    if (!estimated)
+        return entry;
+    return entry + (fan ? u"（試算と見積書に入りません）"_s : u"（試算に入りません）"_s);
 }
 
 void buildAlreadyRunningCard(StageBuilder &b)

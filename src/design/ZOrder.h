@@ -16,8 +16,8 @@ enum : int
     Corners = 31,      // container1
     Icons = 32,        // container3
     DrawSurface = 35,  // pageDraw, above the walls so every tap reaches it
-    RulerHandles = 40, // LBall, RBall
     Notes = 45,        // copyRight, keisai
+    RulerHandles = 46, // LBall, RBall, over the footer that stays under them
     TabBar = 50,       // pageTab
     TopButton = 60,    // returnTopBtn
     Windows = 70,      // confirmation and message windows

@@ -3,6 +3,9 @@
 
 #include "app/ProposalApp.h"
 
+#include <algorithm>
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace zyv {
@@ -58,6 +61,16 @@ QList<LeftOutKind> leftOutKinds(const QList<int> &pacCounts, const QList<int> &f
     for (qsizetype n = qsizetype(rows.fanModel.size()); n < fans.size(); ++n)
         left.append({true, fans[n] + 1, fanCounts[fans[n]]});
     return left;
+}
+
+QList<LeftOutKind> leftOutKindsToName(const QList<LeftOutKind> &left, bool estimated)
+{
+    if (estimated)
+        return left;
+    QList<LeftOutKind> fans;
+    std::copy_if(left.begin(), left.end(), std::back_inserter(fans),
+                 [](const LeftOutKind &k) { return k.fan; });
+    return fans;
 }
 
 ItemList countItemsFor(const ItemList &base, int count)

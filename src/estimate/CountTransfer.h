@@ -46,6 +46,10 @@ struct LeftOutKind
 // in its counting order. Empty when the form takes the whole layout.
 QList<LeftOutKind> leftOutKinds(const QList<int> &pacCounts, const QList<int> &fanCounts);
 
+// The left-out kinds the user is told of: all of them where an estimate is made;
+// without one (a high ceiling) only fans, since air-conditioners are never quoted.
+QList<LeftOutKind> leftOutKindsToName(const QList<LeftOutKind> &left, bool estimated);
+
 // A count list long enough to show `count`: the list itself, or the list carried
 // on in its own style up to `count` (one kind can hold more icons than it offers).
 ItemList countItemsFor(const ItemList &base, int count);

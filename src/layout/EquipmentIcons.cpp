@@ -320,7 +320,8 @@ void ProposalApp::gotoPageTab()
     ShisanKakidashiFromHaichizu();
     if (!checkPage(13))
         return;
-    const QList<LeftOutKind> left = leftOutKinds(KakidashiPacArray, KakidashiZyvArray);
+    const QList<LeftOutKind> left =
+        leftOutKindsToName(leftOutKinds(KakidashiPacArray, KakidashiZyvArray), !CeilHgihMode);
     if (left.isEmpty()) {
         openResultTabs();
         return;
@@ -329,7 +330,8 @@ void ProposalApp::gotoPageTab()
     QStringList lines;
     for (const LeftOutKind &k : left) {
         const ItemList &names = k.fan ? catalogue.ZyvNameArray : catalogue.PacTypeArray;
-        lines.append(design::leftOutEntry(k.fan, names.value(k.kind).label, k.count));
+        lines.append(
+            design::leftOutEntry(k.fan, names.value(k.kind).label, k.count, !CeilHgihMode));
     }
     label(u"leftOutWindow/tbLeftOutKinds"_s)->setText(lines.join(u'\n'));
     node(u"leftOutWindow/leftOutEstimated"_s)->setVisible(!CeilHgihMode);

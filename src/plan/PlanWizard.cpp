@@ -6,12 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace zyv {
 
-namespace {
-
-constexpr qreal kFooterRulerX = 904;
-
-} // namespace
-
 void ProposalApp::wirePlanButtons()
 {
     onPress(u"page04Zumen/zumenNashiBtn"_s, &ProposalApp::gotoPage06RoomSizeSet);
@@ -260,7 +254,6 @@ void ProposalApp::gotoPage11FreeShukushaku()
     hidePanel(u"page10PosFit"_s);
     showPanel(u"page11FreeShukushaku"_s);
     setBallsShown(true);
-    setFooterX(kFooterRulerX);
 }
 
 void ProposalApp::returnFrom11FreeShukushaku()

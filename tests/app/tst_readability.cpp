@@ -16,6 +16,7 @@
 #include <QTest>
 
 using namespace zyvtest;
+using namespace Qt::StringLiterals;
 namespace theme = zyv::theme;
 
 class TestReadability : public QObject
@@ -93,6 +94,131 @@ private slots:
         for (const QString &line : lines)
             QVERIFY2(!QStringLiteral("、。）」ゃゅょっャュョッー").contains(line.front()),
                      qPrintable(line));
+    }
+
+    // A message window is as tall as its text: the buttons stand a short gap
+    // below the last line, whatever the length of the text shown.
+    void messageWindowsFitTheirText_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("message"); // the alternative text shown, if any
+        for (const char *message : {"message2", "message12", "message13", "message51", "message11"})
+            QTest::newRow(message)
+                << QStringLiteral("errorMsgWindow") << QString::fromLatin1(message);
+        for (const char *window : {"page02AlertWindow", "returnTopAlertWindow", "updateAlertWindow",
+                                   "resumeErrorWindow", "resumeWindow"})
+            QTest::newRow(window) << QString::fromLatin1(window) << QString();
+        QTest::newRow("quitKept") << QStringLiteral("quitWindow") << QStringLiteral("quitKept");
+        QTest::newRow("mailOpened")
+            << QStringLiteral("page15deleteZumenFile") << QStringLiteral("mailOpened");
+        QTest::newRow("leftOutQuoted")
+            << QStringLiteral("leftOutWindow") << QStringLiteral("leftOutQuoted");
+    }
+    void messageWindowsFitTheirText()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, message);
+        AppFixture f;
+        zyv::ProposalApp &app = f.app();
+        if (!message.isEmpty())
+            app.node(window + u'/' + message)->setVisible(true);
+        // The left-out list, one line long.
+        if (window == u"leftOutWindow"_s)
+            app.label(window + u"/tbLeftOutKinds"_s)
+                ->setText(zyv::design::leftOutEntry(true, u"VN-08"_s, 1, false));
+        app.showPanel(window);
+        QGraphicsObject *card = app.node(window + QStringLiteral("/") + window + u"Card"_s);
+        QVERIFY(card);
+        const QRectF cardRect = card->sceneBoundingRect();
+        qreal buttonsTop = cardRect.bottom();
+        for (QGraphicsItem *child : card->childItems()) {
+            auto *clip = qobject_cast<zyv::Clip *>(child->toGraphicsObject());
+            if (clip && clip->isVisible() && clip->buttonMode()) {
+                buttonsTop = std::min(buttonsTop, clip->sceneBoundingRect().top());
+                QVERIFY(cardRect.contains(clip->sceneBoundingRect()));
+            }
+        }
+        QVERIFY(buttonsTop < cardRect.bottom());
+        QVERIFY(QRectF(0, 0, 1280, 752).contains(cardRect));
+
+        // The lowest row of ink above the buttons, on the rendered card.
+        QImage image(cardRect.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        app.scene()->render(&painter, QRectF(QPointF(0, 0), cardRect.size()), cardRect);
+        painter.end();
+        const int top = int(buttonsTop - cardRect.top());
+        const QColor surface = image.pixelColor(image.width() / 2, top - 2);
+        int lastInk = 0;
+        for (int y = 24; y < top; ++y)
+            for (int x = 30; x < image.width() - 30; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.lightness() - surface.lightness()) > 60) {
+                    lastInk = y;
+                    break;
+                }
+            }
+        QVERIFY2(top - lastInk >= 12 && top - lastInk <= 40,
+                 qPrintable(
+                     QStringLiteral("%1 px between the text and the buttons").arg(top - lastInk)));
+    }
+
+    // The graphs' top tick label keeps clear of the graph's title, at the
+    // widest figure a full form gives.
+    void graphTitleClearOfTheTickLabels_data()
+    {
+        QTest::addColumn<QString>("graph");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("fee") << QStringLiteral("pageGraph/feeGraphNatsu")
+                             << QStringLiteral("tbFeeMemoriChousei05")
+                             << QStringLiteral("電気代 (円)");
+        QTest::newRow("power") << QStringLiteral("pageGraph/powerGraphNatsu")
+                               << QStringLiteral("tbPowerMemoriChousei05")
+                               << QStringLiteral("電力量 (kWh)");
+    }
+    void graphTitleClearOfTheTickLabels()
+    {
+        QFETCH(QString, graph);
+        QFETCH(QString, label);
+        QFETCH(QString, title);
+        AppFixture f;
+        zyv::Clip *panel = f.app().clip(graph);
+        QVERIFY(panel);
+        zyv::TextLabel *tick = nullptr, *heading = nullptr;
+        for (QGraphicsItem *child : panel->childItems())
+            if (auto *text = qobject_cast<zyv::TextLabel *>(child->toGraphicsObject())) {
+                if (text->objectName() == label)
+                    tick = text;
+                if (text->text() == title)
+                    heading = text;
+            }
+        QVERIFY(tick && heading);
+        // Where each one's ink lies in the graph: the label drawn on its own.
+        const auto inkOf = [&](zyv::TextLabel *text) {
+            QImage image(panel->boundingRect().size().toSize(),
+                         QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.translate(text->pos());
+            QStyleOptionGraphicsItem option;
+            text->paint(&painter, &option, nullptr);
+            painter.end();
+            QRect ink;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(image.pixel(x, y)) > 64)
+                        ink |= QRect(x, y, 1, 1);
+            return ink;
+        };
+        tick->setText(QStringLiteral("140,000"));
+        const QRect tickInk = inkOf(tick);
+        const QRect titleInk = inkOf(heading);
+        QVERIFY(!tickInk.isEmpty() && !titleInk.isEmpty());
+        const int apart =
+            std::max({titleInk.left() - tickInk.right(), tickInk.left() - titleInk.right(),
+                      titleInk.top() - tickInk.bottom(), tickInk.top() - titleInk.bottom()});
+        QVERIFY2(apart >= 8, qPrintable(QStringLiteral("%1 px apart").arg(apart)));
     }
 
     void eachCheckMessageHasATitleOfItsOwn()

@@ -1,5 +1,6 @@
 // The count transfer from the placed icons into the estimate form.
 #include "AppFixture.h"
+#include "design/Screens.h"
 #include "estimate/CountTransfer.h"
 
 #include <QTest>
@@ -102,6 +103,46 @@ private slots:
         QTEST(leftOutKinds(pacs, fans), "left");
     }
 
+    void leftOutKindsNamed_data()
+    {
+        QTest::addColumn<QList<LeftOutKind>>("left");
+        QTest::addColumn<bool>("estimated");
+        QTest::addColumn<QList<LeftOutKind>>("named");
+        const QList<LeftOutKind> both{{false, 5, 9}, {true, 7, 7}, {true, 8, 8}};
+        QTest::newRow("estimate: every kind") << both << true << both;
+        QTest::newRow("no estimate: fans only")
+            << both << false << QList<LeftOutKind>{{true, 7, 7}, {true, 8, 8}};
+        QTest::newRow("no estimate, air-conditioners only: none")
+            << QList<LeftOutKind>{{false, 5, 2}} << false << QList<LeftOutKind>{};
+    }
+    void leftOutKindsNamed()
+    {
+        QFETCH(QList<LeftOutKind>, left);
+        QFETCH(bool, estimated);
+        QTEST(leftOutKindsToName(left, estimated), "named");
+    }
+
+    // Each line says what the kind is left out of, in the screens' terms: an
+    // air-conditioner is never quoted, and without an estimate nothing is estimated.
+    void leftOutEntryWording_data()
+    {
+        QTest::addColumn<bool>("fan");
+        QTest::addColumn<bool>("estimated");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("fan, estimate")
+            << true << true << QStringLiteral("・ファン　VN-07　7台（試算と見積書に入りません）");
+        QTest::newRow("air-conditioner, estimate")
+            << false << true << QStringLiteral("・空調機　VN-07　7台（試算に入りません）");
+        QTest::newRow("fan, no estimate")
+            << true << false << QStringLiteral("・ファン　VN-07　7台");
+    }
+    void leftOutEntryWording()
+    {
+        QFETCH(bool, fan);
+        QFETCH(bool, estimated);
+        QTEST(design::leftOutEntry(fan, QStringLiteral("VN-07"), 7, estimated), "entry");
+    }
+
     void leftOutKindsAreNamedBeforeTheTabs_data()
     {
         QTest::addColumn<bool>("high");
@@ -127,17 +168,31 @@ private slots:
         QCOMPARE(f.shownAmong({QStringLiteral("leftOutWindow"), QStringLiteral("errorMsgWindow")}),
                  QStringList{QStringLiteral("leftOutWindow")});
         const QString listed = app.label(QStringLiteral("leftOutWindow/tbLeftOutKinds"))->text();
-        for (const char *name : {"床置", "VN-07", "VN-08"})
+        for (const char *name : {"VN-07", "VN-08"})
             QVERIFY2(listed.contains(QString::fromUtf8(name)), qPrintable(listed));
+        // Without an estimate the window speaks of the quotation alone, and
+        // air-conditioners, never quoted, are not named.
+        QCOMPARE(listed.contains(QStringLiteral("床置")), !high);
+        QCOMPARE(listed.contains(QStringLiteral("試算")), !high);
         QVERIFY(!listed.contains(QStringLiteral("VN-06")));
         QVERIFY(!listed.contains(QStringLiteral("天吊")));
-        // Without an estimate the window speaks of the quotation alone.
         QCOMPARE(app.node(QStringLiteral("leftOutWindow/leftOutEstimated"))->isVisible(), !high);
         QCOMPARE(app.node(QStringLiteral("leftOutWindow/leftOutQuoted"))->isVisible(), high);
 
         f.press(QStringLiteral("leftOutWindow/BtnLeftOutOK"));
         QVERIFY(!app.isPanelShown(QStringLiteral("leftOutWindow")));
         QVERIFY(app.isPanelShown(QStringLiteral("pageTab")));
+
+        // Air-conditioners alone beyond the form: told only where they are estimated.
+        app.deleteWind();
+        app.showPanel(QStringLiteral("page13Haichi"));
+        for (auto add : std::span(kAllKinds).subspan(7)) // one fan, every air-conditioner
+            (app.*add)();
+        f.press(QStringLiteral("page13Haichi/haichiOKBtn"));
+        QCOMPARE(app.isPanelShown(QStringLiteral("leftOutWindow")), !high);
+        QCOMPARE(app.isPanelShown(QStringLiteral("pageTab")), high);
+        if (!high)
+            f.press(QStringLiteral("leftOutWindow/BtnLeftOutOK"));
 
         // A refusal shows its message and nothing else.
         app.deleteWind();

@@ -12,8 +12,11 @@ set(expected
     bin/zyv-proposal
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
-    share/icons/hicolor/scalable/apps/${APP_ID}.svg)
-foreach(size IN ITEMS 48 64 128 256)
+    share/icons/hicolor/scalable/apps/${APP_ID}.svg
+    share/doc/zyv-proposal/copyright
+    share/doc/zyv-proposal/changelog.gz
+    share/man/man1/zyv-proposal.1.gz)
+foreach(size IN ITEMS 16 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
 foreach(path IN LISTS expected)
@@ -35,7 +38,7 @@ if(NOT installed STREQUAL expected)
 endif()
 
 # Each PNG is the square of its folder's size (width and height in the IHDR chunk).
-foreach(size IN ITEMS 48 64 128 256)
+foreach(size IN ITEMS 16 24 32 48 64 128 256)
   file(READ ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png header
        LIMIT 24 HEX)
   string(SUBSTRING "${header}" 32 16 dims)
@@ -65,8 +68,25 @@ foreach(text IN ITEMS "<id>${APP_ID}</id>" "<launchable type=\"desktop-id\">${AP
   endif()
 endforeach()
 
+# The copyright file in the machine-readable format, with the holder and the
+# licence of the build settings, the licence the metainfo states.
+file(READ ${PREFIX}/share/doc/zyv-proposal/copyright copyright)
+string(REGEX REPLACE "/+$" "" base "${SCREENSHOT_BASE_URL}")
+foreach(text IN ITEMS
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+        "\nFiles: [*]\n" "\nCopyright: [0-9][0-9][0-9][0-9] ${HOLDER}\n"
+        "\nLicense: ${LICENSE}\n [^ \n]")
+  if(NOT copyright MATCHES "${text}")
+    message(FATAL_ERROR "the copyright file lacks ${text}:\n${copyright}")
+  endif()
+endforeach()
+string(FIND "${meta}" "<project_license>${LICENSE}</project_license>" at)
+if(at LESS 0)
+  message(FATAL_ERROR "the metainfo does not state the licence ${LICENSE}")
+endif()
+
 # The screenshots the metainfo names are review shots kept in the tree, each
-# the size the metainfo gives.
+# the size the metainfo gives, published under the screenshots' base address.
 string(REGEX MATCHALL "<image type=\"source\" width=\"[0-9]+\" height=\"[0-9]+\">[^<]+</image>"
        images "${meta}")
 list(LENGTH images count)
@@ -79,6 +99,9 @@ foreach(image IN LISTS images)
   list(GET fields 0 width)
   list(GET fields 1 height)
   list(GET fields 2 name)
+  if(NOT image MATCHES ">${base}/${name}</image>")
+    message(FATAL_ERROR "screenshot ${name} is not under ${base}: ${image}")
+  endif()
   set(shot ${SOURCE_DIR}/data/screenshots/${name})
   if(NOT EXISTS ${shot})
     message(FATAL_ERROR "screenshot ${name} is not kept in data/screenshots")
@@ -94,7 +117,8 @@ foreach(image IN LISTS images)
 endforeach()
 
 # --version and --help print and leave without a display, as any
-# command-line program does.
+# command-line program does; --help describes what the application makes: PNG
+# pages and the PDF.
 foreach(option IN ITEMS --version --help)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=QT_QPA_PLATFORM --unset=DISPLAY
                           --unset=WAYLAND_DISPLAY ${PREFIX}/bin/zyv-proposal ${option}
@@ -103,6 +127,9 @@ foreach(option IN ITEMS --version --help)
     set(want "${VERSION}")
   else()
     set(want "--windowed")
+    if(NOT out MATCHES "PNG" OR NOT out MATCHES "PDF")
+      message(FATAL_ERROR "--help does not name the PNG pages and the PDF: ${out}")
+    endif()
   endif()
   if(NOT rc EQUAL 0 OR NOT out MATCHES "${want}")
     message(FATAL_ERROR "the installed executable did not answer ${option}: ${rc} ${out} ${err}")

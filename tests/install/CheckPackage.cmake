@@ -31,7 +31,9 @@ endforeach()
 execute_process(COMMAND dpkg-deb -c ${debs} OUTPUT_VARIABLE contents)
 foreach(path IN ITEMS ./usr/bin/zyv-proposal ./usr/share/applications/${APP_ID}.desktop
                       ./usr/share/metainfo/${APP_ID}.metainfo.xml
+                      ./usr/share/icons/hicolor/16x16/apps/${APP_ID}.png
                       ./usr/share/icons/hicolor/256x256/apps/${APP_ID}.png
+                      ./usr/share/doc/zyv-proposal/copyright
                       ./usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg)
   string(FIND "${contents}" " ${path}\n" at)
   if(at LESS 0)

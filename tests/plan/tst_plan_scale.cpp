@@ -1,6 +1,9 @@
 // The scale bar from the paper and the drawing scale, and the free ruler.
 #include "PlanSteps.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QTest>
 
 using namespace zyvtest;
@@ -106,7 +109,8 @@ private slots:
         app.myAirArr[1].append(fan);
         runSteps(f, kToRuler);
         QVERIFY(app.node("LBall")->isVisible());
-        QCOMPARE(app.node("copyRight")->x(), 904.0);
+        // The footer stays where it is on every screen.
+        QCOMPARE(app.node("copyRight")->x(), 28.0);
         // Slide in small steps, as a finger does; the handle stays under it until a bound.
         const double from = app.node(handle)->x();
         const int steps = 40;
@@ -160,11 +164,33 @@ private slots:
         for (const char *name : {"LBall", "RBall"}) {
             zyv::Clip *ball = app.clip(name);
             const QRectF drawn = ball->sceneBoundingRect();
-            const QRectF touch = ball->mapToScene(ball->shape()).boundingRect();
+            const QRectF stage(0, 0, 1280, 752);
+            const QRectF touch = ball->mapToScene(ball->shape()).boundingRect() & stage;
             QVERIFY2(drawn.top() > plan.bottom() && drawn.bottom() <= 752, name);
             QVERIFY2(!drawn.intersects(app.clip("sq")->sceneBoundingRect()), name);
-            QVERIFY2(touch.width() >= 44 && touch.height() >= 44, name);
+            QVERIFY2(touch.width() >= 44 && touch.height() >= 44,
+                     qPrintable(QStringLiteral("%1: %2 x %3 on the stage")
+                                    .arg(name)
+                                    .arg(touch.width())
+                                    .arg(touch.height())));
             QVERIFY2(touch.contains(QPointF(ball->x(), 725)), name);
+            // Whole: nothing of the art, its shadow included, outside its box.
+            const QSize box = ball->boundingRect().size().toSize();
+            QImage image(box + QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.translate(10 - ball->boundingRect().left(), 10 - ball->boundingRect().top());
+            QStyleOptionGraphicsItem option;
+            ball->paint(&painter, &option, nullptr);
+            painter.end();
+            const QRect inside(QPoint(10, 10), box);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (!inside.contains(x, y) && qAlpha(image.pixel(x, y)) > 0)
+                        QFAIL(qPrintable(QStringLiteral("%1 drawn outside its box at %2, %3")
+                                             .arg(name)
+                                             .arg(x - 10)
+                                             .arg(y - 10)));
         }
         // Nor does the plan reach into the header of any plan screen.
         for (const char *screen : {"page09ZumenFit", "page10PosFit", "page11FreeShukushaku",

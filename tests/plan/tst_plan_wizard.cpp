@@ -349,7 +349,7 @@ private slots:
         runSteps(f, toDrawingChoice());
         QCOMPARE(f.shownAmong(planScreens()), QStringList{"page11FreeShukushaku"});
         QVERIFY(app.node("LBall")->isVisible());
-        QCOMPARE(app.node("copyRight")->x(), 904.0);
+        QCOMPARE(app.node("copyRight")->x(), 28.0);
         runSteps(f, {"press page11FreeShukushaku/returnBtn"});
         QCOMPARE(f.shownAmong(planScreens()), QStringList{"page03Ceil"});
         QCOMPARE(app.node("copyRight")->x(), 28.0);
