@@ -1,6 +1,7 @@
 // Developer tool: drives the application through its screens as a user does,
 // offscreen, and writes the stage at each step to PNG files for review.
 // Usage: render-screens [output folder]
+#include "FileFaults.h"
 #include "Tour.h"
 #include "app/ProposalStore.h"
 #include "design/Theme.h"
@@ -72,6 +73,17 @@ void resumeShots(Tour &t)
     t.panelShot(u"resumeWindow"_s, u"00-resume-offer"_s);
     t.tap(u"resumeWindow/resumeOkBtn"_s);
     t.panelShot(u"page04Zumen"_s, u"00-resumed"_s);
+
+    {
+        // A write that cannot be made: the next change is not kept, and it says so.
+        zyvtest::FileSizeLimit limit(16);
+        t.tap(u"page04Zumen/zumenNashiBtn"_s);
+        t.platform().clock.advance(1000);
+        t.app().proposalStore()->waitForWrites();
+        QCoreApplication::sendPostedEvents(&t.app());
+    }
+    t.panelShot(u"keepErrorWindow"_s, u"00-keep-error"_s);
+    t.tap(u"keepErrorWindow/BtnKeepErrorOK"_s);
 
     QFile document(t.app().proposalStore()->documentPath());
     if (document.open(QIODevice::WriteOnly))

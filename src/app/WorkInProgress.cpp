@@ -185,7 +185,7 @@ void ProposalApp::keepWritten(bool ok, int osError)
     }
     // Told once, until a write has succeeded again; nothing to tell of work
     // that has ended since.
-    if (std::exchange(m_keepFailed, true) || !m_keeping)
+    if (!m_keeping || std::exchange(m_keepFailed, true))
         return;
     const QString shown =
         design::keepErrorMessage(exportFailure(osError, QFileDevice::UnspecifiedError, {}).fault);

@@ -9,12 +9,18 @@
 #include "app/ProposalStore.h"
 #include "design/Screens.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <csignal>
+#include <cstdio>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -237,6 +243,33 @@ private slots:
                 QVERIFY(isAfter);
         }
         QVERIFY(calls > 10);
+    }
+
+    // The same with a real process killed at a random moment while it writes
+    // one new photo after another.
+    void aKilledWriterLeavesAPair()
+    {
+        QRandomGenerator random(7);
+        for (int round = 0; round < 12; ++round) {
+            QTemporaryDir data;
+            QProcess writer;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(u"ZYV_KEEP_WRITER"_s, data.path());
+            writer.setProcessEnvironment(env);
+            writer.start(QCoreApplication::applicationFilePath(), QStringList());
+            QVERIFY(writer.waitForStarted());
+            // The first pair is on disk; then a kill somewhere in the writes after it.
+            QVERIFY(writer.waitForReadyRead(10000));
+            QThread::usleep(random.bounded(1000, 60000));
+            ::kill(pid_t(writer.processId()), SIGKILL);
+            QVERIFY(writer.waitForFinished(10000));
+            QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+            const ProposalStore::Loaded loaded = ProposalStore(data.path()).load();
+            QCOMPARE(loaded.status, ProposalStore::Loaded::Status::Ok);
+            const Proposal &kept = loaded.proposal;
+            QCOMPARE(colourOf(kept.photo.image),
+                     kept.photo.layerPos.x() < 200 ? u"red"_s : u"blue"_s);
+        }
     }
 
     void onlyThePhotoTheDocumentNamesGoesWithIt_data()
@@ -468,5 +501,34 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKeepFaults)
+// The writer of aKilledWriterLeavesAPair: red photos at one placement and
+// blue ones at another, each pair written whole, until it is killed.
+int keepWriting(const QString &folder)
+{
+    ProposalStore store(folder);
+    for (int k = 0;; ++k) {
+        const bool red = k % 2 == 0;
+        Proposal p = withPhoto(red ? Qt::red : Qt::blue, red ? QSize(640, 480) : QSize(480, 640),
+                               red ? QPointF(100, 100) : QPointF(300, 200));
+        store.write(p, true);
+        store.waitForWrites();
+        if (k == 0) {
+            std::fputs("kept\n", stdout);
+            std::fflush(stdout);
+        }
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    const QString writer = qEnvironmentVariable("ZYV_KEEP_WRITER");
+    if (!writer.isEmpty()) {
+        QCoreApplication app(argc, argv);
+        return keepWriting(writer);
+    }
+    QApplication app(argc, argv);
+    TestKeepFaults test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_keep_faults.moc"
