@@ -83,8 +83,9 @@ inline constexpr qsizetype kMaxTimeLength = 64;
 // Icon rotations: quarter turns, kept between -180 and 180.
 inline constexpr int kRotations[] = {0, 90, 180, -90};
 
-// The panels that are shown and hidden by position, and the three plan layers.
+// The panels that are shown and hidden by position (ProposalApp::screenPanels).
 const QStringList &screenPanels();
+// Those and the three plan layers: what the kept screen may name.
 bool isKnownPanel(QStringView name);
 // The result tab last pressed ("BtnHaichizu" ...), empty before any.
 bool isKnownTab(QStringView name);
