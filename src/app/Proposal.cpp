@@ -186,9 +186,15 @@ public:
         }
         return a;
     }
-    QString text(const QJsonObject &o, const QString &key)
+    // A text of at most maxLength characters.
+    QString text(const QJsonObject &o, const QString &key, qsizetype maxLength)
     {
-        return expect(o, key, QJsonValue::String).toString();
+        const QString v = expect(o, key, QJsonValue::String).toString();
+        if (v.size() > maxLength) {
+            fail(key);
+            return {};
+        }
+        return v;
     }
     bool flag(const QJsonObject &o, const QString &key)
     {
@@ -334,15 +340,20 @@ ProposalRead proposalFromJson(const QByteArray &json)
 
     Reader r;
     Proposal p;
-    p.changed = QDateTime::fromString(r.text(root, u"changed"_s), Qt::ISODateWithMs);
+    p.changed =
+        QDateTime::fromString(r.text(root, u"changed"_s, kMaxTimeLength), Qt::ISODateWithMs);
     if (!p.changed.isValid())
         r.fail(u"changed"_s);
 
     const QJsonObject reg = r.object(root, u"registration"_s);
-    p.registration = {r.text(reg, u"clientText"_s), r.text(reg, u"companyText"_s),
-                      r.text(reg, u"branchText"_s), r.text(reg, u"personText"_s),
-                      r.text(reg, u"clientName"_s), r.text(reg, u"kashaName"_s),
-                      r.text(reg, u"shitenName"_s), r.text(reg, u"tantoName"_s)};
+    p.registration = {r.text(reg, u"clientText"_s, kMaxInputLength),
+                      r.text(reg, u"companyText"_s, kMaxInputLength),
+                      r.text(reg, u"branchText"_s, kMaxInputLength),
+                      r.text(reg, u"personText"_s, kMaxInputLength),
+                      r.text(reg, u"clientName"_s, kMaxInputLength),
+                      r.text(reg, u"kashaName"_s, kMaxInputLength),
+                      r.text(reg, u"shitenName"_s, kMaxInputLength),
+                      r.text(reg, u"tantoName"_s, kMaxInputLength)};
     p.ceilingHigh = r.flag(root, u"ceilingHigh"_s);
     p.imageLoadMode = r.flag(root, u"imageLoadMode"_s);
 
@@ -357,7 +368,7 @@ ProposalRead proposalFromJson(const QByteArray &json)
         p.screen.shown.append(v.toString());
     }
     p.screen.tabBarOpen = r.flag(screen, u"tabBarOpen"_s);
-    p.screen.activeTab = r.text(screen, u"activeTab"_s);
+    p.screen.activeTab = r.text(screen, u"activeTab"_s, kMaxLabelLength);
     if (!isKnownTab(p.screen.activeTab))
         r.fail(u"activeTab"_s);
     p.screen.estimateTabs = r.flag(screen, u"estimateTabs"_s);
@@ -369,7 +380,7 @@ ProposalRead proposalFromJson(const QByteArray &json)
         for (auto it = drafts.constBegin(); it != drafts.constEnd(); ++it) {
             if (!isKnownDraftPath(it.key()))
                 r.fail(u"drafts"_s);
-            p.screen.drafts.insert(it.key(), r.text(drafts, it.key()));
+            p.screen.drafts.insert(it.key(), r.text(drafts, it.key(), kMaxInputLength));
         }
     }
 
@@ -423,7 +434,7 @@ ProposalRead proposalFromJson(const QByteArray &json)
         r.fail(u"base10m"_s);
     p.scale.barX = r.number(scale, u"barX"_s, kNearStage.left(), kNearStage.right());
     p.scale.barWidth = r.positive(scale, u"barWidth"_s, kMaxBarWidth);
-    p.scale.barLabel = r.text(scale, u"barLabel"_s);
+    p.scale.barLabel = r.text(scale, u"barLabel"_s, kMaxLabelLength);
     p.scale.barShown = r.flag(scale, u"barShown"_s);
     p.scale.leftBallX = r.number(scale, u"leftBallX"_s, kNearStage.left(), kNearStage.right());
     p.scale.rightBallX = r.number(scale, u"rightBallX"_s, kNearStage.left(), kMaxBarRight);
@@ -437,7 +448,7 @@ ProposalRead proposalFromJson(const QByteArray &json)
     const QRectF photoPlane(-kMaxPhotoCoordinate, -kMaxPhotoCoordinate, 2 * kMaxPhotoCoordinate,
                             2 * kMaxPhotoCoordinate);
     read.wantsPhoto = r.flag(photo, u"present"_s);
-    p.photo.fileUrl = r.text(photo, u"fileUrl"_s);
+    p.photo.fileUrl = r.text(photo, u"fileUrl"_s, kMaxFileUrlLength);
     p.photo.imageScale = r.positive(photo, u"imageScale"_s, kMaxPhotoScale);
     p.photo.holderPos = r.pointAt(photo, u"holderPos"_s, photoPlane);
     // Without a photo the size is an invalid one, -1 x -1.
@@ -462,8 +473,8 @@ ProposalRead proposalFromJson(const QByteArray &json)
                              r.checked(rect[3], u"rect"_s, 0, kNearStage.height()));
     p.room.areaShown = r.flag(room, u"areaShown"_s);
     p.room.labelsShown = r.flag(room, u"labelsShown"_s);
-    p.room.widthLabel = r.text(room, u"widthLabel"_s);
-    p.room.depthLabel = r.text(room, u"depthLabel"_s);
+    p.room.widthLabel = r.text(room, u"widthLabel"_s, kMaxLabelLength);
+    p.room.depthLabel = r.text(room, u"depthLabel"_s, kMaxLabelLength);
     p.room.widthLabelY = r.number(room, u"widthLabelY"_s, kNearStage.top(), kNearStage.bottom());
     p.room.depthLabelX = r.number(room, u"depthLabelX"_s, kNearStage.left(), kNearStage.right());
 

@@ -70,11 +70,22 @@ inline constexpr double kMaxLayerScale = kPhotoMaxZoomScale;
 // drags carry on from one another: far beyond any photo the decoder takes.
 inline constexpr double kMaxPhotoCoordinate = 1e7;
 
+// Texts: what a text input takes (QLineEdit's own maxLength) for the typed
+// texts, the names confirmed from them and the drafts; the room's and the
+// bar's labels are a number of metres and its unit; the photo's address is a
+// local path (PATH_MAX bytes, each percent-encoded at the most). A label of
+// a few hundred thousand characters takes seconds and gigabytes to lay out.
+inline constexpr qsizetype kMaxInputLength = 32767;
+inline constexpr qsizetype kMaxLabelLength = 32;
+inline constexpr qsizetype kMaxFileUrlLength = 3 * 4096 + 16;
+inline constexpr qsizetype kMaxTimeLength = 64;
+
 // Icon rotations: quarter turns, kept between -180 and 180.
 inline constexpr int kRotations[] = {0, 90, 180, -90};
 
-// The panels that are shown and hidden by position, and the three plan layers.
+// The panels that are shown and hidden by position (ProposalApp::screenPanels).
 const QStringList &screenPanels();
+// Those and the three plan layers: what the kept screen may name.
 bool isKnownPanel(QStringView name);
 // The result tab last pressed ("BtnHaichizu" ...), empty before any.
 bool isKnownTab(QStringView name);

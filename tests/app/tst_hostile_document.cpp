@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -157,9 +158,11 @@ private slots:
             QVERIFY2(bounds::isKnownPickPath(path), qPrintable(path));
         for (const QString &path : app.proposal().form.addButtons.keys())
             QVERIFY2(bounds::isKnownAddButtonPath(path), qPrintable(path));
-        for (const QString &path : zyv::ProposalApp::keptTextInputPaths())
+        for (const QString &path : zyv::ProposalApp::keptTextInputPaths()) {
             QVERIFY2(bounds::isKnownDraftPath(path) || path.startsWith(u"page02Registration/"_s),
                      qPrintable(path));
+            QCOMPARE(app.input(path)->lineEdit()->maxLength(), int(bounds::kMaxInputLength));
+        }
         for (const QString &panel : app.proposal().screen.shown)
             QVERIFY2(bounds::isKnownPanel(panel), qPrintable(panel));
         const zyv::Catalogue &c = app.catalogue;
@@ -232,6 +235,15 @@ private slots:
         row("the photo at 1e308", u"photo.layerPos"_s, QJsonArray{1e308, 0});
         row("the footer at 1e9", u"screen.footerX"_s, 1e9);
 
+        // Texts longer than their inputs and labels take.
+        row("a client name longer than its input", u"registration.clientName"_s,
+            QString(bounds::kMaxInputLength + 1, u'長'));
+        row("a draft longer than its input", u"screen.drafts.page05Shukushaku/shukushakuTB"_s,
+            QString(bounds::kMaxInputLength + 1, u'5'));
+        row("a room label of 300 000 characters", u"room.widthLabel"_s, QString(300'000, u'長'));
+        row("a bar label of 33 characters", u"scale.barLabel"_s,
+            QString(bounds::kMaxLabelLength + 1, u'm'));
+
         // Rows outside their lists.
         row("a count row of -1", count + u".index"_s, -1);
         row("a count row past its list", count + u".index"_s,
@@ -297,6 +309,9 @@ private slots:
             {u"scale.paperFitZoom"_s, bounds::kMaxLayerScale},
             {u"photo.maskOpacity"_s, 0},
             {u"screen.footerX"_s, bounds::kNearStage.right()},
+            {u"registration.clientText"_s, QString(bounds::kMaxInputLength, u'長')},
+            {u"registration.clientName"_s, QString(bounds::kMaxInputLength, u'長')},
+            {u"room.widthLabel"_s, QString(bounds::kMaxLabelLength, u'9')},
         };
         for (const auto &[path, value] : changes)
             d = setAt(d, path.split(u'.'), value).toObject();
@@ -314,6 +329,8 @@ private slots:
         QCOMPARE(app.dropDown(u"setsudenInput/CbPacNum01"_s)->currentIndex(),
                  bounds::kMaxListRows - 1);
         QVERIFY(app.isPanelShown(u"page13Haichi"_s));
+        QCOMPARE(app.input(u"page02Registration/clientNameTB"_s)->lineEdit()->text().size(),
+                 bounds::kMaxInputLength);
         // And the next icon still gets an id of its own.
         f.tap(u"page13Haichi/deleteWindBtn"_s);
         f.tap(u"page13Haichi/addAir01Btn"_s);

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 using namespace zyvtest;
 using zyv::Clip;
@@ -24,6 +26,9 @@ namespace {
 
 QString num(double v)
 {
+    // A figure not yet computed is NaN, and rounding one to an integer is undefined.
+    if (!std::isfinite(v))
+        return QString::number(v);
     return QString::number(qRound64(v * 100) / 100.0, 'g', 12);
 }
 
