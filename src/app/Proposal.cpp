@@ -359,7 +359,7 @@ ProposalRead proposalFromJson(const QByteArray &json)
 
     // The screen the user was on: at least one panel, each a known one, once.
     const QJsonObject screen = r.object(root, u"screen"_s);
-    const QJsonArray shown = r.array(screen, u"shown"_s, screenPanels().size() + 3);
+    const QJsonArray shown = r.array(screen, u"shown"_s, knownPanelCount());
     if (shown.isEmpty())
         r.fail(u"shown"_s);
     for (const QJsonValue &v : shown) {

@@ -77,14 +77,33 @@ const QStringList &screenPanels()
     return panels;
 }
 
-bool isKnownPanel(QStringView name)
+namespace {
+
+const QSet<QString> &knownPanels()
 {
     static const QSet<QString> known = [] {
         QSet<QString> set(screenPanels().cbegin(), screenPanels().cend());
         set << u"container1"_s << u"container2"_s << u"container3"_s;
+        // Message windows open over a screen are kept in the list too; a resume
+        // never opens them again.
+        set << u"quitWindow"_s << u"resumeWindow"_s << u"resumeErrorWindow"_s
+            << u"keepErrorWindow"_s << u"saveAlertWindow"_s << u"saveFinishWindow"_s
+            << u"saveErrorWindow"_s << u"photoErrorWindow"_s << u"photoPickerWindow"_s;
         return set;
     }();
-    return known.contains(name.toString());
+    return known;
+}
+
+} // namespace
+
+bool isKnownPanel(QStringView name)
+{
+    return knownPanels().contains(name.toString());
+}
+
+qsizetype knownPanelCount()
+{
+    return knownPanels().size();
 }
 
 bool isKnownTab(QStringView name)

@@ -85,8 +85,10 @@ inline constexpr int kRotations[] = {0, 90, 180, -90};
 
 // The panels that are shown and hidden by position (ProposalApp::screenPanels).
 const QStringList &screenPanels();
-// Those and the three plan layers: what the kept screen may name.
+// Those, the three plan layers and the message windows: what the kept screen
+// may name.
 bool isKnownPanel(QStringView name);
+qsizetype knownPanelCount();
 // The result tab last pressed ("BtnHaichizu" ...), empty before any.
 bool isKnownTab(QStringView name);
 // The kept drop-downs of the estimate form and set-points, the form's add-row

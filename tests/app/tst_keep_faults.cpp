@@ -67,6 +67,9 @@ Proposal withPhoto(QColor colour, QSize size, QPointF placement)
 {
     Proposal p;
     p.changed = QDateTime(QDate(2026, 1, 7), QTime(9, 5, 3));
+    // As the application has it: on a screen, the bar at home.
+    p.screen.shown = {u"page10PosFit"_s};
+    p.scale.barWidth = 110;
     p.registration.clientName = colour.name();
     p.photo.image = QImage(size, QImage::Format_RGB32);
     p.photo.image.fill(colour);
