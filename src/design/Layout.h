@@ -19,6 +19,8 @@ inline constexpr qreal kFooterY = 724;
 // out in rows from the list's top left; each tile shows its thumbnail in the
 // thumbnail box and the file's name and time below it.
 inline const QRectF kPickerList{32, 112, 1136, 564};
+// A list's scroll bar: wide enough to be seen and hit.
+inline constexpr qreal kScrollBarWidth = 12;
 inline constexpr int kPickerColumns = 4;
 inline constexpr qreal kPickerGap = 16;
 inline const QSizeF kPickerTile{272, 246};
