@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTest>
 
+#include <cstdio>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -80,6 +81,18 @@ void outputShots(Tour &t)
     returnToTop(t);
     downloadSavedPages(t);
     t.tap(u"page01Top/viewFileBtn"_s);
+    // The saved pages that are drawings, newest first, once their thumbnails are in.
+    const auto thumbnailsIn = [&t] {
+        QGraphicsObject *content = t.app().node(u"page14LoadImage/loadImageContent"_s);
+        int rows = 0, thumbs = 0;
+        for (QGraphicsItem *row : content->childItems()) {
+            rows += row->toGraphicsObject()->objectName().startsWith(u"loadImageRow"_s);
+            thumbs += int(row->childItems().size());
+        }
+        return rows > 0 && thumbs == rows;
+    };
+    if (!QTest::qWaitFor(thumbnailsIn, 10000))
+        std::fprintf(stderr, "render-screens: the saved images' thumbnails did not all arrive\n");
     t.panelShot(u"page14LoadImage"_s, u"11-saved-images"_s);
     returnToTop(t);
 

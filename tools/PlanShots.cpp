@@ -102,8 +102,10 @@ void stagePickerImages(Tour &t, const QString &drawing)
 {
     const QDir home(t.platform().home.path());
     const QStringList names = {u"Pictures/図面_1階.jpg"_s, u"Pictures/サンプル様_07_図面.png"_s,
-                               u"事務所レイアウト.jpg"_s, u"Pictures/倉庫.png"_s,
-                               u"scan_0012.jpg"_s};
+                               u"事務所レイアウト.jpg"_s,  u"Pictures/倉庫.png"_s,
+                               u"scan_0012.jpg"_s,         u"Pictures/2階.jpg"_s,
+                               u"Pictures/3階.jpg"_s,      u"別館.png"_s,
+                               u"scan_0009.jpg"_s};
     const QDateTime newest(QDate(2026, 1, 7), QTime(9, 0));
     const auto stamp = [](const QString &path, const QDateTime &time) {
         QFile file(path);
@@ -123,7 +125,7 @@ void stagePickerImages(Tour &t, const QString &drawing)
 
 bool allThumbnailsShown(ProposalApp &app)
 {
-    for (int k = 1; k <= 6; ++k)
+    for (int k = 1; k <= 10; ++k)
         if (!app.node(ProposalApp::rowName(u"photoPickerWindow/photoPickerTile"_s, k) +
                       u"/photoPickerThumb"_s))
             return false;

@@ -33,6 +33,7 @@ class WallSprite;
 struct DecodedPhoto;
 class EquipmentIcon;
 class ProposalStore;
+class ScrollList;
 struct ExportPage;
 struct ExportRun;
 struct PageDrawing;
@@ -584,6 +585,18 @@ private:
 
     // Private helpers of the saved images.
     void onSavedImageDecoded(quint64 generation, const DecodedPhoto &photo);
+    // page14LoadImage's list: a row per CbLoadImage item, newest first; a tap
+    // on a row picks its item. Thumbnails of an earlier filling are dropped.
+    void wireSavedImageList();
+    void fillSavedImageRows();
+    void onSavedThumbnail(quint64 generation, int row, const QImage &image);
+    int savedImageRowAt(QPointF scenePos) const;
+    void showSavedImageSelection();
+    void returnFrom14LoadImage();
+    ScrollList *m_savedScroll = nullptr;
+    QList<Clip *> m_savedRows;
+    QList<int> m_savedRowItems; // the CbLoadImage item of each row
+    quint64 m_savedGeneration = 0;
 
     // Private helpers of the mail hand-off and the update check.
     bool m_updateButtonsWired = false;

@@ -19,6 +19,15 @@ inline constexpr qreal kFooterY = 724;
 // out in rows from the list's top left; each tile shows its thumbnail in the
 // thumbnail box and the file's name and time below it.
 inline const QRectF kPickerList{32, 112, 1136, 564};
+// A list's scroll bar: wide enough to be seen and hit.
+inline constexpr qreal kScrollBarWidth = 12;
+// page14LoadImage: the list's card, its rows' viewport (page coordinates), a
+// row of it and the thumbnail inside a row; the card of the chosen file.
+inline const QRectF kSavedListCard{32, 96, 824, 620};
+inline const QRectF kSavedList{48, 112, 768, 588};
+inline constexpr qreal kSavedRowHeight = 84;
+inline const QRectF kSavedThumb{10, 8, 120, 68};
+inline const QRectF kSavedChoiceCard{880, 96, 368, 620};
 inline constexpr int kPickerColumns = 4;
 inline constexpr qreal kPickerGap = 16;
 inline const QSizeF kPickerTile{272, 246};

@@ -2,6 +2,7 @@
 // exported proposal: cover, page header and conditions block.
 #include "design/Artwork.h"
 #include "design/IconArtwork.h"
+#include "design/Layout.h"
 #include "design/PlanArtwork.h"
 #include "design/ResultArtwork.h"
 #include "design/Screens.h"
@@ -24,21 +25,40 @@ constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
 void buildLoadImage(StageBuilder &b)
 {
-    Clip *page = b.screen(u"page14LoadImage"_s, u"保存した図面を開く"_s,
-                          u"図面の画像を選んで開きます。お客様名はファイル名から読み取ります"_s,
-                          true, false);
-    Clip *card =
-        b.child(page, {}, QRectF(190, 150, 900, 420), art::roundedCard(theme::surface, 22));
-    b.child(card, {}, QRectF(56, 60, 150, 150), art::plan::picture(art::iconOpenImage));
-    b.text(card, {}, QRectF(250, 52, 590, 34), u"開く図面の画像"_s,
-           {theme::kBody, true, theme::ink, kLeft});
-    b.dropDown(card, u"CbLoadImage"_s, QRectF(250, 94, 590, 60));
-    b.text(card, {}, QRectF(250, 170, 590, 60),
-           u"タブレットの%1にある\nJPEG・PNG・GIF の画像が一覧に表示されます"_s.arg(
+    Clip *page =
+        b.screen(u"page14LoadImage"_s, u"保存した図面を開く"_s,
+                 u"図面の画像を選んで開きます。お客様名はファイル名から読み取ります"_s, true, true);
+    // The saved images, newest first; the controller fills the rows each time.
+    b.child(page, {}, layout::kSavedListCard, art::roundedCard(theme::surface, 22));
+    Clip *list = b.child(page, u"loadImageList"_s, layout::kSavedList);
+    list->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    list->setTakesInput(true);
+    b.child(list, u"loadImageContent"_s, QRectF(QPointF(0, 0), layout::kSavedList.size()));
+    b.child(page, u"loadImageScrollBar"_s,
+            QRectF(layout::kSavedList.right() + 14, layout::kSavedList.top(),
+                   layout::kScrollBarWidth, 0),
+            art::plan::scrollThumb())
+        ->setVisible(false);
+    b.text(page, u"loadImageEmpty"_s, layout::kSavedList,
+           u"開ける図面の画像がありません。\n%1にある\nJPEG・PNG・GIF の画像が表示されます"_s.arg(
                imageFoldersPhrase(b.imageFolders())),
-           {theme::kCaption, false, theme::inkMuted, Qt::AlignLeft | Qt::AlignTop});
-    b.button(card, u"btnLoadImage"_s, QRectF(540, 290, 300, 68), art::ButtonKind::Primary,
-             u"この図面を開く"_s);
+           {theme::kBody, false, theme::inkMuted, Qt::AlignCenter})
+        ->setVisible(false);
+
+    // The chosen image, which the list and the drop-down both pick, and the button.
+    const QRectF choice = layout::kSavedChoiceCard;
+    Clip *card = b.child(page, {}, choice, art::roundedCard(theme::surface, 22));
+    b.child(card, {}, QRectF(24, 28, 72, 72), art::plan::picture(art::iconOpenImage));
+    b.text(card, {}, QRectF(112, 28, choice.width() - 136, 72), u"開く図面の画像"_s,
+           {theme::kBody, true, theme::ink, kLeft});
+    b.dropDown(card, u"CbLoadImage"_s, QRectF(24, 120, choice.width() - 48, 60));
+    b.text(
+        card, {}, QRectF(24, 196, choice.width() - 48, 120),
+        u"一覧の行をタップして選びます。\n%1の\nJPEG・PNG・GIF の画像が\n新しい順に並びます"_s.arg(
+            imageFoldersPhrase(b.imageFolders())),
+        {theme::kCaption, false, theme::inkMuted, Qt::AlignLeft | Qt::AlignTop});
+    b.button(card, u"btnLoadImage"_s, QRectF(24, choice.height() - 92, choice.width() - 48, 68),
+             art::ButtonKind::Primary, u"この図面を開く"_s);
 }
 
 void buildCover(StageBuilder &b)

@@ -295,6 +295,46 @@ Clip::Painter thumbnail(const QImage &image)
     };
 }
 
+Clip::Painter savedImageRow(const QString &client, const QString &detail)
+{
+    return [=](QPainter *p, const Clip &c) {
+        const QRectF r = c.boundingRect();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->fillRect(r, c.opacity() < 1 ? theme::skyLight : theme::surface);
+        p->setPen(QPen(theme::line, 1));
+        p->drawLine(r.bottomLeft() - QPointF(0, 0.5), r.bottomRight() - QPointF(0, 0.5));
+        const QRectF thumb = layout::kSavedThumb;
+        p->setPen(Qt::NoPen);
+        p->setBrush(theme::canvas);
+        p->drawRoundedRect(thumb, 6, 6);
+        p->setPen(theme::inkMuted);
+        p->setFont(theme::font(theme::kCaption));
+        p->drawText(thumb, Qt::AlignCenter, QStringLiteral("読み込み中…"));
+        const qreal left = thumb.right() + 18;
+        const QRectF nameBox(left, 10, r.width() - left - 16, 34);
+        p->setPen(theme::ink);
+        p->setFont(theme::font(theme::kBody, true));
+        p->drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter,
+                    QFontMetricsF(p->font()).elidedText(client, Qt::ElideRight, nameBox.width()));
+        const QRectF detailBox = nameBox.translated(0, 36);
+        p->setPen(theme::inkMuted);
+        p->setFont(theme::font(theme::kCaption));
+        p->drawText(
+            detailBox, Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetricsF(p->font()).elidedText(detail, Qt::ElideMiddle, detailBox.width()));
+    };
+}
+
+Clip::Painter savedImageSelection()
+{
+    return [](QPainter *p, const Clip &c) {
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(QPen(theme::sky, 3));
+        p->setBrush(Qt::NoBrush);
+        p->drawRoundedRect(c.boundingRect().adjusted(1.5, 1.5, -1.5, -1.5), 8, 8);
+    };
+}
+
 Clip::Painter scrollThumb()
 {
     return [](QPainter *p, const Clip &c) {

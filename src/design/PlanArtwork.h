@@ -42,6 +42,11 @@ Clip::Painter photoTile(const QString &when);
 Clip::Painter thumbnail(const QImage &image);
 // The photo picker's scroll indicator.
 Clip::Painter scrollThumb();
+// A row of the saved-image list: the thumbnail's place, the customer's name and,
+// below it, when the file was saved and its name; lighter while pressed.
+Clip::Painter savedImageRow(const QString &client, const QString &detail);
+// The outline around the chosen row.
+Clip::Painter savedImageSelection();
 
 void iconCassette(QPainter *p, const QRectF &box, int directions);
 void iconCeilingSuspended(QPainter *p, const QRectF &box);

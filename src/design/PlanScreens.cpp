@@ -391,7 +391,8 @@ void buildPhotoPickerWindow(StageBuilder &b)
     list->setTakesInput(true);
     b.child(list, u"photoPickerContent"_s, QRectF(QPointF(0, 0), layout::kPickerList.size()));
     b.child(card, u"photoPickerScrollBar"_s,
-            QRectF(layout::kPickerList.right() + 10, layout::kPickerList.top(), 6, 0),
+            QRectF(layout::kPickerList.right() + 6, layout::kPickerList.top(),
+                   layout::kScrollBarWidth, 0),
             art::plan::scrollThumb())
         ->setVisible(false);
     b.text(

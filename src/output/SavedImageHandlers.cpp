@@ -1,12 +1,16 @@
 // Reopening a saved plan image from the download folders.
 #include "app/ProposalApp.h"
+#include "design/Layout.h"
+#include "design/PlanArtwork.h"
 #include "design/Screens.h"
 #include "output/SavedImages.h"
 #include "plan/PhotoDecoder.h"
+#include "platform/stage/ScrollList.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsPixmapItem>
+#include <QLocale>
 #include <QPixmap>
 
 using namespace Qt::StringLiterals;
@@ -40,6 +44,122 @@ void ProposalApp::goToPage14LoadImage()
     DropDown *list = dropDown(u"page14LoadImage/CbLoadImage"_s);
     list->setItems(items);
     applyTextStyle(list, tf);
+    fillSavedImageRows();
+}
+
+void ProposalApp::wireSavedImageList()
+{
+    onPress(u"page14LoadImage/returnBtn"_s, &ProposalApp::returnFrom14LoadImage);
+    m_savedScroll = new ScrollList(clip(u"page14LoadImage/loadImageList"_s),
+                                   clip(u"page14LoadImage/loadImageContent"_s),
+                                   clip(u"page14LoadImage/loadImageScrollBar"_s), this);
+    // A pressed row lightens until the finger lifts or starts to drag.
+    connect(m_savedScroll, &ScrollList::pressedAt, this, [this](QPointF scenePos) {
+        if (const int row = savedImageRowAt(scenePos); row >= 0)
+            m_savedRows.at(row)->setOpacity(0.9);
+    });
+    connect(m_savedScroll, &ScrollList::pressEnded, this, [this] {
+        for (Clip *row : std::as_const(m_savedRows))
+            row->setOpacity(1);
+    });
+    connect(m_savedScroll, &ScrollList::tapped, this, [this](QPointF scenePos) {
+        const int row = savedImageRowAt(scenePos);
+        if (row >= 0)
+            dropDown(u"page14LoadImage/CbLoadImage"_s)->setCurrentIndex(m_savedRowItems.at(row));
+    });
+    connect(dropDown(u"page14LoadImage/CbLoadImage"_s), &DropDown::contentChanged, this,
+            &ProposalApp::showSavedImageSelection);
+}
+
+void ProposalApp::fillSavedImageRows()
+{
+    ++m_savedGeneration;
+    qDeleteAll(m_savedRows);
+    m_savedRows.clear();
+    m_savedRowItems.clear();
+
+    // The rows show CbLoadImage's items, newest first.
+    const DropDown *list = dropDown(u"page14LoadImage/CbLoadImage"_s);
+    QList<QDateTime> modified;
+    QStringList paths;
+    for (const DropDownItem &item : list->items()) {
+        // As loadSavedImage reads an item: its data is its file, a bare name lies in loadImageDir.
+        QString path = item.data.toString();
+        if (path.isEmpty())
+            path = item.label;
+        if (QFileInfo(path).isRelative())
+            path = QDir(loadImageDir).filePath(path);
+        paths.append(path);
+        modified.append(QFileInfo(path).lastModified());
+    }
+    m_savedRowItems = newestFirst(modified);
+
+    Clip *content = clip(u"page14LoadImage/loadImageContent"_s);
+    const QLocale locale(QLocale::Japanese, QLocale::Japan);
+    const qreal width = layout::kSavedList.width();
+    for (int row = 0; row < m_savedRowItems.size(); ++row) {
+        const int item = m_savedRowItems.at(row);
+        const QString name = QFileInfo(paths.at(item)).fileName();
+        auto *clip = new Clip(rowName(u"loadImageRow"_s, row + 1),
+                              QSizeF(width, layout::kSavedRowHeight), content);
+        clip->setPos(0, row * layout::kSavedRowHeight);
+        clip->setCaption(paths.at(item));
+        clip->setPainter(art::plan::savedImageRow(
+            clientNameFromFile(name), locale.toString(modified.at(item), u"yyyy/MM/dd HH:mm"_s) +
+                                          u"　"_s + list->items().at(item).label));
+        m_savedRows.append(clip);
+        const quint64 generation = m_savedGeneration;
+        decodeThumbnail(paths.at(item), layout::kSavedThumb.size().toSize(), this,
+                        [this, generation, row](const QImage &image) {
+                            onSavedThumbnail(generation, row, image);
+                        });
+    }
+    node(u"page14LoadImage/loadImageEmpty"_s)->setVisible(m_savedRows.isEmpty());
+    content->setY(0);
+    m_savedScroll->setContentHeight(m_savedRows.size() * layout::kSavedRowHeight);
+    showSavedImageSelection();
+}
+
+void ProposalApp::onSavedThumbnail(quint64 generation, int row, const QImage &image)
+{
+    // A thumbnail of an earlier filling belongs to no row shown.
+    if (generation != m_savedGeneration || row >= m_savedRows.size())
+        return;
+    auto *thumb = new Clip(u"loadImageThumb"_s, layout::kSavedThumb.size(), m_savedRows.at(row));
+    thumb->setPos(layout::kSavedThumb.topLeft());
+    thumb->setPainter(art::plan::thumbnail(image));
+}
+
+int ProposalApp::savedImageRowAt(QPointF scenePos) const
+{
+    for (int row = 0; row < m_savedRows.size(); ++row)
+        if (m_savedRows.at(row)->sceneBoundingRect().contains(scenePos))
+            return row;
+    return -1;
+}
+
+void ProposalApp::showSavedImageSelection()
+{
+    // The outline follows CbLoadImage's item, whoever picked it.
+    Clip *content = clip(u"page14LoadImage/loadImageContent"_s);
+    static const QString kName = u"loadImageSelection"_s;
+    auto *outline = qobject_cast<Clip *>(content->find(kName));
+    if (!outline) {
+        outline =
+            new Clip(kName, QSizeF(layout::kSavedList.width(), layout::kSavedRowHeight), content);
+        outline->setPainter(art::plan::savedImageSelection());
+        outline->setZValue(1);
+    }
+    const int row =
+        int(m_savedRowItems.indexOf(dropDown(u"page14LoadImage/CbLoadImage"_s)->currentIndex()));
+    outline->setVisible(row >= 0 && row < m_savedRows.size());
+    outline->setY(row * layout::kSavedRowHeight);
+}
+
+void ProposalApp::returnFrom14LoadImage()
+{
+    hidePanel(u"page14LoadImage"_s);
+    showPanel(u"page01Top"_s);
 }
 
 void ProposalApp::loadSavedImage()

@@ -1,9 +1,14 @@
 #include "output/SavedImages.h"
 
+#include "output/ExportNames.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+
+#include <algorithm>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +20,20 @@ bool isSavedImageName(const QString &fileName)
     const QString extension = fileName.mid(dot + 1).toUpper();
     return extension == u"JPG"_s || extension == u"JPEG"_s || extension == u"PNG"_s ||
            extension == u"GIF"_s;
+}
+
+bool isExportedSheetName(const QString &fileName)
+{
+    for (const ExportPage &page : exportPages(false)) {
+        if (page.suffix.startsWith(u"_02_"_s) || page.suffix.startsWith(u"_07_"_s) ||
+            !fileName.endsWith(page.suffix))
+            continue;
+        // What the export puts before the suffix: exportCaseName's "<name>様" or "案件名なし".
+        const QString caseName = fileName.chopped(page.suffix.size());
+        if (caseName == exportCaseName({}) || (caseName.size() > 1 && caseName.endsWith(u'様')))
+            return true;
+    }
+    return false;
 }
 
 QStringList savedImageNames(const QStringList &fileNames)
@@ -76,6 +95,8 @@ QList<SavedImageEntry> savedImageEntries(const QStringList &folders,
     for (qsizetype f = 0; f < folders.size() && f < fileNames.size(); ++f) {
         QSet<QString> seen;
         for (const QString &name : savedImageNames(fileNames[f])) {
+            if (isExportedSheetName(name))
+                continue;
             entries.append({name, QDir(folders[f]).filePath(name), int(f), false});
             if (!seen.contains(name)) {
                 seen.insert(name);
@@ -86,6 +107,15 @@ QList<SavedImageEntry> savedImageEntries(const QStringList &folders,
     for (SavedImageEntry &entry : entries)
         entry.sharedName = folderCount.value(entry.name) > 1;
     return entries;
+}
+
+QList<int> newestFirst(const QList<QDateTime> &modified)
+{
+    QList<int> order(modified.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&modified](int a, int b) { return modified[a] > modified[b]; });
+    return order;
 }
 
 } // namespace zyv

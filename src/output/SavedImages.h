@@ -2,6 +2,7 @@
 // customer's name that a file name gives back.
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,11 @@ namespace zyv {
 // case, must be JPG, JPEG, PNG or GIF: "scan.old.png" is not listed, while
 // ".png", "png" and "GIF" are.
 bool isSavedImageName(const QString &fileName);
+
+// An exported page of this application that is not a drawing: the cover, the
+// season, annual and quotation pages ("<case>_01_表紙.png" and so on). The plan
+// page (_02_) and the drawing page (_07_) are drawings and stay listable.
+bool isExportedSheetName(const QString &fileName);
 
 // The listable names among the names of files, in the order given.
 QStringList savedImageNames(const QStringList &fileNames);
@@ -46,8 +52,12 @@ struct SavedImageEntry
 };
 
 // The listable files of each folder (names given folder by folder, in the
-// file system's order), folder after folder.
+// file system's order), folder after folder; exported sheets are left out.
 QList<SavedImageEntry> savedImageEntries(const QStringList &folders,
                                          const QList<QStringList> &fileNames);
+
+// The order to show files in by their modification times: the newest first,
+// files of the same time in the order given.
+QList<int> newestFirst(const QList<QDateTime> &modified);
 
 } // namespace zyv

@@ -22,6 +22,8 @@ namespace {
 constexpr qsizetype kPickerMaxPhotos = 200;
 // A finger that moves further than this drags the list instead of choosing.
 constexpr qreal kPickerDragSlop = 12;
+// A notch of the mouse wheel scrolls by about half a row of tiles.
+constexpr qreal kPickerWheelStep = 120;
 
 } // namespace
 
@@ -33,6 +35,12 @@ void ProposalApp::wirePhotoPicker()
     connect(list, &Clip::moved, this, &ProposalApp::photoPickerMove);
     connect(list, &Clip::released, this, &ProposalApp::photoPickerRelease);
     connect(list, &Clip::left, this, [this] { photoPickerEndDrag(); });
+    // The wheel scrolls as a drag does, a notch by kPickerWheelStep.
+    connect(list, &Clip::wheelScrolled, this, [this](int delta) {
+        if (!m_pickerDragging)
+            photoPickerScrollTo(node(u"photoPickerWindow/photoPickerContent"_s)->y() +
+                                delta * kPickerWheelStep / 120);
+    });
     if (m_platform.camera)
         m_platform.camera->setFallback(
             [this](Camera::Done done) { photoPickerOpen(std::move(done)); });

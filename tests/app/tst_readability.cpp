@@ -221,6 +221,17 @@ private slots:
         QVERIFY2(apart >= 8, qPrintable(QStringLiteral("%1 px apart").arg(apart)));
     }
 
+    // The branch is named as the registration's field names it, in every window.
+    void branchIsNamedAsTheField()
+    {
+        for (const zyv::design::WindowText &t : zyv::design::windowTexts()) {
+            const QString text = t.title + t.body;
+            QVERIFY2(text.count(QStringLiteral("支店")) ==
+                         text.count(QStringLiteral("支店・営業所名")),
+                     qPrintable(t.name));
+        }
+    }
+
     void eachCheckMessageHasATitleOfItsOwn()
     {
         QSet<QString> titles;

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 #include <tuple>
 
 using namespace zyvtest;
@@ -300,6 +301,91 @@ private slots:
         QCOMPARE(app.input(kClientTB)->text(), QStringLiteral("前の顧客"));
         QVERIFY(!app.photoHolder());
         QVERIFY(!app.isPhotoUnlocked());
+    }
+
+    // The list shows each image once as a row, newest first, with the customer's
+    // name and a thumbnail read off the user-interface thread; a tap on a row
+    // picks that file for the load button.
+    void rowsNewestFirstAndTapPicks()
+    {
+        AppFixture f;
+        zyv::ProposalApp &app = f.app();
+        const QDateTime noon(QDate(2026, 1, 7), QTime(12, 0));
+        const QStringList names = {QStringLiteral("古い様_07_図面.png"),
+                                   QStringLiteral("新しい様_02_ソルネファン設置プラン図.png"),
+                                   QStringLiteral("中間.png"),
+                                   QStringLiteral("新しい様_01_表紙.png")};
+        for (int k = 0; k < names.size(); ++k) {
+            writeImage(f, names[k]);
+            QFile file(QDir(downloadDir(f)).filePath(names[k]));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(noon.addSecs(60 * (k == 2 ? 1 : k * 2)),
+                                     QFileDevice::FileModificationTime));
+        }
+        openList(f);
+        QList<zyv::Clip *> rows;
+        for (int k = 1;
+             zyv::Clip *row = qobject_cast<zyv::Clip *>(app.node(
+                 zyv::ProposalApp::rowName(QStringLiteral("page14LoadImage/loadImageRow"), k)));
+             ++k)
+            rows.append(row);
+        // The cover is not a drawing; the rest newest first.
+        QCOMPARE(rows.size(), 3);
+        QStringList files;
+        for (zyv::Clip *row : rows) {
+            files.append(QFileInfo(row->caption()).fileName());
+            QVERIFY(row->size().height() >= 44);
+        }
+        QCOMPARE(files, (QStringList{names[1], names[2], names[0]}));
+        QCOMPARE(app.dropDown(kList)->count(), 3);
+        QTRY_VERIFY(std::all_of(rows.begin(), rows.end(),
+                                [](zyv::Clip *row) { return row->childItems().size() == 1; }));
+
+        f.driver().tap(rows[2]);
+        QCOMPARE(app.dropDown(kList)->currentLabel(), names[0]);
+        QVERIFY(app.isPanelShown(QStringLiteral("page14LoadImage")));
+        f.press(kLoad);
+        QCOMPARE(app.input(kClientTB)->text(), QStringLiteral("古い"));
+        QVERIFY(app.isPanelShown(QStringLiteral("page02Registration")));
+    }
+
+    // Many images: a drag or the wheel scrolls the list and picks nothing; the
+    // back button leads to the top menu.
+    void listScrollsAndLeadsBack()
+    {
+        AppFixture f;
+        zyv::ProposalApp &app = f.app();
+        for (int k = 0; k < 12; ++k)
+            writeImage(f, QStringLiteral("p%1.png").arg(k, 2, 10, QLatin1Char('0')));
+        openList(f);
+        QGraphicsObject *content = app.node(QStringLiteral("page14LoadImage/loadImageContent"));
+        zyv::Clip *bar = app.clip(QStringLiteral("page14LoadImage/loadImageScrollBar"));
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->size().width() >= 12);
+        const int picked = app.dropDown(kList)->currentIndex();
+        const QPointF start =
+            StageDriver::centreOf(app.node(QStringLiteral("page14LoadImage/loadImageList")));
+        f.driver().pressAt(start);
+        for (int k = 1; k <= 10; ++k)
+            f.driver().moveTo(start - QPointF(0, 10 * k));
+        f.driver().releaseAt(start - QPointF(0, 100));
+        QCOMPARE(content->y(), -100.0);
+        QCOMPARE(app.dropDown(kList)->currentIndex(), picked);
+        f.driver().wheelAt(start, -120);
+        QCOMPARE(content->y(), -220.0);
+        for (int k = 0; k < 10; ++k)
+            f.driver().wheelAt(start, -120);
+        const qreal lowest =
+            app.clip(QStringLiteral("page14LoadImage/loadImageList"))->size().height() -
+            app.clip(QStringLiteral("page14LoadImage/loadImageContent"))->size().height();
+        QCOMPARE(content->y(), lowest);
+        QVERIFY(app.isPanelShown(QStringLiteral("page14LoadImage")));
+
+        f.press(QStringLiteral("page14LoadImage/returnBtn"));
+        QCOMPARE(f.shownAmong(kScreens), QStringList{"page01Top"});
+        // Opened again: the list starts at its top.
+        f.press(QStringLiteral("page01Top/viewFileBtn"));
+        QCOMPARE(content->y(), 0.0);
     }
 
     void exportedPageFillsTheStage()

@@ -122,6 +122,55 @@ private slots:
         QVERIFY(!one.first().sharedName);
     }
 
+    // The export's pages that are not drawings are not offered; its plan and
+    // drawing pages, and every other image, are.
+    void exportedSheets_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("sheet");
+        QTest::newRow("cover") << QStringLiteral("サンプル様_01_表紙.png") << true;
+        QTest::newRow("summer") << QStringLiteral("サンプル様_04_節電試算_冷房時.png") << true;
+        QTest::newRow("winter") << QStringLiteral("サンプル様_03_節電試算_暖房時.png") << true;
+        QTest::newRow("annual") << QStringLiteral("サンプル様_05_節電試算_通年.png") << true;
+        QTest::newRow("quotation") << QStringLiteral("サンプル様_06_簡易見積書.png") << true;
+        QTest::newRow("no customer name") << QStringLiteral("案件名なし_01_表紙.png") << true;
+        QTest::newRow("plan page")
+            << QStringLiteral("サンプル様_02_ソルネファン設置プラン図.png") << false;
+        QTest::newRow("drawing page") << QStringLiteral("サンプル様_07_図面.png") << false;
+        QTest::newRow("the suffix alone") << QStringLiteral("_01_表紙.png") << false;
+        QTest::newRow("not the export's case name") << QStringLiteral("scan_01_表紙.png") << false;
+        QTest::newRow("another suffix") << QStringLiteral("サンプル様_01_表紙.jpg") << false;
+        QTest::newRow("a photo") << QStringLiteral("IMG_0001.JPG") << false;
+    }
+    void exportedSheets()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, sheet);
+        QCOMPARE(zyv::isExportedSheetName(name), sheet);
+        const QList<SavedImageEntry> entries =
+            zyv::savedImageEntries({QStringLiteral("/h/Download")}, {{name}});
+        QCOMPARE(entries.isEmpty(), sheet || !zyv::isSavedImageName(name));
+    }
+
+    void newestFirst_data()
+    {
+        QTest::addColumn<QList<QDateTime>>("modified");
+        QTest::addColumn<QList<int>>("order");
+        const QDateTime noon(QDate(2026, 1, 7), QTime(12, 0));
+        QTest::newRow("none") << QList<QDateTime>{} << QList<int>{};
+        QTest::newRow("newest first")
+            << QList<QDateTime>{noon, noon.addSecs(60), noon.addSecs(-60)} << QList<int>{1, 0, 2};
+        QTest::newRow("same time: as given")
+            << QList<QDateTime>{noon, noon.addSecs(60), noon} << QList<int>{1, 0, 2};
+        QTest::newRow("unknown time last")
+            << QList<QDateTime>{QDateTime(), noon} << QList<int>{1, 0};
+    }
+    void newestFirst()
+    {
+        QFETCH(QList<QDateTime>, modified);
+        QTEST(zyv::newestFirst(modified), "order");
+    }
+
     void clientName_data()
     {
         QTest::addColumn<QString>("name");

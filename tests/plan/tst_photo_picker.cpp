@@ -229,6 +229,45 @@ private slots:
         QVERIFY(app.myPhotoFileURL.endsWith(QStringLiteral("p00.png")));
     }
 
+    // The mouse wheel scrolls the list too, within its ends; the scroll bar
+    // beside it is wide enough to see and follows.
+    void wheelScrolls_data()
+    {
+        QTest::addColumn<QList<int>>("notches"); // + away from the user
+        QTest::addColumn<double>("y");
+        const double lowest = 564.0 - (4 * 262 - 16);
+        QTest::newRow("one notch down") << QList<int>{-1} << -120.0;
+        QTest::newRow("down and back") << QList<int>{-2, 1} << -120.0;
+        QTest::newRow("up at the top stays") << QList<int>{3} << 0.0;
+        QTest::newRow("far down stops at the end") << QList<int>{-9} << lowest;
+    }
+    void wheelScrolls()
+    {
+        QFETCH(QList<int>, notches);
+        AppFixture f;
+        zyv::ProposalApp &app = f.app();
+        f.platform().camera.answer = FakeCamera::Answer::NoCamera;
+        for (int k = 0; k < 14; ++k)
+            writeImage(f, QStringLiteral("p%1.png").arg(k, 2, 10, QLatin1Char('0')), {80, 60}, k);
+        runSteps(f, kToCamera);
+        QGraphicsObject *content = app.node("photoPickerWindow/photoPickerContent");
+        zyv::Clip *bar = app.clip("photoPickerWindow/photoPickerScrollBar");
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->size().width() >= 12);
+        const QPointF over = StageDriver::centreOf(app.node("photoPickerWindow/photoPickerTile06"));
+        const qreal barTop = bar->y();
+        for (int notch : notches)
+            for (int k = 0; k < std::abs(notch); ++k)
+                f.driver().wheelAt(over, notch > 0 ? 120 : -120);
+        QTEST(content->y(), "y");
+        QCOMPARE(bar->y() > barTop, content->y() < 0);
+        // Ctrl with the wheel is a zoom elsewhere, never a scroll here.
+        const qreal y = content->y();
+        f.driver().wheelAt(over, -120, Qt::ControlModifier);
+        QCOMPARE(content->y(), y);
+        QVERIFY(app.isPhotoPickerOpen());
+    }
+
     void nothingToOffer()
     {
         AppFixture f;

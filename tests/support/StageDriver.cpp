@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace zyvtest {
 
@@ -36,6 +37,14 @@ void StageDriver::tapAt(QPointF scenePos)
 {
     pressAt(scenePos);
     releaseAt(scenePos);
+}
+
+void StageDriver::wheelAt(QPointF scenePos, int delta, Qt::KeyboardModifiers modifiers)
+{
+    const QPointF p = toView(scenePos);
+    QWheelEvent event(p, m_view->viewport()->mapToGlobal(p), {}, QPoint(0, delta), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(m_view->viewport(), &event);
 }
 
 void StageDriver::pick(zyv::DropDown *dropDown, int row)

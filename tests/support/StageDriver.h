@@ -21,6 +21,8 @@ public:
     void moveTo(QPointF scenePos);
     void releaseAt(QPointF scenePos);
     void tapAt(QPointF scenePos);
+    // One turn of a mouse wheel over scenePos (120 is one notch, away from the user).
+    void wheelAt(QPointF scenePos, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     void press(const QGraphicsItem *item) { pressAt(centreOf(item)); }
     void tap(const QGraphicsItem *item) { tapAt(centreOf(item)); }

@@ -5,6 +5,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
+#include <QMetaMethod>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QQueue>
@@ -279,8 +280,18 @@ bool Clip::takesTouchAt(QPointF scenePos) const
 
 void Clip::wheelEvent(QGraphicsSceneWheelEvent *event)
 {
-    if (!(event->modifiers() & Qt::ControlModifier) || !takesTouchAt(event->scenePos()) ||
-        event->delta() == 0) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        static const QMetaMethod scrolled = QMetaMethod::fromSignal(&Clip::wheelScrolled);
+        if (m_takesInput && event->orientation() == Qt::Vertical && event->delta() != 0 &&
+            isSignalConnected(scrolled)) {
+            event->accept();
+            emit wheelScrolled(event->delta());
+        } else {
+            event->ignore();
+        }
+        return;
+    }
+    if (!takesTouchAt(event->scenePos()) || event->delta() == 0) {
         event->ignore();
         return;
     }

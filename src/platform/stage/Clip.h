@@ -76,6 +76,10 @@ signals:
     void moved(QPointF scenePos);
     // The change of scale since the previous zoom event.
     void zoomed(qreal factor);
+    // The mouse wheel without Ctrl over a clip that takes input, in eighths of a
+    // degree (120 a notch; positive away from the user). Only a clip with a
+    // receiver takes the wheel; others leave it to the items below.
+    void wheelScrolled(int delta);
     // The box or the anchor changed, whoever set it.
     void sizeChanged(QSizeF size);
     void anchorChanged(QPointF anchor);
