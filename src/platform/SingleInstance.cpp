@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
@@ -66,14 +67,38 @@ QtSingleInstance::QtSingleInstance(const QString &dataFolder, int answerMs)
     // a lock file that names no process (one cut short by a full disk).
 }
 
-QtSingleInstance::~QtSingleInstance() = default;
+QtSingleInstance::~QtSingleInstance()
+{
+    if (m_holding.joinable())
+        m_holding.join();
+}
+
+bool QtSingleInstance::lockStands() const
+{
+    return QFileInfo::exists(m_lock.fileName());
+}
+
+bool QtSingleInstance::tryHold()
+{
+    if (m_lock.isLocked())
+        return true;
+    QDir().mkpath(m_folder);
+    return m_lock.tryLock(0);
+}
+
+void QtSingleInstance::holdInBackground()
+{
+    if (!m_holding.joinable())
+        m_holding = std::thread([this] { tryHold(); });
+}
 
 SingleInstance::Claim QtSingleInstance::claim()
 {
-    QDir().mkpath(m_folder);
+    if (m_holding.joinable())
+        m_holding.join();
     const QDeadlineTimer finding(kFindServerMs);
     for (;;) {
-        if (m_lock.tryLock(0)) {
+        if (tryHold()) {
             qCDebug(lcInstance) << "holding" << m_lock.fileName();
             return Claim::Held;
         }
