@@ -65,8 +65,14 @@ public:
     QString serverName() const { return m_serverName; }
 
 private:
+    enum class Answer
+    {
+        Given,
+        NoChannel,
+        Silent,
+    };
     bool tryHold();
-    bool handOver(int waitMs) const;
+    Answer handOver() const;
 
     QString m_folder;
     QLockFile m_lock;
