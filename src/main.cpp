@@ -164,7 +164,10 @@ int main(int argc, char *argv[])
     zyv::QtPlatform platform;
     zyv::StageView view(nullptr);
     zyv::design::dressStageView(view);
-    zyv::Launch launch(view, zyv::startFrame(), platform.services(), &*instance);
+    // Launch finishes the claim (held already, or taken in the background).
+    const bool unguarded = claim == zyv::SingleInstance::Claim::Unguarded;
+    zyv::Launch launch(view, zyv::startFrame(), platform.services(),
+                       unguarded ? nullptr : &*instance);
     // Another launch took the lock first, in the moment this one took to start.
     QObject::connect(&launch, &zyv::Launch::handedOver, &app, [&](int given) {
         const auto said = zyv::SingleInstance::Claim(given);
