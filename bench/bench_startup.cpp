@@ -60,8 +60,10 @@ int main(int argc, char *argv[])
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     env.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
-    // Each child has a home of its own, as on a first run.
+    // Each child has a home and a data folder of its own, as on a first run
+    // (an application already running on the user's would take the launch).
     env.insert(u"HOME"_s, runtime.path());
+    env.insert(u"XDG_DATA_HOME"_s, runtime.path());
 
     std::array<Program, 3> programs = {
         Program{QStringLiteral(ZYV_APP_PATH), {u"--windowed"_s, u"--first-frame-exit"_s}, {}},

@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -50,15 +51,55 @@ Options readOptions(const QCoreApplication &app)
     return {parser.isSet(windowed), parser.isSet(firstFrameExit)};
 }
 
-// Where a window can be shown: a later launch that could not hand itself over
-// says so there too.
+// Where a window can be seen: with the application object, its platform;
+// before it, the environment the platform would connect to.
 bool hasDisplay()
 {
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        const QString platform = QGuiApplication::platformName();
+        return platform != u"offscreen"_s && platform != u"minimal"_s;
+    }
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty())
         return !qEnvironmentVariableIsEmpty("DISPLAY") ||
                !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     return !platform.startsWith("offscreen") && !platform.startsWith("minimal");
+}
+
+// A later launch says where it went; where the running one did not answer,
+// in a window too where there is a display. Returns whether that window is up.
+bool sayAlreadyRunning(zyv::SingleInstance::Claim claim,
+                       std::unique_ptr<zyv::AlreadyRunningWindow> &window)
+{
+    if (claim == zyv::SingleInstance::Claim::HandedOver) {
+        std::fputs("zyv-proposal is already running: its window was brought to the front.\n",
+                   stderr);
+        return false;
+    }
+    std::fputs("zyv-proposal is already running for this user, but it did not answer: "
+               "switch to its window, or end it before starting again.\n",
+               stderr);
+    if (!hasDisplay())
+        return false;
+    // Closing it ends this launch, as not started.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp,
+                     [] { QCoreApplication::exit(1); });
+    window = std::make_unique<zyv::AlreadyRunningWindow>();
+    window->setWindowTitle(QApplication::applicationDisplayName());
+    window->show();
+    return true;
+}
+
+int exitStatus(zyv::SingleInstance::Claim claim)
+{
+    return claim == zyv::SingleInstance::Claim::HandedOver ? 0 : 1;
+}
+
+bool givenUp(zyv::SingleInstance::Claim claim)
+{
+    return claim == zyv::SingleInstance::Claim::HandedOver ||
+           claim == zyv::SingleInstance::Claim::Refused;
 }
 
 } // namespace
@@ -71,39 +112,41 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationDisplayName(QString::fromUtf16(zyv::appDisplayName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(zyv::appVersion));
 
-    // Before any window, stage or store: the options, and one instance per
-    // user on the data folder. A later launch hands itself to the running
-    // one and leaves without reading or writing the proposal kept there.
+    // The options first, with a core application alone: --help, --version and
+    // a wrong option need no display. One instance per user on the data
+    // folder is decided before the stage and the store are made: a later
+    // launch hands itself to the running one and leaves without reading or
+    // writing the proposal kept there. Where the folder holds a lock already,
+    // that is decided here, before any window; otherwise the lock is taken
+    // while the first frame goes out, and Launch finishes the claim.
     Options options;
     std::optional<zyv::QtSingleInstance> instance;
-    zyv::SingleInstance::Claim claim;
+    std::optional<zyv::SingleInstance::Claim> claim;
     {
         QCoreApplication core(argc, argv);
         options = readOptions(core);
         instance.emplace(zyv::QtDataFolder().path());
-        claim = instance->claim();
+        if (instance->lockStands())
+            claim = instance->claim();
+        else
+            instance->holdInBackground();
     }
-    if (claim == zyv::SingleInstance::Claim::HandedOver) {
-        std::fputs("zyv-proposal is already running: its window was brought to the front.\n",
-                   stderr);
-        return 0;
-    }
-    if (claim == zyv::SingleInstance::Claim::Refused) {
-        std::fputs("zyv-proposal is already running for this user, but it did not answer: "
-                   "switch to its window, or end it before starting again.\n",
-                   stderr);
-        if (!hasDisplay())
-            return 1;
+    if (claim && givenUp(*claim)) {
+        std::unique_ptr<zyv::AlreadyRunningWindow> window;
+        if (*claim == zyv::SingleInstance::Claim::HandedOver || !hasDisplay()) {
+            sayAlreadyRunning(*claim, window);
+            return exitStatus(*claim);
+        }
         QApplication app(argc, argv);
         QApplication::setFont(zyv::theme::font(zyv::theme::kBody));
-        zyv::AlreadyRunningWindow window;
-        window.setWindowTitle(QApplication::applicationDisplayName());
-        window.show();
-        app.exec();
-        return 1;
+        sayAlreadyRunning(*claim, window);
+        QApplication::exec();
+        window.reset();
+        return exitStatus(*claim);
     }
 
     QApplication app(argc, argv);
+    std::unique_ptr<zyv::AlreadyRunningWindow> alreadyRunning;
     // The installed desktop entry's name and icon: docks and task bars match
     // the window to them.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZYV_APP_ID));
@@ -121,7 +164,17 @@ int main(int argc, char *argv[])
     zyv::QtPlatform platform;
     zyv::StageView view(nullptr);
     zyv::design::dressStageView(view);
-    zyv::Launch launch(view, zyv::startFrame(), platform.services());
+    // Launch finishes the claim (held already, or taken in the background).
+    const bool unguarded = claim == zyv::SingleInstance::Claim::Unguarded;
+    zyv::Launch launch(view, zyv::startFrame(), platform.services(),
+                       unguarded ? nullptr : &*instance);
+    // Another launch took the lock first, in the moment this one took to start.
+    QObject::connect(&launch, &zyv::Launch::handedOver, &app, [&](int given) {
+        const auto said = zyv::SingleInstance::Claim(given);
+        view.hide();
+        if (!sayAlreadyRunning(said, alreadyRunning))
+            QCoreApplication::exit(exitStatus(said));
+    });
     QObject::connect(&launch, &zyv::Launch::started, &app, [&] {
         zyv::connectWindow(*launch.app(), view);
         // Closing the view alone was seen to leave the process running: the
@@ -129,12 +182,12 @@ int main(int argc, char *argv[])
         QObject::connect(launch.app(), &zyv::ProposalApp::quitConfirmed, &app,
                          &QCoreApplication::quit, Qt::QueuedConnection);
     });
-    if (claim == zyv::SingleInstance::Claim::Held)
-        instance->listen([&launch](const QString &token) { launch.bringToFront(token); });
     if (options.firstFrameExit)
-        QObject::connect(&view, &zyv::StageView::firstFramePainted, [] {
+        QObject::connect(&view, &zyv::StageView::firstFramePainted, [&instance] {
             std::fputs("frame\n", stdout);
             std::fflush(stdout);
+            // Gives up the lock as a quit does, so that each start measured is a first.
+            instance.reset();
             std::_Exit(0);
         });
     view.setWindowTitle(QApplication::applicationDisplayName());
@@ -146,5 +199,9 @@ int main(int argc, char *argv[])
         view.setGeometry(view.screen()->geometry());
         view.showFullScreen();
     }
-    return app.exec();
+    const int status = app.exec();
+    // The channel closes while the application object lives; the lock goes with it.
+    alreadyRunning.reset();
+    instance.reset();
+    return status;
 }

@@ -34,8 +34,10 @@ private:
 
 } // namespace
 
-Launch::Launch(StageView &view, QImage startFrame, const Platform &platform)
-    : m_view(view), m_platform(platform), m_startScene(0, 0, kStageWidth, kStageHeight)
+Launch::Launch(StageView &view, QImage startFrame, const Platform &platform,
+               SingleInstance *instance)
+    : m_view(view), m_platform(platform), m_instance(instance),
+      m_startScene(0, 0, kStageWidth, kStageHeight)
 {
     m_startScene.setBackgroundBrush(Qt::white);
     if (startFrame.isNull()) {
@@ -72,6 +74,16 @@ void Launch::buildAndStart()
 {
     if (m_app)
         return;
+    if (m_instance) {
+        SingleInstance *instance = std::exchange(m_instance, nullptr);
+        const SingleInstance::Claim claim = instance->claim();
+        if (claim == SingleInstance::Claim::HandedOver || claim == SingleInstance::Claim::Refused) {
+            emit handedOver(int(claim));
+            return;
+        }
+        if (claim == SingleInstance::Claim::Held)
+            instance->listen([this](const QString &token) { bringToFront(token); });
+    }
     m_app = std::make_unique<ProposalApp>(m_platform);
     m_view.setScene(m_app->scene());
     m_app->startUp();

@@ -15,6 +15,7 @@
 
 namespace zyv {
 
+class SingleInstance;
 class StageView;
 
 class Launch : public QObject
@@ -23,7 +24,11 @@ class Launch : public QObject
 public:
     // Puts the view on a scene that shows startFrame alone and takes no touch.
     // Without a frame the controller is built and started on the first show.
-    Launch(StageView &view, QImage startFrame, const Platform &platform);
+    // With the one-instance rule, the claim comes first: where it is held,
+    // later launches bring the window to the front; where another instance
+    // has the data folder, nothing is built (handedOver).
+    Launch(StageView &view, QImage startFrame, const Platform &platform,
+           SingleInstance *instance = nullptr);
     ~Launch() override;
 
     // Null until the first frame has been painted.
@@ -35,12 +40,16 @@ public:
 
 signals:
     void started();
+    // Another instance has the data folder (claim: HandedOver or Refused); the
+    // stage and the store are never made.
+    void handedOver(int claim);
 
 private:
     void buildAndStart();
 
     StageView &m_view;
     Platform m_platform;
+    SingleInstance *m_instance;
     QGraphicsScene m_startScene;
     std::unique_ptr<ProposalApp> m_app;
 };

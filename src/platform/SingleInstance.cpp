@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
@@ -25,8 +26,8 @@ constexpr QByteArrayView kAnswer = "front\n";
 // Longer lines are not from a launch of this application.
 constexpr qint64 kMaxLine = 4096;
 // How long a later launch looks for the running one's channel: the holder
-// opens it right after taking the lock, once its application object exists.
-constexpr int kFindServerMs = 3000;
+// opens it once its first frame is out, a moment after taking the lock.
+constexpr int kFindServerMs = 5000;
 
 QString userId()
 {
@@ -47,13 +48,6 @@ QString serverNameFor(const QString &folder)
                QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32));
 }
 
-enum class Answer
-{
-    Given,
-    NoChannel,
-    Silent
-};
-
 } // namespace
 
 QtSingleInstance::QtSingleInstance(const QString &dataFolder, int answerMs)
@@ -66,43 +60,66 @@ QtSingleInstance::QtSingleInstance(const QString &dataFolder, int answerMs)
     // a lock file that names no process (one cut short by a full disk).
 }
 
-QtSingleInstance::~QtSingleInstance() = default;
+QtSingleInstance::~QtSingleInstance()
+{
+    if (m_holding.joinable())
+        m_holding.join();
+}
+
+bool QtSingleInstance::lockStands() const
+{
+    return QFileInfo::exists(m_lock.fileName());
+}
+
+bool QtSingleInstance::tryHold()
+{
+    if (m_lock.isLocked())
+        return true;
+    QDir().mkpath(m_folder);
+    return m_lock.tryLock(0);
+}
+
+void QtSingleInstance::holdInBackground()
+{
+    if (!m_holding.joinable())
+        m_holding = std::thread([this] { tryHold(); });
+}
 
 SingleInstance::Claim QtSingleInstance::claim()
 {
-    QDir().mkpath(m_folder);
+    if (m_holding.joinable())
+        m_holding.join();
     const QDeadlineTimer finding(kFindServerMs);
     for (;;) {
-        if (m_lock.tryLock(0)) {
+        if (tryHold()) {
             qCDebug(lcInstance) << "holding" << m_lock.fileName();
             return Claim::Held;
         }
+        const Answer answer = handOver();
+        if (answer == Answer::Given)
+            return Claim::HandedOver;
         if (m_lock.error() != QLockFile::LockFailedError) {
-            // No lock can be made here; a running instance is told all the same.
-            if (handOver(m_answerMs))
-                return Claim::HandedOver;
+            // No lock can be made here, and no running instance answers.
             qCWarning(lcInstance) << "cannot make the lock" << m_lock.fileName()
                                   << "; running without it";
             return Claim::Unguarded;
         }
-        if (handOver(m_answerMs))
-            return Claim::HandedOver;
-        if (finding.hasExpired())
+        if (answer == Answer::Silent || finding.hasExpired())
             return Claim::Refused;
         QThread::msleep(100);
     }
 }
 
-bool QtSingleInstance::handOver(int waitMs) const
+QtSingleInstance::Answer QtSingleInstance::handOver() const
 {
     QLocalSocket socket;
     socket.connectToServer(m_serverName);
     if (!socket.waitForConnected(1000))
-        return false;
+        return Answer::NoChannel;
     const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN").left(kMaxLine / 2);
     socket.write(kLaunched.toByteArray() + token + '\n');
     socket.waitForBytesWritten(1000);
-    const QDeadlineTimer answering(waitMs);
+    const QDeadlineTimer answering(m_answerMs);
     QByteArray answer;
     while (!answer.endsWith('\n') && answer.size() < kMaxLine) {
         if (!socket.bytesAvailable() && !socket.waitForReadyRead(int(answering.remainingTime())))
@@ -110,7 +127,7 @@ bool QtSingleInstance::handOver(int waitMs) const
         answer += socket.readAll();
     }
     qCDebug(lcInstance) << "the running instance answered" << answer;
-    return answer == kAnswer;
+    return answer == kAnswer ? Answer::Given : Answer::Silent;
 }
 
 void QtSingleInstance::listen(Launched launched)

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 class QLocalServer;
 
@@ -30,9 +31,17 @@ public:
     using Launched = std::function<void(const QString &activationToken)>;
 
     virtual ~SingleInstance() = default;
-    // Takes the data folder for this process, or hands this launch to the one
-    // that holds it. Needs an application object, not an event loop; blocks
-    // for at most a few seconds while the running one answers.
+    // Whether a lock stands in the folder already: an instance runs, or one
+    // died. A launch that finds none may show its first frame while it takes
+    // the lock.
+    virtual bool lockStands() const = 0;
+    // Starts taking the lock where it is free, off this thread (the lock's
+    // write is synced to disk, which can take a while); claim() finishes it.
+    virtual void holdInBackground() = 0;
+    // Takes the data folder for this process (held already, or now), or hands
+    // this launch to the one that holds it. Needs an application object, not
+    // an event loop; blocks for at most a few seconds while the running one
+    // answers.
     virtual Claim claim() = 0;
     // Once held, on the event loop: each later launch calls launched.
     virtual void listen(Launched launched) = 0;
@@ -47,6 +56,8 @@ public:
 
     explicit QtSingleInstance(const QString &dataFolder, int answerMs = kAnswerMs);
     ~QtSingleInstance() override;
+    bool lockStands() const override;
+    void holdInBackground() override;
     Claim claim() override;
     void listen(Launched launched) override;
 
@@ -54,13 +65,21 @@ public:
     QString serverName() const { return m_serverName; }
 
 private:
-    bool handOver(int waitMs) const;
+    enum class Answer
+    {
+        Given,
+        NoChannel,
+        Silent,
+    };
+    bool tryHold();
+    Answer handOver() const;
 
     QString m_folder;
     QLockFile m_lock;
     QString m_serverName;
     int m_answerMs;
     std::unique_ptr<QLocalServer> m_server;
+    std::thread m_holding;
 };
 
 } // namespace zyv

@@ -4,7 +4,9 @@
 // it is; a lock left by a killed instance is taken over.
 #include "AppFixture.h"
 #include "PlanSteps.h"
+#include "app/Launch.h"
 #include "app/ProposalStore.h"
+#include "design/Theme.h"
 #include "platform/SingleInstance.h"
 
 #include <QCryptographicHash>
@@ -173,6 +175,41 @@ private slots:
         QVERIFY2(later.process().exitCode() == 0, qPrintable(later.err()));
         QTRY_VERIFY_WITH_TIMEOUT(next.says(u"window brought to the front"_s), 10000);
         QCOMPARE(snapshot(m_dataFolder), kept);
+    }
+
+    // Two starts at the same moment on a folder with no lock yet: one runs,
+    // the other hands itself to it, whichever took the lock first.
+    void twoStartsAtOnceLeaveOne()
+    {
+        QProcessEnvironment env = m_env;
+        env.insert(u"XDG_DATA_HOME"_s, QDir(m_root.path()).filePath(u"data-at-once"_s));
+        Run a(env);
+        Run b(env);
+        QTRY_VERIFY_WITH_TIMEOUT(a.process().state() == QProcess::NotRunning ||
+                                     b.process().state() == QProcess::NotRunning,
+                                 30000);
+        Run &left = a.process().state() == QProcess::NotRunning ? a : b;
+        Run &running = &left == &a ? b : a;
+        QVERIFY2(left.process().exitCode() == 0, qPrintable(left.err()));
+        QVERIFY(left.says(u"already running"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(running.says(u"window brought to the front"_s), 10000);
+        QCOMPARE(running.process().state(), QProcess::Running);
+    }
+
+    // What such a start shows where it has a display: the card says so, and
+    // its OK closes the window.
+    void theAlreadyRunningWindowClosesOnOK()
+    {
+        zyv::AlreadyRunningWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QGraphicsObject *ok = window.node(u"alreadyRunningWindow/BtnAlreadyRunningOK"_s);
+        QVERIFY(ok);
+        QVERIFY(ok->boundingRect().width() >= zyv::theme::kTouchMin &&
+                ok->boundingRect().height() >= zyv::theme::kTouchMin);
+        const QPoint at = window.mapFromScene(ok->mapToScene(ok->boundingRect().center()));
+        QTest::mouseClick(window.viewport(), Qt::LeftButton, {}, at);
+        QTRY_VERIFY(!window.isVisible());
     }
 
     // Where the holder does not answer (busy, hung, or holding the folder

@@ -62,6 +62,59 @@ private slots:
         QVERIFY(!launch.app()->isPanelShown(QStringLiteral("page01Top")));
     }
 
+    // A later launch handed to this one brings the window back to the front,
+    // also from the task bar, and leaves it full screen or not as it was.
+    void aLaterLaunchBringsTheWindowToTheFront()
+    {
+        FakePlatform platform;
+        FakeSingleInstance instance;
+        StageView view(nullptr);
+        Launch launch(view, QImage(), platform.services(), &instance);
+        view.resize(kStageWidth, kStageHeight);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(launch.app());
+        QVERIFY(instance.listening());
+        view.showMinimized();
+        QTRY_VERIFY(view.windowState() & Qt::WindowMinimized);
+        instance.launch();
+        QTRY_VERIFY(!(view.windowState() & Qt::WindowMinimized));
+        QVERIFY(view.isVisible());
+        QVERIFY(!(view.windowState() & Qt::WindowFullScreen));
+        // The stage is the one already running, not a new one.
+        QCOMPARE(view.scene(), launch.app()->scene());
+    }
+
+    // Another launch has the data folder (it took the lock in the moment
+    // this one showed its first frame): nothing is built, so nothing kept
+    // there is read or written, and this launch is told why.
+    void anotherInstanceHoldingTheFolderBuildsNothing_data()
+    {
+        QTest::addColumn<int>("claim");
+        QTest::newRow("handed over") << int(SingleInstance::Claim::HandedOver);
+        QTest::newRow("not answered") << int(SingleInstance::Claim::Refused);
+    }
+    void anotherInstanceHoldingTheFolderBuildsNothing()
+    {
+        QFETCH(int, claim);
+        FakePlatform platform;
+        FakeSingleInstance instance;
+        instance.outcome = SingleInstance::Claim(claim);
+        StageView view(nullptr);
+        QImage frame(kStageWidth, kStageHeight, QImage::Format_RGB32);
+        frame.fill(Qt::darkBlue);
+        Launch launch(view, frame, platform.services(), &instance);
+        QSignalSpy handedOver(&launch, &Launch::handedOver);
+        view.resize(kStageWidth, kStageHeight);
+        view.show();
+        QTRY_COMPARE(handedOver.size(), 1);
+        QCOMPARE(handedOver.first().first().toInt(), claim);
+        QTest::qWait(50);
+        QVERIFY(!launch.app());
+        QVERIFY(!instance.listening());
+        QVERIFY(platform.update.requested.isEmpty());
+    }
+
     // Without a frame the controller is built and started on the first show.
     void withoutAFrame()
     {

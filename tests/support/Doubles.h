@@ -3,6 +3,7 @@
 
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "platform/SingleInstance.h"
 
 #include <QHash>
 #include <QImage>
@@ -104,6 +105,28 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// The one-instance rule with the claim the test sets; launch() plays a later
+// launch handed to this one.
+class FakeSingleInstance : public zyv::SingleInstance
+{
+public:
+    bool lockStands() const override { return outcome != Claim::Held; }
+    void holdInBackground() override {}
+    Claim claim() override { return outcome; }
+    void listen(Launched launched) override { m_launched = std::move(launched); }
+    bool listening() const { return bool(m_launched); }
+    void launch(const QString &token = {}) const
+    {
+        if (m_launched)
+            m_launched(token);
+    }
+
+    Claim outcome = Claim::Held;
+
+private:
+    Launched m_launched;
 };
 
 // A camera whose next capture gives a fixture photo (by default a plan
