@@ -21,6 +21,10 @@ void ProposalApp::quitRequest()
         }
         return;
     }
+    // An open list lies over every window and would take the first press.
+    for (QGraphicsItem *item : m_scene.items())
+        if (auto *dropDown = qobject_cast<DropDown *>(item->toGraphicsObject()))
+            dropDown->closeList();
     // A proposal exists from its confirmed registration on, or as the last
     // run's while its window offers it; before that there is no work to speak of.
     const bool kept = keepsWorkInProgress();

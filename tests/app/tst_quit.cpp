@@ -205,6 +205,23 @@ private slots:
         QCOMPARE(f.view().isVisible(), button != u"BtnQuitOK"_s);
     }
 
+    // A drop-down list left open lies over every window: it closes when the
+    // question comes, so the question takes the first press.
+    void takesItsButtonsOverAnOpenList()
+    {
+        AppFixture f;
+        zyv::connectWindow(f.app(), f.view());
+        f.openResultTabs();
+        f.press(u"pageTab/BtnSetsudenNatsu"_s);
+        f.tap(u"setsudenInput/CbPacType01"_s);
+        QVERIFY(f.app().dropDown(u"setsudenInput/CbPacType01"_s)->isListOpen());
+
+        askToQuit(f, u"ctrl+q"_s);
+        f.press(u"quitWindow/BtnQuitCancel"_s);
+        QVERIFY(!f.app().isPanelShown(u"quitWindow"_s));
+        QVERIFY(!f.app().dropDown(u"setsudenInput/CbPacType01"_s)->isListOpen());
+    }
+
     void fullScreenKeys()
     {
         AppFixture f;
