@@ -72,6 +72,10 @@ void outputShots(Tour &t)
     t.panelShot(u"page15deleteZumenFile"_s, u"11-mail-prompt"_s);
     t.tap(u"page15deleteZumenFile/deleteZumenFileBtn"_s);
     t.expectShown(u"page01Top"_s);
+    // The work has ended: the question speaks of none.
+    QTest::keyClick(&t.fixture().view(), Qt::Key_Q, Qt::ControlModifier);
+    t.panelShot(u"quitWindow"_s, u"12-quit-no-work"_s);
+    t.tap(u"quitWindow/BtnQuitCancel"_s);
 
     // No saved image yet: the list is empty and a tap on it says so.
     t.tap(u"page01Top/viewFileBtn"_s);

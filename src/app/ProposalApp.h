@@ -524,6 +524,10 @@ private:
     QList<PickerFile> m_pickerFiles;
     QList<Clip *> m_pickerTiles;
     Camera::Done m_pickerDone;
+    // Whether the camera step, and so the picker, began on the camera start
+    // screen: a cancelled pick goes back there.
+    bool m_cameraFromStart = false;
+    bool m_pickerFromStart = false;
     quint64 m_pickerGeneration = 0;
     bool m_pickerDragging = false;
     bool m_pickerMoved = false;

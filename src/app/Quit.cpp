@@ -21,8 +21,16 @@ void ProposalApp::quitRequest()
         }
         return;
     }
+    // An open list lies over every window and would take the first press.
+    for (QGraphicsItem *item : m_scene.items())
+        if (auto *dropDown = qobject_cast<DropDown *>(item->toGraphicsObject()))
+            dropDown->closeList();
+    // A proposal exists from its confirmed registration on, or as the last
+    // run's while its window offers it; before that there is no work to speak of.
     const bool kept = keepsWorkInProgress();
-    node(u"quitWindow/quitLost"_s)->setVisible(!kept);
+    const bool work = kept || m_keeping || m_offerPending;
+    node(u"quitWindow/quitNoWork"_s)->setVisible(!work);
+    node(u"quitWindow/quitLost"_s)->setVisible(work && !kept);
     node(u"quitWindow/quitKept"_s)->setVisible(kept);
     showPanel(u"quitWindow"_s);
 }

@@ -143,7 +143,9 @@ const QList<WindowText> &windowTexts()
         card(
             u"keepErrorOther"_s, u"作業内容を保存できません"_s,
             u"保存中にエラーが起きました。\n端末の状態を確かめてから OK を押すと、\nもう一度保存します。保存できないまま終了すると、\n作成中の提案書は次回に続けられません。"_s),
-        // quitWindow: its title, and one of the two texts, by what becomes of the work.
+        // quitWindow: its title, and one of the three texts, by what becomes of the
+        // work, or by there being none yet.
+        card(u"quitNoWork"_s, u"終了しますか？"_s, u"アプリを終了します。"_s),
         card(
             u"quitLost"_s, u"終了しますか？"_s,
             u"作成中の提案書（図面・壁の線・機器の配置・\n見積の選択）は保存されずに消えます。\n保存した提案書はそのまま残ります。"_s),
@@ -410,14 +412,14 @@ void buildMailPrompt(StageBuilder &b)
              u"終えてトップへ"_s);
 }
 
-// Asks before the application ends; the controller shows the one of the two
-// texts that says what becomes of the work in progress.
+// Asks before the application ends; the controller shows the one of the
+// texts that says what becomes of the work in progress, if there is any.
 void buildQuitWindow(StageBuilder &b)
 {
     Clip *card = nullptr;
     b.window(u"quitWindow"_s, QSizeF(660, 340), z::QuitWindow, &card);
     setWindowCard(card, {}, questionIcon(theme::sky));
-    for (const QString &name : {u"quitLost"_s, u"quitKept"_s})
+    for (const QString &name : {u"quitNoWork"_s, u"quitLost"_s, u"quitKept"_s})
         cardMessage(b, card, name);
     b.button(card, u"BtnQuitCancel"_s, QRectF(112, 246, 240, 64), ButtonKind::Secondary,
              u"キャンセル"_s);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -55,6 +56,7 @@ void ProposalApp::photoPickerOpen(Camera::Done done)
 {
     photoPickerClose();
     m_pickerDone = std::move(done);
+    m_pickerFromStart = std::exchange(m_cameraFromStart, false);
     const PickerPlaces places{m_platform.home ? m_platform.home->path() : QString(),
                               m_platform.home ? m_platform.home->picturesPath() : QString(),
                               imageFolders()};
@@ -105,6 +107,7 @@ void ProposalApp::photoPickerClose()
     ++m_pickerGeneration;
     m_pickerDragging = false;
     m_pickerDone = {};
+    m_pickerFromStart = false;
     m_pickerFiles.clear();
     qDeleteAll(m_pickerTiles);
     m_pickerTiles.clear();
@@ -113,8 +116,13 @@ void ProposalApp::photoPickerClose()
 
 void ProposalApp::photoPickerCancel()
 {
-    // As a camera closed without a photo: nothing arrives.
+    // As a camera closed without a photo: nothing arrives. Nothing was taken,
+    // so the wizard is back on the step the picker was opened from: the
+    // camera start, not a paper fit or position screen with an empty frame.
+    const bool fromStart = std::exchange(m_pickerFromStart, false);
     photoPickerClose();
+    if (fromStart)
+        gotoPage07CameraStart();
 }
 
 void ProposalApp::photoPickerChoose(int index)

@@ -172,6 +172,7 @@ void ProposalApp::gotoPage07CameraStart()
 
 void ProposalApp::gotoPage08Camera()
 {
+    m_cameraFromStart = isPanelShown(u"page07CameraStart"_s);
     setRoomLabels({}, {});
     setBarUnit(barUnitForCamera(syukusyakuNum, syukusyakuMode));
     hidePanel(u"page07CameraStart"_s);

@@ -1,7 +1,12 @@
 // Leaving the application: Ctrl+Q and the window's close ask first, never in
 // the middle of an export; F11 and Escape switch full screen.
 #include "AppFixture.h"
+#include "PlanSteps.h"
 #include "app/Window.h"
+#include "design/Screens.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -12,6 +17,18 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QStringList kWindows = {u"page00Hyousi"_s, u"pageTab"_s, u"quitWindow"_s};
+const QStringList kQuitTexts = {u"quitNoWork"_s, u"quitLost"_s, u"quitKept"_s};
+
+// The texts of the quit question that show.
+QStringList quitTextsShown(AppFixture &f)
+{
+    QStringList shown;
+    for (const QString &name : kQuitTexts)
+        if (QGraphicsObject *text = f.app().node(u"quitWindow/"_s + name);
+            text && text->isVisible())
+            shown.append(name);
+    return shown;
+}
 
 void askToQuit(AppFixture &f, const QString &how)
 {
@@ -44,9 +61,8 @@ private slots:
 
         askToQuit(f, how);
         QCOMPARE(f.shownAmong(kWindows), (QStringList{u"page00Hyousi"_s, u"quitWindow"_s}));
-        // Nothing is kept between runs: the window says the work is lost.
-        QVERIFY(f.app().node(u"quitWindow/quitLost"_s)->isVisible());
-        QVERIFY(!f.app().node(u"quitWindow/quitKept"_s)->isVisible());
+        // No proposal yet: the window speaks of no work.
+        QCOMPARE(quitTextsShown(f), QStringList{u"quitNoWork"_s});
         QVERIFY(f.view().isVisible());
         QCOMPARE(confirmed.count(), 0);
 
@@ -63,6 +79,65 @@ private slots:
         f.press(u"quitWindow/BtnQuitOK"_s);
         QCOMPARE(confirmed.count(), 1);
         QVERIFY(!f.view().isVisible());
+    }
+
+    // The question says what becomes of the proposal in progress, and nothing
+    // of work before a proposal exists or after it has ended.
+    void saysWhatBecomesOfTheWork_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("cover at the start") << u"cover"_s << u"quitNoWork"_s;
+        QTest::newRow("top menu") << u"top"_s << u"quitNoWork"_s;
+        QTest::newRow("registration typed, not confirmed") << u"typed"_s << u"quitNoWork"_s;
+        QTest::newRow("registration confirmed") << u"registered"_s << u"quitKept"_s;
+        QTest::newRow("kept work not written") << u"unwritten"_s << u"quitLost"_s;
+        QTest::newRow("last run's work offered") << u"offered"_s << u"quitKept"_s;
+        QTest::newRow("last run's work set aside") << u"declined"_s << u"quitNoWork"_s;
+        QTest::newRow("after the return to the top") << u"returned"_s << u"quitNoWork"_s;
+    }
+
+    void saysWhatBecomesOfTheWork()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, text);
+        AppFixture f;
+        const QStringList registered = toDrawingChoice().mid(0, 4);
+        if (situation == u"top"_s) {
+            runSteps(f, {u"tap page00Hyousi"_s});
+        } else if (situation == u"typed"_s) {
+            runSteps(f, registered.mid(0, 3));
+        } else if (situation == u"registered"_s) {
+            runSteps(f, registered);
+        } else if (situation == u"unwritten"_s) {
+            // A file where the kept proposal's folder should be.
+            QFile blocker(QDir(f.platform().data.path()).filePath(u"proposal-in-progress"_s));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            blocker.close();
+            runSteps(f, registered);
+        } else if (situation == u"offered"_s || situation == u"declined"_s) {
+            runSteps(f, registered);
+            settle(f);
+            f.restart();
+            QVERIFY(f.app().isPanelShown(u"resumeWindow"_s));
+            if (situation == u"declined"_s)
+                f.press(u"resumeWindow/resumeCancelBtn"_s);
+        } else if (situation == u"returned"_s) {
+            runSteps(f, toDrawingChoice() +
+                            QStringList{u"press returnTopBtn"_s,
+                                        u"press returnTopAlertWindow/BtnReturnTopAlert"_s});
+        }
+        settle(f);
+
+        zyv::connectWindow(f.app(), f.view());
+        askToQuit(f, u"ctrl+q"_s);
+        QVERIFY(f.app().isPanelShown(u"quitWindow"_s));
+        QCOMPARE(quitTextsShown(f), QStringList{text});
+        const zyv::design::WindowText &shown = zyv::design::windowText(text);
+        QCOMPARE(shown.title, u"終了しますか？"_s);
+        const bool speaksOfWork = shown.body.contains(u"作成中"_s);
+        QCOMPARE(speaksOfWork, text != u"quitNoWork"_s);
+        QVERIFY(!shown.body.contains(u"提案書"_s) || text != u"quitNoWork"_s);
     }
 
     // The export writes its pages in one go after 30 ms: a request meanwhile is
@@ -128,6 +203,23 @@ private slots:
         QCOMPARE(f.shownAmong(kWindows), QStringList{u"pageTab"_s});
         QCOMPARE(confirmed.count(), button == u"BtnQuitOK"_s ? 1 : 0);
         QCOMPARE(f.view().isVisible(), button != u"BtnQuitOK"_s);
+    }
+
+    // A drop-down list left open lies over every window: it closes when the
+    // question comes, so the question takes the first press.
+    void takesItsButtonsOverAnOpenList()
+    {
+        AppFixture f;
+        zyv::connectWindow(f.app(), f.view());
+        f.openResultTabs();
+        f.press(u"pageTab/BtnSetsudenNatsu"_s);
+        f.tap(u"setsudenInput/CbPacType01"_s);
+        QVERIFY(f.app().dropDown(u"setsudenInput/CbPacType01"_s)->isListOpen());
+
+        askToQuit(f, u"ctrl+q"_s);
+        f.press(u"quitWindow/BtnQuitCancel"_s);
+        QVERIFY(!f.app().isPanelShown(u"quitWindow"_s));
+        QVERIFY(!f.app().dropDown(u"setsudenInput/CbPacType01"_s)->isListOpen());
     }
 
     void fullScreenKeys()

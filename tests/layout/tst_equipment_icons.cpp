@@ -60,9 +60,12 @@ struct Placement
                                 &zyv::ProposalApp::addAir05,     &zyv::ProposalApp::addAir08};
         for (int k = 0; k < 6; ++k) {
             (app().*adds[k])();
-            const zyv::ProposalIcon &added =
-                *std::find_if(app().proposal().icons.cbegin(), app().proposal().icons.cend(),
-                              [k](const zyv::ProposalIcon &icon) { return icon.id == k + 1; });
+            const auto &icons = app().proposal().icons;
+            const auto found =
+                std::find_if(icons.cbegin(), icons.cend(),
+                             [k](const zyv::ProposalIcon &icon) { return icon.id == k + 1; });
+            QVERIFY(found != icons.cend());
+            const zyv::ProposalIcon &added = *found;
             (added.fan ? app().myAirArr : app().myPacArr)[added.kind].last()->setPos(150 + 120 * k,
                                                                                      150 + 60 * k);
         }

@@ -148,26 +148,71 @@ private slots:
         QCOMPARE(app.photoHolder()->childItems().value(0)->sceneBoundingRect().height(), 636.0);
     }
 
-    // As a camera closed without a photo: no photo, the screen stays; taking
-    // again opens the picker afresh.
-    void cancelLeavesNoPhoto()
+    // As a camera closed without a photo: nothing arrives and no photo is
+    // shown. The wizard is back on the step that opened the picker: the
+    // camera start for a first photo (no empty frame to go on from), the
+    // screen of the photo for a retake, whose photo is gone as with the
+    // camera. Taking again opens the picker afresh, and a pick goes on.
+    void cancelGoesBackToTheStep_data()
     {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("camera");
+        QTest::addColumn<QString>("afterCancel");
+        QTest::addColumn<QString>("afterPick");
+        const QStringList unknownScale =
+            toDrawingChoice() + QStringList{"press page04Zumen/zumenOtherBtn"};
+        const QStringList a3 =
+            toDrawingChoice() +
+            QStringList{"press page04Zumen/zumenA3Btn", "press page05Shukushaku/shukushaku100Btn"};
+        const QStringList pick = {"press page07CameraStart/cameraStartBtn",
+                                  "tap photoPickerWindow/photoPickerTile01", "photo"};
+        QTest::newRow("first photo, scale unknown")
+            << unknownScale << "page07CameraStart/cameraStartBtn"
+            << "page07CameraStart"
+            << "page10PosFit";
+        QTest::newRow("first photo, A3 at 1:100") << a3 << "page07CameraStart/cameraStartBtn"
+                                                  << "page07CameraStart"
+                                                  << "page09ZumenFit";
+        QTest::newRow("retake on the paper fit") << a3 + pick << "page09ZumenFit/returnCameraBtn"
+                                                 << "page09ZumenFit"
+                                                 << "page09ZumenFit";
+        QTest::newRow("retake on the position screen")
+            << unknownScale + pick << "page10PosFit/returnCameraBtn"
+            << "page10PosFit"
+            << "page10PosFit";
+    }
+    void cancelGoesBackToTheStep()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, camera);
+        QFETCH(QString, afterCancel);
+        QFETCH(QString, afterPick);
         AppFixture f;
         zyv::ProposalApp &app = f.app();
         f.platform().camera.answer = FakeCamera::Answer::NoCamera;
         writeImage(f, "a.jpg", {400, 300}, 0);
-        runSteps(f, kToCamera + QStringList{"press photoPickerWindow/photoPickerCancelBtn"});
+        runSteps(f, steps);
+        const int opened = f.platform().camera.opened;
+        const bool firstPhoto = !app.photoHolder();
+        runSteps(f, {"press " + camera});
+        QVERIFY(app.isPhotoPickerOpen());
+        runSteps(f, {"press photoPickerWindow/photoPickerCancelBtn"});
         QVERIFY(!app.isPhotoPickerOpen());
         QTest::qWait(50);
         QVERIFY(!app.photoHolder());
-        QVERIFY(app.myPhotoFileURL.isEmpty());
-        QCOMPARE(f.shownAmong(planScreens()), (QStringList{"page10PosFit"}));
+        if (firstPhoto)
+            QVERIFY(app.myPhotoFileURL.isEmpty());
+        QCOMPARE(f.shownAmong(planScreens()), QStringList{afterCancel});
 
         writeImage(f, "b.png", {400, 300}, 9);
-        runSteps(f, {"press page10PosFit/returnCameraBtn"});
+        runSteps(f, {"press " + camera});
         QVERIFY(app.isPhotoPickerOpen());
         QCOMPARE(captions(app), (QStringList{"b.png", "a.jpg"}));
-        QCOMPARE(f.platform().camera.opened, 2);
+        QCOMPARE(f.platform().camera.opened, opened + 2);
+        runSteps(f, {"tap photoPickerWindow/photoPickerTile01"});
+        QVERIFY(waitForPhoto(f));
+        QVERIFY(app.myPhotoFileURL.endsWith(QStringLiteral("b.png")));
+        QCOMPARE(f.shownAmong(planScreens()), QStringList{afterPick});
     }
 
     // Thumbnails that come back after the picker has closed are dropped, also
