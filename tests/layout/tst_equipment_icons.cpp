@@ -58,16 +58,19 @@ struct Placement
         const Handler adds[] = {&zyv::ProposalApp::addPacIcon02, &zyv::ProposalApp::addAir05,
                                 &zyv::ProposalApp::addAir01,     &zyv::ProposalApp::addPacIcon01,
                                 &zyv::ProposalApp::addAir05,     &zyv::ProposalApp::addAir08};
-        for (int k = 0; k < 6; ++k) {
-            (app().*adds[k])();
+        int k = 0;
+        for (const Handler add : adds) {
+            (app().*add)();
+            const int id = k + 1;
             const auto &icons = app().proposal().icons;
             const auto found =
                 std::find_if(icons.cbegin(), icons.cend(),
-                             [k](const zyv::ProposalIcon &icon) { return icon.id == k + 1; });
+                             [id](const zyv::ProposalIcon &icon) { return icon.id == id; });
             QVERIFY(found != icons.cend());
             const zyv::ProposalIcon &added = *found;
             (added.fan ? app().myAirArr : app().myPacArr)[added.kind].last()->setPos(150 + 120 * k,
                                                                                      150 + 60 * k);
+            ++k;
         }
     }
 };
