@@ -574,6 +574,7 @@ private:
     void preparePrintPages();
     // Each page's number (index from 1 of count), just before it is drawn.
     void preparePrintPage(const ExportPage &page, int count);
+    void printFittingsList();
     void restoreScreenAfterPrint();
     ExportSetPoints exportSetPoints() const;
     QList<QGraphicsObject *> m_printHidden;

@@ -6,6 +6,7 @@
 #include "output/ExportNames.h"
 #include "output/PdfText.h"
 #include "output/PngEncoder.h"
+#include "output/QuotationPrint.h"
 #include "platform/stage/StageView.h"
 
 #include <QBuffer>
@@ -363,6 +364,10 @@ void ProposalApp::setExportTexts(const QDateTime &now)
     label(u"hyoushi/hyoushiClientTb"_s)->setText(client);
     const QString date = exportDateText(now.date());
     const QString tanto = exportTantoLine(shitenName, tantoName);
+    label(u"ctnMitsumori/tbMitsumoriNo"_s)
+        ->setText(design::quotationNumberLine(quotationNumber(now), date));
+    label(u"ctnMitsumori/tbYukoKigen"_s)
+        ->setText(design::quotationValidityLine(exportDateText(quotationValidUntil(now.date()))));
     for (const QString &panel : {u"sheetHeader/header"_s, u"hyoushi/hyoushi"_s}) {
         label(panel + u"DateTb"_s)->setText(date);
         label(panel + u"ShameiTb"_s)->setText(kashaName);

@@ -792,6 +792,54 @@ private slots:
         QVERIFY(inkRows(drawing, staged(QRectF(0, 0, 1280, 80), drawing, 2)).isEmpty());
     }
 
+    // The quotation page is a 見積書: number, dates, addressee, issuer, and the tax
+    // status beside the total; the fittings printed are those with a count, named.
+    void quotationPage()
+    {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("poppler-utils are not installed (./dev.sh installs them)");
+        AppFixture f;
+        f.openResultTabs();
+        zyv::ProposalApp &app = f.app();
+        app.clientName = u"テスト商事"_s;
+        app.kashaName = u"〇〇設備株式会社"_s;
+        app.shitenName = u"東京支店"_s;
+        app.tantoName = u"山田 太郎"_s;
+        f.press(u"pageTab/BtnMitsumori"_s);
+        f.pick(u"ctnMitsumori/CbBuzaiNum01"_s, 3);
+        f.pick(u"ctnMitsumori/CbBuzaiNum06"_s, 1);
+        const QString total = text(f, u"ctnMitsumori/tbGoukei"_s);
+        exportNow(f);
+        QCOMPARE(text(f, u"ctnMitsumori/tbGoukei"_s), total); // amounts unchanged
+        const QString pdf = exportPath(f, u"テスト商事様"_s) + u"/テスト商事様_提案書.pdf"_s;
+        const QString sheet = pdfTool(u"pdftotext"_s, {u"-f"_s, u"6"_s, u"-l"_s, u"6"_s, u"-enc"_s,
+                                                       u"UTF-8"_s, u"-layout"_s, pdf, u"-"_s})
+                                  .simplified()
+                                  .remove(u' ');
+        for (const QString &field :
+             {u"【簡易見積書】"_s, u"見積番号：20260107-090503"_s, u"発行日：2026年01月07日"_s,
+              u"有効期限：2026年02月06日（発行日から30日間）"_s, u"テスト商事御中"_s,
+              u"〇〇設備株式会社"_s, u"東京支店担当:山田太郎"_s,
+              u"金額はすべて税抜です。消費税は別途申し受けます。"_s, total,
+              u"取付部材37,40022,200"_s, u"インバーター165,80065,800"_s})
+            QVERIFY2(sheet.contains(QString(field).remove(u' ')),
+                     qPrintable(field + u"\n"_s + sheet));
+        // Rows with a count of 0 are not printed; the screen keeps all ten.
+        QCOMPARE(sheet.count(u"取付部材"_s), 1);
+        QCOMPARE(sheet.count(u"インバーター"_s), 3); // the heading, the caption and the row
+        QVERIFY(app.node(u"ctnMitsumori/CbBuzaiNum02"_s)->isVisible());
+        QVERIFY(!app.node(u"ctnMitsumori/buzaiPrintList"_s)->isVisible());
+        // The screen says when the number comes.
+        QCOMPARE(text(f, u"ctnMitsumori/tbMitsumoriNo"_s), zyv::design::quotationNumberPending());
+        // The tax status stands beside the total, in its card.
+        QGraphicsObject *tax = app.node(u"ctnMitsumori/tbZeinuki"_s);
+        QGraphicsObject *sum = app.node(u"ctnMitsumori/tbGoukei"_s);
+        QCOMPARE(tax->parentItem(), sum->parentItem());
+        QCOMPARE(text(f, u"ctnMitsumori/tbZeinuki"_s), zyv::design::kBeforeTaxText);
+        QVERIFY(tax->isVisible());
+        QVERIFY(qAbs(tax->sceneBoundingRect().bottom() - sum->sceneBoundingRect().top()) < 24);
+    }
+
     // Pages #2 to #6 carry "n / N" in the header band; the cover and the drawing none.
     void pageNumbers_data()
     {

@@ -1,5 +1,6 @@
 #include "design/Screens.h"
 #include "output/ExportNames.h"
+#include "output/QuotationPrint.h"
 
 #include <QFileDevice>
 #include <QTest>
@@ -19,6 +20,72 @@ private slots:
         QCOMPARE(exportPdfName({}), u"案件名なし_提案書.pdf"_s);
         QCOMPARE(exportPdfTitle(u"A/B"_s), u"ソルネファン\u3000ご提案書\u3000A_B様"_s);
         QVERIFY(exportPdfCreator().endsWith(u' ' + QString::fromLatin1(ZYV_APP_VERSION)));
+    }
+
+    // Until proposals are numbered, the quotation's number is its export's second;
+    // it holds for 30 days from the day of issue, across months and leap days.
+    void quotationDates_data()
+    {
+        QTest::addColumn<QDateTime>("at");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QDate>("until");
+        QTest::newRow("january") << QDateTime(QDate(2026, 1, 7), QTime(9, 5, 3))
+                                 << u"20260107-090503"_s << QDate(2026, 2, 6);
+        QTest::newRow("month end") << QDateTime(QDate(2026, 1, 31), QTime(23, 59, 59))
+                                   << u"20260131-235959"_s << QDate(2026, 3, 2);
+        QTest::newRow("leap year") << QDateTime(QDate(2028, 2, 15), QTime(0, 0, 0))
+                                   << u"20280215-000000"_s << QDate(2028, 3, 16);
+        QTest::newRow("year end") << QDateTime(QDate(2026, 12, 20), QTime(12, 0, 0))
+                                  << u"20261220-120000"_s << QDate(2027, 1, 19);
+    }
+    void quotationDates()
+    {
+        QFETCH(QDateTime, at);
+        QFETCH(QString, number);
+        QFETCH(QDate, until);
+        QCOMPARE(quotationNumber(at), number);
+        QCOMPARE(quotationValidUntil(at.date()), until);
+    }
+
+    // The printed fittings: the sheet's rows in order, those with a count only, each
+    // with its catalogue label and name; the inverters by the model chosen.
+    void printedFittingsList_data()
+    {
+        QTest::addColumn<QList<int>>("counts"); // sheet rows 1 .. 10
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("none") << QList<int>(10, 0) << QStringList{};
+        QTest::newRow("first and inverter")
+            << QList<int>{3, 0, 0, 0, 0, 1, 0, 0, 0, 0} << QStringList{u"BZ-01"_s, u"IV-03"_s};
+        QTest::newRow("both inverters and the last row")
+            << QList<int>{0, 0, 0, 0, 0, 2, 1, 0, 0, 4}
+            << QStringList{u"IV-03"_s, u"IV-05"_s, u"BZ-08"_s};
+        QTest::newRow("every row")
+            << QList<int>(10, 1)
+            << QStringList{u"BZ-01"_s, u"BZ-02"_s, u"BZ-03"_s, u"BZ-04"_s, u"BZ-05"_s,
+                           u"IV-03"_s, u"IV-05"_s, u"BZ-06"_s, u"BZ-07"_s, u"BZ-08"_s};
+    }
+    void printedFittingsList()
+    {
+        QFETCH(QList<int>, counts);
+        QFETCH(QStringList, codes);
+        QuotationInput in;
+        for (int k = 0; k < 10; ++k)
+            in.buzaiCounts[k] = counts[k];
+        in.inverter01 = 2;
+        in.inverter02 = 4;
+        const Quotation q = computeQuotation(in);
+        const QList<PrintedFitting> lines = printedFittings(in, q);
+        QStringList got;
+        quint32 sum = 0;
+        for (const PrintedFitting &line : lines) {
+            got.append(line.code);
+            QVERIFY(line.count > 0);
+            QVERIFY(!line.name.isEmpty());
+            QCOMPARE(line.amount, line.count * line.unitPrice);
+            sum += line.amount;
+        }
+        QCOMPARE(got, codes);
+        QCOMPARE(sum, q.buzaiSyoukei); // the rows left off add nothing
     }
 
     // The notice counts pages as the pages do, with the PDF as its own last step.
