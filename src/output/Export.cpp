@@ -408,7 +408,7 @@ QImage ProposalApp::renderExportPage(const ExportPage &page)
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
     setPageRenderHints(&painter);
-    paintExportPage(&painter, page.number, page.size.height(), page.keisaiShown);
+    paintExportPage(&painter, page);
     return canvas;
 }
 
@@ -419,7 +419,7 @@ PageDrawing ProposalApp::recordExportPage(const ExportPage &page)
     QPainter painter(&drawing.vectors);
     setPageRenderHints(&painter);
     t_photos = &drawing.photos;
-    paintExportPage(&painter, page.number, page.size.height(), page.keisaiShown);
+    paintExportPage(&painter, page);
     t_photos = nullptr;
     painter.end();
     return drawing;
@@ -609,8 +609,11 @@ void ProposalApp::arrangeExportGraphs(int arrangement)
     }
 }
 
-void ProposalApp::paintExportPage(QPainter *painter, int number, int height, bool keisaiShown)
+void ProposalApp::paintExportPage(QPainter *painter, const ExportPage &page)
 {
+    const int number = page.number;
+    const int height = page.size.height();
+    const bool keisaiShown = page.keisaiShown;
     enum Place
     {
         Origin,   // at the panel's own origin, wherever it stands on the stage
@@ -658,6 +661,8 @@ void ProposalApp::paintExportPage(QPainter *painter, int number, int height, boo
     // the content is scaled into the room above it, inside the page's margins.
     QStringList lines = {label(u"sisanJyoken/jyoken1"_s)->text(),
                          label(u"sisanJyoken/jyoken2"_s)->text()};
+    // The estimate pages say how their figures are made.
+    lines += exportMethodLines(page, exportSetPoints());
     if (keisaiShown)
         lines.append(label(u"keisai"_s)->text());
     lines.removeAll(QString());

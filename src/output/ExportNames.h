@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace zyv {
 
@@ -111,6 +112,11 @@ QList<ExportPage> exportPages(bool highCeiling);
 
 // The pages in the document's order, which is the files' order (01 .. 07).
 QList<ExportPage> exportDocumentPages(bool highCeiling);
+
+// How the estimate is made, in plain words, from the estimate's own rates, hours and
+// tariff and the chosen set-points: a line on each season page, a short block on
+// the annual page, nothing on the others.
+QStringList exportMethodLines(const ExportPage &page, const ExportSetPoints &setPoints = {});
 
 // "n / N" in the header band of the pages that have one; empty for the cover and
 // the drawing page. n is the page's place in the document.

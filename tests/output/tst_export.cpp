@@ -255,6 +255,15 @@ private slots:
             const bool numbered = k > 0 && k + 1 < titles.size();
             QVERIFY2(texts.at(k).contains(number) == numbered, qPrintable(texts.at(k)));
         }
+        // The estimate pages state their method, in the estimate's own figures.
+        if (!high)
+            for (int k = 2; k <= 4; ++k) {
+                const QString page = QString(texts.at(k)).remove(u' ').remove(u'\n');
+                QVERIFY2(page.contains(u"※試算の方法："_s), qPrintable(page));
+                QVERIFY(page.contains(k == 4   ? u"冷房10％・暖房12％"_s
+                                      : k == 2 ? u"1℃あたり12％、2℃で24％"_s
+                                               : u"1℃あたり10％、2℃で20％"_s));
+            }
 
         // Each document page looks as its PNG page, in the files' order, every one at
         // the same scale: same layers, same places.
@@ -746,7 +755,8 @@ private slots:
                 QCOMPARE(shown.pixelColor(edge.topLeft()), QColor(Qt::white));
             }
             // The conditions of a low ceiling take two lines, the notice one.
-            const int lines = (high ? 0 : 2) + (p.keisaiShown ? 1 : 0);
+            const int lines =
+                (high ? 0 : 2) + int(zyv::exportMethodLines(p).size()) + (p.keisaiShown ? 1 : 0);
             if (lines == 0)
                 continue;
             const QRectF band = zyv::design::compactConditionsBand(QSizeF(shown.size()), lines);

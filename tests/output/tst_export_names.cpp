@@ -1,4 +1,5 @@
 #include "design/Screens.h"
+#include "estimate/SeasonalEstimate.h"
 #include "output/ExportNames.h"
 #include "output/QuotationPrint.h"
 
@@ -6,6 +7,8 @@
 #include <QTest>
 
 #include <cerrno>
+
+Q_DECLARE_METATYPE(zyv::ExportSetPoints)
 
 using namespace Qt::StringLiterals;
 using namespace zyv;
@@ -86,6 +89,63 @@ private slots:
         }
         QCOMPARE(got, codes);
         QCOMPARE(sum, q.buzaiSyoukei); // the rows left off add nothing
+    }
+
+    // The pages state the method with the estimate's own rates, hours and tariff and
+    // the set-points chosen: the same percentages as the condition lines.
+    void methodLines_data()
+    {
+        QTest::addColumn<ExportSetPoints>("setPoints");
+        QTest::addColumn<int>("summerDegrees");
+        QTest::addColumn<int>("winterDegrees");
+        QTest::newRow("two and two") << ExportSetPoints{26, 28, 22, 20} << 2 << 2;
+        QTest::newRow("three and one") << ExportSetPoints{25, 28, 21, 20} << 3 << 1;
+        QTest::newRow("none, one the other way") << ExportSetPoints{27, 26, 20, 20} << 0 << 0;
+    }
+    void methodLines()
+    {
+        QFETCH(ExportSetPoints, setPoints);
+        QFETCH(int, summerDegrees);
+        QFETCH(int, winterDegrees);
+        const QList<ExportPage> pages = exportPages(false);
+        const auto linesOf = [&](ExportGraphs graphs) {
+            for (const ExportPage &p : pages)
+                if (p.graphs == graphs)
+                    return exportMethodLines(p, setPoints);
+            return QStringList();
+        };
+        const QString tariff = u"%1 円/kWh"_s.arg(tanka);
+        const QStringList summer = linesOf(ExportGraphs::Summer);
+        QCOMPARE(summer.size(), 1);
+        const int summerPercent = summerSavingPercentPerDegree * summerDegrees;
+        for (const QString &part :
+             {u"1℃あたり%1％"_s.arg(summerSavingPercentPerDegree),
+              u"%1℃で%2％"_s.arg(summerDegrees).arg(summerPercent),
+              u"%1hr"_s.arg(seasonHours(Season::Summer)), tariff,
+              u"ファン自身の消費電力を差し引いた"_s, u"設定温度を実際に変えた場合"_s})
+            QVERIFY2(summer.first().contains(part), qPrintable(part));
+        if (summerDegrees > 0)
+            QVERIFY(exportConditionLines(ExportConditions::Summer, setPoints)
+                        .jyoken1.contains(u"%1％"_s.arg(summerPercent)));
+        const QStringList winter = linesOf(ExportGraphs::Winter);
+        QCOMPARE(winter.size(), 1);
+        QVERIFY(winter.first().contains(
+            u"%1℃で%2％"_s.arg(winterDegrees).arg(winterSavingPercentPerDegree * winterDegrees)));
+        QVERIFY(winter.first().contains(u"%1hr"_s.arg(seasonHours(Season::Winter))));
+        const QString annual = linesOf(ExportGraphs::Annual).join(u'\n');
+        QCOMPARE(linesOf(ExportGraphs::Annual).size(), 2); // a short block
+        for (const QString &part :
+             {u"冷房%1％・暖房%2％"_s.arg(summerSavingPercentPerDegree)
+                  .arg(winterSavingPercentPerDegree),
+              u"冷房%1℃・暖房%2℃"_s.arg(summerDegrees).arg(winterDegrees),
+              u"冷房%1hr・暖房%2hr"_s.arg(seasonHours(Season::Summer))
+                  .arg(seasonHours(Season::Winter)),
+              tariff, u"ファン自身の消費電力量を差し引いて"_s, u"税抜の見積合計"_s})
+            QVERIFY2(annual.contains(part), qPrintable(part));
+        // The other pages state no method.
+        for (const ExportPage &p : pages)
+            if (p.graphs == ExportGraphs::Kept)
+                QVERIFY(exportMethodLines(p, setPoints).isEmpty());
     }
 
     // The notice counts pages as the pages do, with the PDF as its own last step.
