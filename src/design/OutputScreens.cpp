@@ -92,18 +92,25 @@ void buildPageParts(StageBuilder &b)
 }
 
 // Shown instead of the saved notice when a file could not be written: the cause
-// that the system reported, with what to do about it (tbSaveErrorCause).
+// that the system reported, with what to do about it (tbSaveErrorCause). Laid out
+// as every other message: the pictogram, the title on the left, the text below.
 void buildSaveError(StageBuilder &b)
 {
     Clip *card = nullptr;
-    Clip *win = b.window(u"saveErrorWindow"_s, QSizeF(640, 370), z::SaveNotices, &card);
+    Clip *win = b.window(u"saveErrorWindow"_s, QSizeF(660, 380), z::SaveNotices, &card);
     const WindowText &text = windowText(u"saveErrorWindow"_s);
-    b.text(card, {}, QRectF(QPointF(40, 36), text.titleBox), text.title,
-           {text.titleSize, true, theme::ink, Qt::AlignCenter});
-    b.text(card, u"tbSaveErrorCause"_s, QRectF(QPointF(40, 92), text.bodyBox), text.body,
-           {text.bodySize, false, theme::inkMuted, Qt::AlignCenter})
+    auto base = art::roundedCard(theme::surface, 24, true);
+    card->setPainter([base, text](QPainter *p, const Clip &c) {
+        base(p, c);
+        art::iconAlert(p, QRectF(40, 40, 52, 52), theme::amber);
+        p->setPen(theme::ink);
+        p->setFont(theme::font(text.titleSize, true));
+        p->drawText(QRectF(QPointF(112, 40), text.titleBox), kLeft, text.title);
+    });
+    b.text(card, u"tbSaveErrorCause"_s, QRectF(QPointF(112, 104), text.bodyBox), text.body,
+           {text.bodySize, false, theme::inkMuted, Qt::AlignLeft | Qt::AlignTop})
         ->setShrinkToFit(theme::kSmall);
-    b.button(card, u"BtnSaveErrorOK"_s, QRectF(205, 282, 230, 64), art::ButtonKind::Primary,
+    b.button(card, u"BtnSaveErrorOK"_s, QRectF(392, 296, 230, 64), art::ButtonKind::Primary,
              u"OK"_s);
     win->setVisible(false);
 }
@@ -315,6 +322,19 @@ Clip::Painter planLegendPainter(const QList<PlanLegendEntry> &entries)
         art::icons::paintAirflowLegend(p, QRectF(left, y, width, bandsH * squeeze), theme::kSmall);
         p->restore();
     };
+}
+
+void buildExportPlace(StageBuilder &b)
+{
+    // Below the prompt's text, above its buttons: the engineer attaches the files next.
+    auto *prompt = qobject_cast<Clip *>(b.registry().find(u"page15deleteZumenFile"_s));
+    auto *card =
+        prompt ? qobject_cast<Clip *>(prompt->find(u"page15deleteZumenFileCard"_s)) : nullptr;
+    if (!card)
+        return;
+    b.text(card, u"tbLastExport"_s, QRectF(112, 196, 510, 48), {},
+           {theme::kFootnote, true, theme::navy, Qt::AlignLeft | Qt::AlignVCenter})
+        ->setShrinkToFit(theme::kFootnote - 2);
 }
 
 void buildOutputScreens(StageBuilder &b)

@@ -24,6 +24,7 @@ void buildResultScreens(
     StageBuilder &b); // tab bar, estimate form, seasonal panels, graphs, quotation
 void buildOutputScreens(StageBuilder &b); // saved-image list and the export-only panels
 void buildWindows(StageBuilder &b);       // message and confirmation windows, save notices
+void buildExportPlace(StageBuilder &b);   // where the last export went, on the mail prompt
 void buildFreeElements(StageBuilder &b);  // top button, footer, note
 
 // The window's letterbox: its colour and, in a portrait window, the hint to turn the device.

@@ -553,6 +553,9 @@ void ProposalApp::finishExport(const std::shared_ptr<ExportRun> &run, const Expo
         return;
     node(u"saveAlertWindow"_s)->setVisible(false);
     if (!failure) {
+        label(u"page15deleteZumenFile/tbLastExport"_s)
+            ->setText(exportPlaceText(QFileInfo(run->paths.constLast()).absolutePath(),
+                                      m_platform.home->path()));
         label(u"saveFinishWindow/tbSaveFinish"_s)->setText(design::saveFinishText(run->clientName));
         node(u"saveFinishWindow"_s)->setVisible(true);
         m_platform.clock->singleShot(1000, this, [this] { saveComplete(); });

@@ -130,6 +130,20 @@ QString exportPdfCreator()
     return QString::fromUtf16(appDisplayName) + u' ' + QString::fromLatin1(appVersion);
 }
 
+QString exportPlaceText(const QString &folder, const QString &home)
+{
+    if (folder.isEmpty())
+        return {};
+    QString shown = folder;
+    const QString base = home.endsWith(u'/') ? home.chopped(1) : home;
+    if (!base.isEmpty() && (shown == base || shown.startsWith(base + u'/')))
+        shown = u'~' + shown.mid(base.size());
+    const qsizetype cut = shown.lastIndexOf(u'/');
+    if (cut > 0)
+        shown.insert(cut + 1, u'\n');
+    return u"保存先：%1"_s.arg(shown);
+}
+
 QString exportProgressText(int written, int pages)
 {
     if (written < pages)

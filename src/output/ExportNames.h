@@ -29,6 +29,11 @@ QString exportPdfName(const QString &clientName);
 QString exportPdfTitle(const QString &clientName);
 // The application's name and version, as the document's creator.
 QString exportPdfCreator();
+// Where an export went, for the engineer who attaches its files next: the folder
+// shortened from the home folder ("~/…"), broken before its last name. Empty for
+// no folder.
+QString exportPlaceText(const QString &folder, const QString &home);
+
 // The saving notice: "3 / 7 ページ" while the pages are written, then the PDF as
 // the last step. written counts the files done, pages the PNG pages of the export.
 QString exportProgressText(int written, int pages);

@@ -850,6 +850,39 @@ private slots:
         QVERIFY(qAbs(tax->sceneBoundingRect().bottom() - sum->sceneBoundingRect().top()) < 24);
     }
 
+    // The mail prompt says where the last export went, until the work ends.
+    void mailPromptNamesTheFolder()
+    {
+        AppFixture f;
+        f.openResultTabs();
+        zyv::ProposalApp &app = f.app();
+        QCOMPARE(text(f, u"page15deleteZumenFile/tbLastExport"_s), QString());
+        exportNow(f);
+        f.platform().clock.advance(1000); // the saved notice has gone
+        f.press(u"pageTab/sendMailBtn"_s);
+        QVERIFY(app.isPanelShown(u"page15deleteZumenFile"_s));
+        const zyv::TextLabel *place = app.label(u"page15deleteZumenFile/tbLastExport"_s);
+        QCOMPARE(place->text(), zyv::exportPlaceText(exportPath(f), f.platform().home.path()));
+        QVERIFY(place->text().startsWith(u"保存先：~/ZYVFan/提案書データ/"_s));
+        QVERIFY(place->isVisible());
+        QVERIFY(fits(place));
+        f.press(u"page15deleteZumenFile/deleteZumenFileBtn"_s);
+        QCOMPARE(text(f, u"page15deleteZumenFile/tbLastExport"_s), QString());
+    }
+
+    // The failure window is laid out as every other message: its text on the left,
+    // where the other windows have theirs.
+    void failureWindowStyle()
+    {
+        AppFixture f;
+        zyv::ProposalApp &app = f.app();
+        const zyv::TextLabel *cause = app.label(u"saveErrorWindow/tbSaveErrorCause"_s);
+        QCOMPARE(cause->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QGraphicsObject *other = app.node(u"page15deleteZumenFile/mailOpened"_s);
+        QCOMPARE(cause->x(), other->x());
+        QVERIFY(app.node(u"saveErrorWindow/BtnSaveErrorOK"_s)->boundingRect().height() >= 44);
+    }
+
     // Pages #2 to #6 carry "n / N" in the header band; the cover and the drawing none.
     void pageNumbers_data()
     {

@@ -148,6 +148,34 @@ private slots:
                 QVERIFY(exportMethodLines(p, setPoints).isEmpty());
     }
 
+    // Where the last export went: shortened from the home folder only when it lies
+    // there, broken before the export's own folder.
+    void place_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("text");
+        const QString folder =
+            u"/home/sato/ZYVFan/提案書データ/A様/A様2026年01月07日09時05分03秒"_s;
+        QTest::newRow("in home")
+            << u"/home/sato"_s << folder
+            << u"保存先：~/ZYVFan/提案書データ/A様/\nA様2026年01月07日09時05分03秒"_s;
+        QTest::newRow("home with slash")
+            << u"/home/sato/"_s << folder
+            << u"保存先：~/ZYVFan/提案書データ/A様/\nA様2026年01月07日09時05分03秒"_s;
+        QTest::newRow("a longer home's name")
+            << u"/home/sat"_s << folder
+            << u"保存先：/home/sato/ZYVFan/提案書データ/A様/\nA様2026年01月07日09時05分03秒"_s;
+        QTest::newRow("no export") << u"/home/sato"_s << QString() << QString();
+    }
+    void place()
+    {
+        QFETCH(QString, home);
+        QFETCH(QString, folder);
+        QFETCH(QString, text);
+        QCOMPARE(exportPlaceText(folder, home), text);
+    }
+
     // The notice counts pages as the pages do, with the PDF as its own last step.
     void progress_data()
     {
