@@ -332,9 +332,9 @@ void buildExportPlace(StageBuilder &b)
         prompt ? qobject_cast<Clip *>(prompt->find(u"page15deleteZumenFileCard"_s)) : nullptr;
     if (!card)
         return;
-    b.text(card, u"tbLastExport"_s, QRectF(112, 196, 510, 48), {},
-           {theme::kFootnote, true, theme::navy, Qt::AlignLeft | Qt::AlignVCenter})
-        ->setShrinkToFit(theme::kFootnote - 2);
+    b.text(card, u"tbLastExport"_s, QRectF(112, 192, 510, 52), {},
+           {theme::kSmall, true, theme::navy, Qt::AlignLeft | Qt::AlignVCenter})
+        ->setShrinkToFit(theme::kSmall);
 }
 
 void buildOutputScreens(StageBuilder &b)
