@@ -322,6 +322,13 @@ void buildPhotoLayers(StageBuilder &b)
     b.registry().add(url);
 }
 
+// 「10ｍ」 as the other labels write a length: 「10 m」.
+QString scaleBarText(const QString &length)
+{
+    QString text = length;
+    return text.replace(u"ｍ"_s, u" m"_s);
+}
+
 void buildRuler(StageBuilder &b)
 {
     const QSizeF kHandleSize(60, kStageHeight - layout::kPlanArea.bottom() - 2);
@@ -341,8 +348,15 @@ void buildRuler(StageBuilder &b)
         p->setBrush(theme::surface);
         p->drawRoundedRect(c.boundingRect(), 6, 6);
     });
-    b.text(end, u"memoriTxt"_s, QRectF(-40, -26, 80, 24), u"10ｍ"_s,
-           {theme::kCaption, true, theme::navy, Qt::AlignCenter});
+    // memoriTxt holds the bar's length as the scale rules name it (「10ｍ」); the
+    // label shown beside it writes the unit as every other label does (「10 m」).
+    const TextStyle barStyle{theme::kCaption, true, theme::navy, Qt::AlignCenter};
+    TextLabel *length = b.text(end, u"memoriTxt"_s, QRectF(-40, -26, 80, 24), u"10ｍ"_s, barStyle);
+    TextLabel *shown = b.text(end, u"memoriTxtShown"_s, QRectF(-40, -26, 80, 24),
+                              scaleBarText(u"10ｍ"_s), barStyle);
+    length->setVisible(false);
+    QObject::connect(length, &TextLabel::textChanged, shown,
+                     [shown](const QString &text) { shown->setText(scaleBarText(text)); });
     for (const auto &[name, x] : {std::pair{u"LBall"_s, 60.0}, std::pair{u"RBall"_s, 170.0}}) {
         // Below the plan area, down to the stage's edge; with its margin the
         // touch area is 72 x 46.

@@ -255,6 +255,13 @@ private slots:
             const bool numbered = k > 0 && k + 1 < titles.size();
             QVERIFY2(texts.at(k).contains(number) == numbered, qPrintable(texts.at(k)));
         }
+        // Typed characters come back as typed; the scale bar's length in the labels'
+        // unit style, as text.
+        QVERIFY(!words.contains(QChar(0x301C)));
+        if (!high)
+            QVERIFY2(texts.at(2).contains(u"11月\uFF5E2月"_s), qPrintable(texts.at(2)));
+        QVERIFY(!words.contains(u"ｍ"_s));
+        QVERIFY2(texts.at(1).contains(QRegularExpression(u"\\bm\\b"_s)), qPrintable(texts.at(1)));
         // The estimate pages state their method, in the estimate's own figures.
         if (!high)
             for (int k = 2; k <= 4; ++k) {
