@@ -287,6 +287,7 @@ Clip::Painter planLegendPainter(const QList<PlanLegendEntry> &entries)
             const QRectF icon(left, y + (h - 22) / 2, 22, 22);
             if (e.fan) {
                 art::drawFan(p, icon, theme::navy);
+                art::drawFanBadge(p, icon, e.kind);
             } else if (e.kind <= 3) {
                 art::plan::iconCassette(p, icon, e.kind == 1 ? 4 : e.kind == 2 ? 2 : 1);
             } else if (e.kind == 4) {

@@ -230,7 +230,11 @@ void buildPlacement(StageBuilder &b)
         tileButton(
             b, side, u"addAir%1Btn"_s.arg(k + 1, 2, 10, QLatin1Char('0')), rect,
             u"VN-%1"_s.arg(fanModels[k], 2, 10, QLatin1Char('0')),
-            [](QPainter *p, const QRectF &r) { art::drawFan(p, r, theme::navy); }, theme::kSmall);
+            [model = fanModels[k]](QPainter *p, const QRectF &r) {
+                art::drawFan(p, r, theme::navy);
+                art::drawFanBadge(p, r, model);
+            },
+            theme::kSmall);
     }
     b.text(side, {}, QRectF(14, 260, 200, 24), u"空調機"_s,
            {theme::kCaption, true, theme::ink, kLeft});
