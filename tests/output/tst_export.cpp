@@ -261,7 +261,7 @@ private slots:
         if (!high)
             QVERIFY2(texts.at(2).contains(u"11月\uFF5E2月"_s), qPrintable(texts.at(2)));
         QVERIFY(!words.contains(u"ｍ"_s));
-        QVERIFY2(texts.at(1).contains(QRegularExpression(u"\\bm\\b"_s)), qPrintable(texts.at(1)));
+        QVERIFY2(texts.at(1).contains(u"10 m"_s), qPrintable(texts.at(1)));
         // The estimate pages state their method, in the estimate's own figures.
         if (!high)
             for (int k = 2; k <= 4; ++k) {
@@ -838,11 +838,12 @@ private slots:
               u"有効期限：2026年02月06日（発行日から30日間）"_s, u"テスト商事御中"_s,
               u"〇〇設備株式会社"_s, u"東京支店担当:山田太郎"_s,
               u"金額はすべて税抜です。消費税は別途申し受けます。"_s, total,
-              u"取付部材37,40022,200"_s, u"インバーター165,80065,800"_s})
+              u"BZ-01取付部材37,40022,200"_s, u"IV-01インバーター165,80065,800"_s})
             QVERIFY2(sheet.contains(QString(field).remove(u' ')),
                      qPrintable(field + u"\n"_s + sheet));
         // Rows with a count of 0 are not printed; the screen keeps all ten.
         QCOMPARE(sheet.count(u"取付部材"_s), 1);
+        QVERIFY(!sheet.contains(u"BZ-02"_s));
         QCOMPARE(sheet.count(u"インバーター"_s), 3); // the heading, the caption and the row
         QVERIFY(app.node(u"ctnMitsumori/CbBuzaiNum02"_s)->isVisible());
         QVERIFY(!app.node(u"ctnMitsumori/buzaiPrintList"_s)->isVisible());
