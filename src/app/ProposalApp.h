@@ -577,12 +577,13 @@ private:
     void offThread(std::function<void()> work, std::function<void()> done);
     // arrangement is an ExportGraphs value.
     void arrangeExportGraphs(int arrangement);
-    void paintExportPage(QPainter *painter, int number, int height, bool keisaiShown);
+    void paintExportPage(QPainter *painter, const ExportPage &page);
     // Pages read as printed: before the pages are rendered the controls turn into
     // their values and the form's buttons go; afterwards the screen is put back.
     void preparePrintPages();
     // Each page's number (index from 1 of count), just before it is drawn.
     void preparePrintPage(const ExportPage &page, int count);
+    void printFittingsList();
     void restoreScreenAfterPrint();
     ExportSetPoints exportSetPoints() const;
     QList<QGraphicsObject *> m_printHidden;

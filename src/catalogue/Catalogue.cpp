@@ -123,6 +123,11 @@ Catalogue Catalogue::build()
         {u"IV-01"_s, 65800},  {u"IV-02"_s, 76800},  {u"IV-03"_s, 61600},  {u"IV-04"_s, 72600},
         {u"IV-05"_s, 111000}, {u"IV-06"_s, 134200}, {u"IV-07"_s, 235400},
     };
+    // The tables hold no product names: each row is named by its kind.
+    for (PriceRow &row : c.BuzaiDataArray)
+        row.name = u"取付部材"_s;
+    for (PriceRow &row : c.InverterDataArray)
+        row.name = u"インバーター"_s;
 
     // Lists derived from the tables, in row order.
     for (int t = 0; t < pacTableCount; ++t)
@@ -177,6 +182,11 @@ const ZyvRow *Catalogue::zyvRow(int pos) const
 int Catalogue::buzaiPrice(int pos) const
 {
     return pos >= 0 && pos < BuzaiTanka.size() ? BuzaiTanka[pos] : 0;
+}
+
+const PriceRow *Catalogue::buzaiRow(int pos) const
+{
+    return pos >= 0 && pos < BuzaiDataArray.size() ? &BuzaiDataArray[pos] : nullptr;
 }
 
 const PriceRow *Catalogue::inverterRow(int pos) const

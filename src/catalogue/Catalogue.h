@@ -46,6 +46,7 @@ struct PriceRow
 {
     QString label;
     int price = 0;
+    QString name; // what the printed quotation names beside the label
 };
 
 struct Catalogue
@@ -88,6 +89,7 @@ struct Catalogue
     // Fan row, fitting price and inverter row by position; nullptr / 0 when out of range.
     const ZyvRow *zyvRow(int pos) const;
     int buzaiPrice(int pos) const;
+    const PriceRow *buzaiRow(int pos) const;
     const PriceRow *inverterRow(int pos) const;
     // Factor of air-conditioner kind 1..5; 0 for any other kind.
     double revisePac(int kind) const;

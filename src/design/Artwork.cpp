@@ -187,6 +187,30 @@ Clip::Painter screenBackground(const QString &title, const QString &instruction,
     };
 }
 
+void drawFanBadge(QPainter *p, const QRectF &box, int model)
+{
+    const qreal side = std::min(box.width(), box.height());
+    const qreal r = side * 0.27;
+    const QPointF c(box.right() - r, box.bottom() - r);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(QPen(theme::surface, side * 0.05));
+    p->setBrush(theme::ink);
+    p->drawEllipse(c, r, r);
+    // The digit as an outline, scaled to the badge: plan icons are a few pixels wide.
+    QPainterPath digit;
+    digit.addText(0, 0, theme::font(100, true), QString::number(model));
+    const QRectF shape = digit.boundingRect();
+    const qreal scale = r * 1.25 / std::max(shape.width(), shape.height());
+    p->translate(c);
+    p->scale(scale, scale);
+    p->translate(-shape.center());
+    p->setPen(Qt::NoPen);
+    p->setBrush(theme::surface);
+    p->drawPath(digit);
+    p->restore();
+}
+
 void drawFan(QPainter *p, const QRectF &box, const QColor &color, qreal bladeTurn)
 {
     p->save();

@@ -37,6 +37,9 @@ Clip::Painter cover();
 
 // Pictograms.
 void drawFan(QPainter *p, const QRectF &box, const QColor &color, qreal bladeTurn = 0);
+// A fan model's own mark over its fan: the model's number (VN-0<model>) in a dark
+// badge at the lower right, inside the fan's box, legible in grey at any size.
+void drawFanBadge(QPainter *p, const QRectF &box, int model);
 void iconNewProposal(QPainter *p, const QRectF &box);
 void iconOpenImage(QPainter *p, const QRectF &box);
 void iconCeilingHigh(QPainter *p, const QRectF &box);

@@ -62,6 +62,7 @@ void buildStage(StageBuilder &b)
     buildResultScreens(b);
     buildOutputScreens(b);
     buildWindows(b);
+    buildExportPlace(b);
     buildFreeElements(b);
 }
 

@@ -96,16 +96,18 @@ void dressFan(Clip *icon, int kind)
     const QSizeF size(look.body, look.body);
     icon->setSize(size);
     icon->setAnchor(QPointF(look.body / 2, look.body / 2));
-    icon->setPainter([](QPainter *p, const Clip &c) {
+    // Fan kinds 7 and 8 are the models VN-08 and VN-07.
+    const int model = kind == 7 ? 8 : kind == 8 ? 7 : kind;
+    icon->setPainter([model](QPainter *p, const Clip &c) {
         const QRectF box = QRectF(-QPointF(c.size().width(), c.size().height()) / 2, c.size());
         p->setRenderHint(QPainter::Antialiasing);
         p->setPen(QPen(theme::surface, box.width() * 0.06));
         p->setBrush(theme::surface);
         p->drawEllipse(box);
-        drawFan(p,
-                box.adjusted(box.width() * 0.04, box.height() * 0.04, -box.width() * 0.04,
-                             -box.height() * 0.04),
-                theme::navy);
+        const QRectF fan = box.adjusted(box.width() * 0.04, box.height() * 0.04,
+                                        -box.width() * 0.04, -box.height() * 0.04);
+        drawFan(p, fan, theme::navy);
+        drawFanBadge(p, fan, model);
     });
     // Stacked bottom to top: the wide spread near the fan, then the jet.
     bandClip(icon, u"wind04"_s, look.reach * 0.4, look.body * 2.6, band(kSpread));

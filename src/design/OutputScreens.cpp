@@ -11,6 +11,7 @@
 #include "platform/stage/StageView.h"
 
 #include <QFontMetricsF>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -111,18 +112,25 @@ void buildPageParts(StageBuilder &b)
 }
 
 // Shown instead of the saved notice when a file could not be written: the cause
-// that the system reported, with what to do about it (tbSaveErrorCause).
+// that the system reported, with what to do about it (tbSaveErrorCause). Laid out
+// as every other message: the pictogram, the title on the left, the text below.
 void buildSaveError(StageBuilder &b)
 {
     Clip *card = nullptr;
-    Clip *win = b.window(u"saveErrorWindow"_s, QSizeF(640, 370), z::SaveNotices, &card);
+    Clip *win = b.window(u"saveErrorWindow"_s, QSizeF(660, 380), z::SaveNotices, &card);
     const WindowText &text = windowText(u"saveErrorWindow"_s);
-    b.text(card, {}, QRectF(QPointF(40, 36), text.titleBox), text.title,
-           {text.titleSize, true, theme::ink, Qt::AlignCenter});
-    b.text(card, u"tbSaveErrorCause"_s, QRectF(QPointF(40, 92), text.bodyBox), text.body,
-           {text.bodySize, false, theme::inkMuted, Qt::AlignCenter})
+    auto base = art::roundedCard(theme::surface, 24, true);
+    card->setPainter([base, text](QPainter *p, const Clip &c) {
+        base(p, c);
+        art::iconAlert(p, QRectF(40, 40, 52, 52), theme::amber);
+        p->setPen(theme::ink);
+        p->setFont(theme::font(text.titleSize, true));
+        p->drawText(QRectF(QPointF(112, 40), text.titleBox), kLeft, text.title);
+    });
+    b.text(card, u"tbSaveErrorCause"_s, QRectF(QPointF(112, 104), text.bodyBox), text.body,
+           {text.bodySize, false, theme::inkMuted, Qt::AlignLeft | Qt::AlignTop})
         ->setShrinkToFit(theme::kSmall);
-    b.button(card, u"BtnSaveErrorOK"_s, QRectF(205, 282, 230, 64), art::ButtonKind::Primary,
+    b.button(card, u"BtnSaveErrorOK"_s, QRectF(392, 296, 230, 64), art::ButtonKind::Primary,
              u"OK"_s);
     win->setVisible(false);
 }
@@ -180,6 +188,91 @@ void paintCompactConditions(QPainter *painter, const QRectF &band, const QString
     painter->restore();
 }
 
+QString quotationNumberPending()
+{
+    return u"見積番号・発行日：提案書の保存時に付きます"_s;
+}
+
+QString quotationValidityPending()
+{
+    return u"有効期限：発行日から%1日間"_s.arg(kQuotationValidDays);
+}
+
+QString quotationNumberLine(const QString &number, const QString &issued)
+{
+    return u"見積番号：%1　発行日：%2"_s.arg(number, issued);
+}
+
+QString quotationValidityLine(const QString &until)
+{
+    return u"有効期限：%1（発行日から%2日間）"_s.arg(until).arg(kQuotationValidDays);
+}
+
+Clip::Painter fittingsPrintPainter(const QList<PrintedFitting> &lines, const QString &subtotal)
+{
+    return [lines, subtotal](QPainter *p, const Clip &c) {
+        const qreal headH = 28, pitch = 50, subH = 40;
+        const int rows = std::max<int>(1, int(lines.size()));
+        const QRectF r = c.boundingRect();
+        const QRectF frame(r.left(), r.top(), r.width(), headH + rows * pitch + subH);
+        p->save();
+        p->translate(frame.topLeft());
+        art::result::table(headH, pitch, rows, subH)(p, c);
+        p->restore();
+        p->save();
+        p->translate(frame.topLeft());
+        struct Column
+        {
+            qreal x, width;
+            Qt::Alignment alignment;
+        };
+        const Column code{12, 230, kLeft}, count{250, 92, Qt::AlignCenter}, price{356, 106, kRight},
+            amount{472, 124, kRight};
+        const auto cell = [p](const Column &col, qreal y, qreal h, const QString &text) {
+            p->drawText(QRectF(col.x, y, col.width, h), col.alignment, text);
+        };
+        p->setPen(theme::navy);
+        p->setFont(theme::font(theme::kCaption, true));
+        cell(code, 0, headH - 2, u"部材・インバーター"_s);
+        p->setFont(theme::font(theme::kSmall, true));
+        cell(count, 0, headH - 2, u"数量"_s);
+        cell(price, 0, headH - 2, u"単価"_s);
+        cell(amount, 0, headH - 2, u"金額"_s);
+        qreal y = headH;
+        const QFont figures = theme::font(theme::kControlSmall);
+        const QLocale yen(QLocale::Japanese, QLocale::Japan);
+        const QFont name = theme::font(theme::kSmall);
+        p->setPen(theme::ink);
+        if (lines.isEmpty()) {
+            p->setFont(name);
+            p->setPen(theme::inkMuted);
+            cell(code, y, pitch, u"部材・インバーターはありません"_s);
+            p->setPen(theme::ink);
+        }
+        for (const PrintedFitting &line : lines) {
+            p->setFont(figures);
+            cell(code, y, pitch, line.code);
+            const qreal after = QFontMetricsF(figures).horizontalAdvance(line.code) + 12;
+            p->setFont(name);
+            p->setPen(theme::inkMuted);
+            p->drawText(QRectF(code.x + after, y, count.x - code.x - after, pitch), kLeft,
+                        line.name);
+            p->setPen(theme::ink);
+            p->setFont(figures);
+            cell(count, y, pitch, yen.toString(line.count));
+            cell(price, y, pitch, yen.toString(line.unitPrice));
+            cell(amount, y, pitch, yen.toString(line.amount));
+            y += pitch;
+        }
+        if (lines.isEmpty())
+            y += pitch;
+        p->setFont(theme::font(theme::kControlSmall, true));
+        cell(code, y, subH, u"小計"_s);
+        cell(amount, y, subH, subtotal);
+        p->restore();
+    };
+}
+
 Clip::Painter planLegendPainter(const QList<PlanLegendEntry> &entries)
 {
     return [entries](QPainter *p, const Clip &) {
@@ -214,6 +307,7 @@ Clip::Painter planLegendPainter(const QList<PlanLegendEntry> &entries)
             const QRectF icon(left, y + (h - 22) / 2, 22, 22);
             if (e.fan) {
                 art::drawFan(p, icon, theme::navy);
+                art::drawFanBadge(p, icon, e.kind);
             } else if (e.kind <= 3) {
                 art::plan::iconCassette(p, icon, e.kind == 1 ? 4 : e.kind == 2 ? 2 : 1);
             } else if (e.kind == 4) {
@@ -249,6 +343,19 @@ Clip::Painter planLegendPainter(const QList<PlanLegendEntry> &entries)
         art::icons::paintAirflowLegend(p, QRectF(left, y, width, bandsH * squeeze), theme::kSmall);
         p->restore();
     };
+}
+
+void buildExportPlace(StageBuilder &b)
+{
+    // Below the prompt's text, above its buttons: the engineer attaches the files next.
+    auto *prompt = qobject_cast<Clip *>(b.registry().find(u"page15deleteZumenFile"_s));
+    auto *card =
+        prompt ? qobject_cast<Clip *>(prompt->find(u"page15deleteZumenFileCard"_s)) : nullptr;
+    if (!card)
+        return;
+    b.text(card, u"tbLastExport"_s, QRectF(112, 192, 510, 52), {},
+           {theme::kSmall, true, theme::navy, Qt::AlignLeft | Qt::AlignVCenter})
+        ->setShrinkToFit(theme::kSmall);
 }
 
 void buildOutputScreens(StageBuilder &b)

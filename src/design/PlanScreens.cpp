@@ -230,7 +230,11 @@ void buildPlacement(StageBuilder &b)
         tileButton(
             b, side, u"addAir%1Btn"_s.arg(k + 1, 2, 10, QLatin1Char('0')), rect,
             u"VN-%1"_s.arg(fanModels[k], 2, 10, QLatin1Char('0')),
-            [](QPainter *p, const QRectF &r) { art::drawFan(p, r, theme::navy); }, theme::kSmall);
+            [model = fanModels[k]](QPainter *p, const QRectF &r) {
+                art::drawFan(p, r, theme::navy);
+                art::drawFanBadge(p, r, model);
+            },
+            theme::kSmall);
     }
     b.text(side, {}, QRectF(14, 260, 200, 24), u"空調機"_s,
            {theme::kCaption, true, theme::ink, kLeft});
@@ -322,6 +326,13 @@ void buildPhotoLayers(StageBuilder &b)
     b.registry().add(url);
 }
 
+// 「10ｍ」 as the other labels write a length: 「10 m」.
+QString scaleBarText(const QString &length)
+{
+    QString text = length;
+    return text.replace(u"ｍ"_s, u" m"_s);
+}
+
 void buildRuler(StageBuilder &b)
 {
     // The handles' art, shadow included, lies between the plan area and the
@@ -345,8 +356,15 @@ void buildRuler(StageBuilder &b)
         p->setBrush(theme::surface);
         p->drawRoundedRect(c.boundingRect(), 6, 6);
     });
-    b.text(end, u"memoriTxt"_s, QRectF(-40, -26, 80, 24), u"10ｍ"_s,
-           {theme::kCaption, true, theme::navy, Qt::AlignCenter});
+    // memoriTxt holds the bar's length as the scale rules name it (「10ｍ」); the
+    // label shown beside it writes the unit as every other label does (「10 m」).
+    const TextStyle barStyle{theme::kCaption, true, theme::navy, Qt::AlignCenter};
+    TextLabel *length = b.text(end, u"memoriTxt"_s, QRectF(-40, -26, 80, 24), u"10ｍ"_s, barStyle);
+    TextLabel *shown = b.text(end, u"memoriTxtShown"_s, QRectF(-40, -26, 80, 24),
+                              scaleBarText(u"10ｍ"_s), barStyle);
+    length->setVisible(false);
+    QObject::connect(length, &TextLabel::textChanged, shown,
+                     [shown](const QString &text) { shown->setText(scaleBarText(text)); });
     for (const auto &[name, x] : {std::pair{u"LBall"_s, 60.0}, std::pair{u"RBall"_s, 170.0}}) {
         // Drawn whole between the plan area and the stage's edge; the touch
         // area reaches a little into the plan, so that 80 x 45 of it lie on the stage.

@@ -328,10 +328,14 @@ void buildQuotation(StageBuilder &b)
         b.topLevel(u"ctnMitsumori"_s, {0, 0}, kStage, z::Screens, art::result::belowTabs());
     panel->setTakesInput(true);
     b.child(panel, {}, QRectF(12, 92, 1256, 626), art::result::sheet());
-    b.text(panel, {}, QRectF(30, 96, 400, 36), u"簡易お見積書"_s,
+    b.text(panel, {}, QRectF(30, 96, 180, 36), u"簡易お見積書"_s,
            style(theme::kHeading, true, theme::navy));
-    b.text(panel, {}, QRectF(856, 98, 400, 30), u"金額の単位：円"_s,
-           style(theme::kSmall, false, theme::inkMuted, kRight));
+    b.text(panel, {}, QRectF(214, 100, 180, 30), u"金額の単位：円"_s,
+           style(theme::kSmall, false, theme::inkMuted));
+    // The quotation's number and dates, written by each export.
+    const TextStyle heading = style(theme::kSmall, false, theme::ink, kRight);
+    b.text(panel, u"tbMitsumoriNo"_s, QRectF(400, 94, 856, 20), quotationNumberPending(), heading);
+    b.text(panel, u"tbYukoKigen"_s, QRectF(400, 114, 856, 20), quotationValidityPending(), heading);
     const TextStyle cell = style(theme::kControlSmall, false, theme::ink);
     const TextStyle subtotal = style(theme::kControlSmall, true, theme::ink);
 
@@ -356,8 +360,10 @@ void buildQuotation(StageBuilder &b)
         b.child(panel, {}, QRectF(24, 524, 600, 180), art::roundedCard(theme::skyLight, 14, false));
     b.text(total, {}, QRectF(24, 18, 300, 36), u"合計金額"_s,
            style(theme::kHeading, true, theme::ink));
-    b.text(total, {}, QRectF(24, 56, 400, 24), u"循環ファン・部材・インバーターの合計"_s,
+    b.text(total, {}, QRectF(24, 56, 400, 22), u"循環ファン・部材・インバーターの合計"_s,
            style(theme::kSmall, false, theme::inkMuted));
+    b.text(total, u"tbZeinuki"_s, QRectF(24, 78, 560, 22), kBeforeTaxText,
+           style(theme::kSmall, true, theme::ink));
     b.text(total, u"tbGoukei"_s, QRectF(120, 96, 406, 64), u"0"_s,
            style(theme::kDisplay, true, theme::navy, kRight));
     b.text(total, {}, QRectF(532, 112, 50, 40), u"円"_s, style(theme::kHeading, true, theme::navy));
@@ -396,6 +402,9 @@ void buildQuotation(StageBuilder &b)
     }
     b.text(panel, {}, QRectF(fit[0].x, y, 200, kSubH), u"小計"_s, subtotal);
     figure(b, panel, u"tbBuzaiSyoukei"_s, fit[3], y, kSubH, true);
+
+    // Printed instead of the table above: the rows with a count, named.
+    b.child(panel, u"buzaiPrintList"_s, QRectF(648, kHeadY, 608, 564))->setVisible(false);
 }
 
 } // namespace

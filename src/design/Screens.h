@@ -5,6 +5,7 @@
 #include "design/StageBuilder.h"
 #include "output/ExportNames.h"
 #include "output/PlanLegend.h"
+#include "output/QuotationPrint.h"
 
 #include <QDateTime>
 
@@ -23,6 +24,7 @@ void buildResultScreens(
     StageBuilder &b); // tab bar, estimate form, seasonal panels, graphs, quotation
 void buildOutputScreens(StageBuilder &b); // saved-image list and the export-only panels
 void buildWindows(StageBuilder &b);       // message and confirmation windows, save notices
+void buildExportPlace(StageBuilder &b);   // where the last export went, on the mail prompt
 void buildFreeElements(StageBuilder &b);  // top button, footer, note
 // The card a later launch shows on a scene of its own (660 x 340 from the
 // origin) where the running one did not answer.
@@ -49,6 +51,17 @@ void paintCompactConditions(QPainter *painter, const QRectF &band, const QString
 QString saveFinishText(const QString &clientName);
 // The failure window's text: the reported cause and what to do about it.
 QString saveFailureText(const ExportFailure &failure);
+// The quotation's tax status, its number and dates: before the first export, what
+// they will be; after it, as the export wrote them.
+inline const QString kBeforeTaxText =
+    QStringLiteral("金額はすべて税抜です。消費税は別途申し受けます。");
+QString quotationNumberPending();
+QString quotationValidityPending();
+QString quotationNumberLine(const QString &number, const QString &issued);
+QString quotationValidityLine(const QString &until);
+// The printed fittings list of the quotation: the rows with a count, named.
+Clip::Painter fittingsPrintPainter(const QList<PrintedFitting> &lines, const QString &subtotal);
+
 // The plan page's legend card, in the right-hand column below where new icons stand.
 inline const QRectF kPlanLegendArea{944, 196, 318, 500};
 Clip::Painter planLegendPainter(const QList<PlanLegendEntry> &entries);

@@ -12,6 +12,10 @@ QFont font(int pixelSize, bool bold)
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setHintingPreference(QFont::PreferNoHinting);
+    // Shaped text may take glyph variants the font's character map does not reach
+    // (the digits of 「VN-04」), which a PDF's text map then cannot name: copied and
+    // searched text would lose them. The texts here need no shaping.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 

@@ -16,13 +16,12 @@ namespace zyv::design {
 
 namespace {
 
-// Boxes of a window card of 660 x 340 with its buttons, of a notice card of
-// 600 x 230, and of the save error's centred texts.
+// Boxes of a window card of 660 x 340 with its buttons and of a notice card of
+// 600 x 230.
 constexpr QSizeF kTitle(510, 52), kBody(510, 130);
 constexpr QSizeF kNoticeTitle(450, 52), kNoticeBody(450, 96);
-constexpr QSizeF kCentredTitle(560, 44), kCentredBody(560, 96);
 // The save error's cause: up to five lines, a long system text wrapped among them.
-constexpr QSizeF kSaveErrorBody(560, 170);
+constexpr QSizeF kSaveErrorBody(510, 170);
 constexpr int kBodySize = theme::kBody - 2;
 // A message window is as tall as the text it shows: its buttons stand
 // kTextToButtons below the lowest text, and the card ends kCardFoot below them.
@@ -160,7 +159,7 @@ const QList<WindowText> &windowTexts()
         notice(u"saveAlertWindow"_s, u"提案書を保存しています"_s, u"しばらくお待ちください。"_s),
         // The saved notice is one line written for each export (saveFinishText).
         {u"saveErrorWindow"_s, u"提案書を保存できませんでした"_s,
-         saveFailureText({ExportFault::Other, {}}), kCentredTitle, kSaveErrorBody, theme::kHeading,
+         saveFailureText({ExportFault::Other, {}}), kTitle, kSaveErrorBody, theme::kHeading,
          theme::kBody},
     };
     return texts;

@@ -6,17 +6,10 @@ using namespace Qt::StringLiterals;
 
 namespace zyv {
 
-namespace {
-
-constexpr double hoursPerDay = 12;
-constexpr double daysPerMonth = 25;
-
-} // namespace
-
 SeasonalResult calculateSeason(const EstimateInput &in, const Catalogue &catalogue)
 {
     const bool summer = in.season == Season::Summer;
-    const double months = summer ? 3 : 4;
+    const double months = summer ? summerMonths : winterMonths;
     SeasonalResult r;
 
     // A position outside its list (never offered by the form) counts like the "-" row.
@@ -33,7 +26,8 @@ SeasonalResult calculateSeason(const EstimateInput &in, const Catalogue &catalog
     }
     r.pacPowerKw = roundHalfUp(pacKw * 100) / 100;
 
-    const double beforeEnergy = roundHalfUp(r.pacPowerKw * hoursPerDay * daysPerMonth * months);
+    const double beforeEnergy =
+        roundHalfUp(r.pacPowerKw * double(hoursPerDay) * double(daysPerMonth) * months);
     r.beforePower = toInt32(beforeEnergy);
     r.beforeFee = beforeEnergy * tanka;
 
@@ -43,11 +37,14 @@ SeasonalResult calculateSeason(const EstimateInput &in, const Catalogue &catalog
             zyvW += static_cast<double>(fan->watts(in.hzPos)) * row.count;
     }
     r.zyvPowerW = zyvW;
-    r.zyvEnergy = toInt32(roundHalfUp(zyvW / 1000 * hoursPerDay * daysPerMonth * months));
+    r.zyvEnergy =
+        toInt32(roundHalfUp(zyvW / 1000 * double(hoursPerDay) * double(daysPerMonth) * months));
     r.zyvFee = static_cast<double>(r.zyvEnergy) * tanka;
 
     r.steps = in.tempAfPos - in.tempBfPos;
-    r.rate = summer ? r.steps / 10.0 : -r.steps * 0.12;
+    // The same doubles as steps / 10.0 and steps * 0.12.
+    r.rate = summer ? r.steps * summerSavingPercentPerDegree / 100.0
+                    : -r.steps * (winterSavingPercentPerDegree / 100.0);
 
     r.pacEnergyWithFans = roundHalfUp(beforeEnergy * (1 - r.rate));
     r.pacFeeWithFans = r.pacEnergyWithFans * tanka;

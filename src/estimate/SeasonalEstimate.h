@@ -16,6 +16,19 @@ enum class Season
 
 inline constexpr unsigned int tanka = 27; // yen per kWh
 
+// The air-conditioners' saving per degree of set-point moved (summer raised, winter
+// lowered), in percent of their energy, and the hours they run in each season.
+inline constexpr int summerSavingPercentPerDegree = 10;
+inline constexpr int winterSavingPercentPerDegree = 12;
+inline constexpr int hoursPerDay = 12;
+inline constexpr int daysPerMonth = 25;
+inline constexpr int summerMonths = 3; // July to September
+inline constexpr int winterMonths = 4; // November to February
+inline constexpr int seasonHours(Season season)
+{
+    return hoursPerDay * daysPerMonth * (season == Season::Summer ? summerMonths : winterMonths);
+}
+
 struct PacInputRow
 {
     int typeData = 5; // data value of the selected type ("-" is 5)

@@ -6,6 +6,7 @@
 #include "output/ExportNames.h"
 #include "output/PdfText.h"
 #include "output/PngEncoder.h"
+#include "output/QuotationPrint.h"
 #include "platform/stage/StageView.h"
 
 #include <QBuffer>
@@ -363,6 +364,10 @@ void ProposalApp::setExportTexts(const QDateTime &now)
     label(u"hyoushi/hyoushiClientTb"_s)->setText(client);
     const QString date = exportDateText(now.date());
     const QString tanto = exportTantoLine(shitenName, tantoName);
+    label(u"ctnMitsumori/tbMitsumoriNo"_s)
+        ->setText(design::quotationNumberLine(quotationNumber(now), date));
+    label(u"ctnMitsumori/tbYukoKigen"_s)
+        ->setText(design::quotationValidityLine(exportDateText(quotationValidUntil(now.date()))));
     for (const QString &panel : {u"sheetHeader/header"_s, u"hyoushi/hyoushi"_s}) {
         label(panel + u"DateTb"_s)->setText(date);
         label(panel + u"ShameiTb"_s)->setText(kashaName);
@@ -403,7 +408,7 @@ QImage ProposalApp::renderExportPage(const ExportPage &page)
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
     setPageRenderHints(&painter);
-    paintExportPage(&painter, page.number, page.size.height(), page.keisaiShown);
+    paintExportPage(&painter, page);
     return canvas;
 }
 
@@ -414,7 +419,7 @@ PageDrawing ProposalApp::recordExportPage(const ExportPage &page)
     QPainter painter(&drawing.vectors);
     setPageRenderHints(&painter);
     t_photos = &drawing.photos;
-    paintExportPage(&painter, page.number, page.size.height(), page.keisaiShown);
+    paintExportPage(&painter, page);
     t_photos = nullptr;
     painter.end();
     return drawing;
@@ -548,6 +553,9 @@ void ProposalApp::finishExport(const std::shared_ptr<ExportRun> &run, const Expo
         return;
     node(u"saveAlertWindow"_s)->setVisible(false);
     if (!failure) {
+        label(u"page15deleteZumenFile/tbLastExport"_s)
+            ->setText(exportPlaceText(QFileInfo(run->paths.constLast()).absolutePath(),
+                                      m_platform.home->path()));
         label(u"saveFinishWindow/tbSaveFinish"_s)->setText(design::saveFinishText(run->clientName));
         node(u"saveFinishWindow"_s)->setVisible(true);
         m_platform.clock->singleShot(1000, this, [this] { saveComplete(); });
@@ -604,8 +612,11 @@ void ProposalApp::arrangeExportGraphs(int arrangement)
     }
 }
 
-void ProposalApp::paintExportPage(QPainter *painter, int number, int height, bool keisaiShown)
+void ProposalApp::paintExportPage(QPainter *painter, const ExportPage &page)
 {
+    const int number = page.number;
+    const int height = page.size.height();
+    const bool keisaiShown = page.keisaiShown;
     enum Place
     {
         Origin,   // at the panel's own origin, wherever it stands on the stage
@@ -653,6 +664,8 @@ void ProposalApp::paintExportPage(QPainter *painter, int number, int height, boo
     // the content is scaled into the room above it, inside the page's margins.
     QStringList lines = {label(u"sisanJyoken/jyoken1"_s)->text(),
                          label(u"sisanJyoken/jyoken2"_s)->text()};
+    // The estimate pages say how their figures are made.
+    lines += exportMethodLines(page, exportSetPoints());
     if (keisaiShown)
         lines.append(label(u"keisai"_s)->text());
     lines.removeAll(QString());

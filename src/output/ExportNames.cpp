@@ -1,5 +1,6 @@
 #include "output/ExportNames.h"
 #include "app/Version.h"
+#include "estimate/SeasonalEstimate.h"
 
 #include <QFileDevice>
 #include <QPageSize>
@@ -32,8 +33,38 @@ QString rateText(int before, int after, int degrees, int percentPerDegree, const
     return u"空調設定温度を%1℃から%2℃に%3ため、消費電力は節電できないものとする。"_s.arg(
         QString::number(before), QString::number(after), movedBack);
 }
-const QString kSummerHours = u"12hr/ 日×25 日/ 月×3 ヶ月 (7 月～9 月)＝900hr"_s;
-const QString kWinterHours = u"12hr/ 日×25 日/ 月×4 ヶ月 (11 月～2 月)＝1200hr"_s;
+QString hoursText(int months, const QString &span, Season season)
+{
+    return u"%1hr/ 日×%2 日/ 月×%3 ヶ月 (%4)＝%5hr"_s.arg(hoursPerDay)
+        .arg(daysPerMonth)
+        .arg(months)
+        .arg(span)
+        .arg(seasonHours(season));
+}
+const QString kSummerHours = hoursText(summerMonths, u"7 月～9 月"_s, Season::Summer);
+const QString kWinterHours = hoursText(winterMonths, u"11 月～2 月"_s, Season::Winter);
+
+// The degrees a season's set-points save by: none where they stay or go the other way.
+int summerDegrees(const ExportSetPoints &s)
+{
+    return std::max(0, s.summerAfter - s.summerBefore);
+}
+int winterDegrees(const ExportSetPoints &s)
+{
+    return std::max(0, s.winterBefore - s.winterAfter);
+}
+
+QString seasonMethod(const QString &kind, int perDegree, int degrees, Season season)
+{
+    return u"※試算の方法：%1の消費電力を設定温度1℃あたり%2％、%3℃で%4％減らし（%5hr、%6 円/kWh）、"
+           u"ファン自身の消費電力を差し引いた値を節電率としています。設定温度を実際に変えた場合の試算値です。"_s
+               .arg(kind)
+               .arg(perDegree)
+               .arg(degrees)
+               .arg(perDegree * degrees)
+               .arg(seasonHours(season))
+               .arg(tanka);
+}
 
 } // namespace
 
@@ -99,6 +130,20 @@ QString exportPdfCreator()
     return QString::fromUtf16(appDisplayName) + u' ' + QString::fromLatin1(appVersion);
 }
 
+QString exportPlaceText(const QString &folder, const QString &home)
+{
+    if (folder.isEmpty())
+        return {};
+    QString shown = folder;
+    const QString base = home.endsWith(u'/') ? home.chopped(1) : home;
+    if (!base.isEmpty() && (shown == base || shown.startsWith(base + u'/')))
+        shown = u'~' + shown.mid(base.size());
+    const qsizetype cut = shown.lastIndexOf(u'/');
+    if (cut > 0)
+        shown.insert(cut + 1, u'\n');
+    return u"保存先：%1"_s.arg(shown);
+}
+
 QString exportProgressText(int written, int pages)
 {
     if (written < pages)
@@ -131,12 +176,44 @@ ExportFailure exportFailure(int osError, int fileError, const QString &detail)
 
 QString summerRateText(int before, int after)
 {
-    return rateText(before, after, after - before, 10, u"上げる"_s, u"下げる"_s);
+    return rateText(before, after, after - before, summerSavingPercentPerDegree, u"上げる"_s,
+                    u"下げる"_s);
 }
 
 QString winterRateText(int before, int after)
 {
-    return rateText(before, after, before - after, 12, u"下げる"_s, u"上げる"_s);
+    return rateText(before, after, before - after, winterSavingPercentPerDegree, u"下げる"_s,
+                    u"上げる"_s);
+}
+
+QStringList exportMethodLines(const ExportPage &page, const ExportSetPoints &setPoints)
+{
+    switch (page.graphs) {
+    case ExportGraphs::Summer:
+        return {seasonMethod(u"冷房"_s, summerSavingPercentPerDegree, summerDegrees(setPoints),
+                             Season::Summer)};
+    case ExportGraphs::Winter:
+        return {seasonMethod(u"暖房"_s, winterSavingPercentPerDegree, winterDegrees(setPoints),
+                             Season::Winter)};
+    case ExportGraphs::Annual:
+        return {
+            u"※試算の方法：空調の消費電力量に、設定温度1℃あたりの節電率（冷房%1％・暖房%"
+            u"2％）と変えた温度"
+            u"（冷房%3℃・暖房%4℃）を掛けて節電量とし、ファン自身の消費電力量を差し引いています。"_s
+                .arg(summerSavingPercentPerDegree)
+                .arg(winterSavingPercentPerDegree)
+                .arg(summerDegrees(setPoints))
+                .arg(winterDegrees(setPoints)),
+            u"　運転時間は冷房%1hr・暖房%2hr、電気料金は%3 円/kWh "
+            u"です。設定温度を実際に変えた場合にのみ成り立つ"
+            u"試算値です。投資回収の目安は、税抜の見積合計を年間削減電気代で割った年数です。"_s
+                .arg(seasonHours(Season::Summer))
+                .arg(seasonHours(Season::Winter))
+                .arg(tanka)};
+    case ExportGraphs::Kept:
+        break;
+    }
+    return {};
 }
 
 ConditionLines exportConditionLines(ExportConditions page, const ExportSetPoints &setPoints)

@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace zyv {
 
@@ -28,6 +29,11 @@ QString exportPdfName(const QString &clientName);
 QString exportPdfTitle(const QString &clientName);
 // The application's name and version, as the document's creator.
 QString exportPdfCreator();
+// Where an export went, for the engineer who attaches its files next: the folder
+// shortened from the home folder ("~/…"), broken before its last name. Empty for
+// no folder.
+QString exportPlaceText(const QString &folder, const QString &home);
+
 // The saving notice: "3 / 7 ページ" while the pages are written, then the PDF as
 // the last step. written counts the files done, pages the PNG pages of the export.
 QString exportProgressText(int written, int pages);
@@ -111,6 +117,11 @@ QList<ExportPage> exportPages(bool highCeiling);
 
 // The pages in the document's order, which is the files' order (01 .. 07).
 QList<ExportPage> exportDocumentPages(bool highCeiling);
+
+// How the estimate is made, in plain words, from the estimate's own rates, hours and
+// tariff and the chosen set-points: a line on each season page, a short block on
+// the annual page, nothing on the others.
+QStringList exportMethodLines(const ExportPage &page, const ExportSetPoints &setPoints = {});
 
 // "n / N" in the header band of the pages that have one; empty for the cover and
 // the drawing page. n is the page's place in the document.

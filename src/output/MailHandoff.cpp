@@ -18,8 +18,9 @@ void ProposalApp::sendMail()
 
 void ProposalApp::deleteZumenOutFile()
 {
-    // The exported pages stay where the export wrote them.
+    // The exported pages stay where the export wrote them; the next work has its own.
     hidePanel(u"page15deleteZumenFile"_s);
+    label(u"page15deleteZumenFile/tbLastExport"_s)->setText({});
     returnTop();
 }
 

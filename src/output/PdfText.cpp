@@ -117,6 +117,8 @@ char16_t japaneseTextCode(char16_t u)
         return 0x3000;
     case 0x2027: // the middle dot of lists
         return 0x30FB;
+    case 0x301C: // the wave dash shares its glyph with the full-width tilde the texts type
+        return 0xFF5E;
     default:
         return u;
     }

@@ -5,6 +5,8 @@
 #include "estimate/CountTransfer.h"
 #include "output/ExportNames.h"
 #include "output/PlanLegend.h"
+#include "output/QuotationPrint.h"
+#include "quote/Quotation.h"
 
 using namespace Qt::StringLiterals;
 
@@ -57,9 +59,32 @@ void ProposalApp::preparePrintPages()
     QList<int> leftOutFans, leftOutPacs;
     for (const LeftOutKind &left : leftOutKinds(pacCounts, fanCounts))
         (left.fan ? leftOutFans : leftOutPacs).append(left.kind);
+    printFittingsList();
     clip(u"planLegend"_s)
         ->setPainter(design::planLegendPainter(
             planLegendEntries(pacCounts, fanCounts, catalogue, leftOutFans, leftOutPacs)));
+}
+
+// The printed quotation lists only the fittings with a count, each named: the
+// screen's table gives way to that list while the pages are drawn.
+void ProposalApp::printFittingsList()
+{
+    Clip *list = clip(u"ctnMitsumori/buzaiPrintList"_s);
+    QGraphicsItem *sheet = list->parentItem();
+    const QRectF area = list->mapRectToParent(list->boundingRect());
+    for (QGraphicsItem *child : sheet->childItems()) {
+        QGraphicsObject *object = child->toGraphicsObject();
+        if (!object || object == list || !object->isVisible() ||
+            !area.contains(child->mapRectToParent(child->boundingRect()).center()))
+            continue;
+        object->setVisible(false);
+        m_printHidden.append(object);
+    }
+    const QuotationInput in = quotationInput();
+    list->setPainter(design::fittingsPrintPainter(
+        printedFittings(in, computeQuotation(in, catalogue), catalogue),
+        label(u"ctnMitsumori/tbBuzaiSyoukei"_s)->text()));
+    list->setVisible(true);
 }
 
 void ProposalApp::preparePrintPage(const ExportPage &page, int count)
@@ -75,6 +100,10 @@ void ProposalApp::restoreScreenAfterPrint()
     for (QGraphicsObject *button : std::as_const(m_printHidden))
         button->setVisible(true);
     m_printHidden.clear();
+    node(u"ctnMitsumori/buzaiPrintList"_s)->setVisible(false);
+    // The number and dates belong to the export's pages; the screen says when they come.
+    label(u"ctnMitsumori/tbMitsumoriNo"_s)->setText(design::quotationNumberPending());
+    label(u"ctnMitsumori/tbYukoKigen"_s)->setText(design::quotationValidityPending());
 }
 
 } // namespace zyv

@@ -255,6 +255,22 @@ private slots:
             const bool numbered = k > 0 && k + 1 < titles.size();
             QVERIFY2(texts.at(k).contains(number) == numbered, qPrintable(texts.at(k)));
         }
+        // Typed characters come back as typed; the scale bar's length in the labels'
+        // unit style, as text.
+        QVERIFY(!words.contains(QChar(0x301C)));
+        if (!high)
+            QVERIFY2(texts.at(2).contains(u"11月\uFF5E2月"_s), qPrintable(texts.at(2)));
+        QVERIFY(!words.contains(u"ｍ"_s));
+        QVERIFY2(texts.at(1).contains(u"10 m"_s), qPrintable(texts.at(1)));
+        // The estimate pages state their method, in the estimate's own figures.
+        if (!high)
+            for (int k = 2; k <= 4; ++k) {
+                const QString page = QString(texts.at(k)).remove(u' ').remove(u'\n');
+                QVERIFY2(page.contains(u"※試算の方法："_s), qPrintable(page));
+                QVERIFY(page.contains(k == 4   ? u"冷房10％・暖房12％"_s
+                                      : k == 2 ? u"1℃あたり12％、2℃で24％"_s
+                                               : u"1℃あたり10％、2℃で20％"_s));
+            }
 
         // Each document page looks as its PNG page, in the files' order, every one at
         // the same scale: same layers, same places.
@@ -746,7 +762,8 @@ private slots:
                 QCOMPARE(shown.pixelColor(edge.topLeft()), QColor(Qt::white));
             }
             // The conditions of a low ceiling take two lines, the notice one.
-            const int lines = (high ? 0 : 2) + (p.keisaiShown ? 1 : 0);
+            const int lines =
+                (high ? 0 : 2) + int(zyv::exportMethodLines(p).size()) + (p.keisaiShown ? 1 : 0);
             if (lines == 0)
                 continue;
             const QRectF band = zyv::design::compactConditionsBand(QSizeF(shown.size()), lines);
@@ -790,6 +807,88 @@ private slots:
             QVERIFY2(!inkRows(drawing, at(measure)).isEmpty(), qPrintable(measure));
         // No header band above the room.
         QVERIFY(inkRows(drawing, staged(QRectF(0, 0, 1280, 80), drawing, 2)).isEmpty());
+    }
+
+    // The quotation page is a 見積書: number, dates, addressee, issuer, and the tax
+    // status beside the total; the fittings printed are those with a count, named.
+    void quotationPage()
+    {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("poppler-utils are not installed (./dev.sh installs them)");
+        AppFixture f;
+        f.openResultTabs();
+        zyv::ProposalApp &app = f.app();
+        app.clientName = u"テスト商事"_s;
+        app.kashaName = u"〇〇設備株式会社"_s;
+        app.shitenName = u"東京支店"_s;
+        app.tantoName = u"山田 太郎"_s;
+        f.press(u"pageTab/BtnMitsumori"_s);
+        f.pick(u"ctnMitsumori/CbBuzaiNum01"_s, 3);
+        f.pick(u"ctnMitsumori/CbBuzaiNum06"_s, 1);
+        const QString total = text(f, u"ctnMitsumori/tbGoukei"_s);
+        exportNow(f);
+        QCOMPARE(text(f, u"ctnMitsumori/tbGoukei"_s), total); // amounts unchanged
+        const QString pdf = exportPath(f, u"テスト商事様"_s) + u"/テスト商事様_提案書.pdf"_s;
+        const QString sheet = pdfTool(u"pdftotext"_s, {u"-f"_s, u"6"_s, u"-l"_s, u"6"_s, u"-enc"_s,
+                                                       u"UTF-8"_s, u"-layout"_s, pdf, u"-"_s})
+                                  .simplified()
+                                  .remove(u' ');
+        for (const QString &field :
+             {u"【簡易見積書】"_s, u"見積番号：20260107-090503"_s, u"発行日：2026年01月07日"_s,
+              u"有効期限：2026年02月06日（発行日から30日間）"_s, u"テスト商事御中"_s,
+              u"〇〇設備株式会社"_s, u"東京支店担当:山田太郎"_s,
+              u"金額はすべて税抜です。消費税は別途申し受けます。"_s, total,
+              u"BZ-01取付部材37,40022,200"_s, u"IV-01インバーター165,80065,800"_s})
+            QVERIFY2(sheet.contains(QString(field).remove(u' ')),
+                     qPrintable(field + u"\n"_s + sheet));
+        // Rows with a count of 0 are not printed; the screen keeps all ten.
+        QCOMPARE(sheet.count(u"取付部材"_s), 1);
+        QVERIFY(!sheet.contains(u"BZ-02"_s));
+        QCOMPARE(sheet.count(u"インバーター"_s), 3); // the heading, the caption and the row
+        QVERIFY(app.node(u"ctnMitsumori/CbBuzaiNum02"_s)->isVisible());
+        QVERIFY(!app.node(u"ctnMitsumori/buzaiPrintList"_s)->isVisible());
+        // The screen says when the number comes.
+        QCOMPARE(text(f, u"ctnMitsumori/tbMitsumoriNo"_s), zyv::design::quotationNumberPending());
+        // The tax status stands beside the total, in its card.
+        QGraphicsObject *tax = app.node(u"ctnMitsumori/tbZeinuki"_s);
+        QGraphicsObject *sum = app.node(u"ctnMitsumori/tbGoukei"_s);
+        QCOMPARE(tax->parentItem(), sum->parentItem());
+        QCOMPARE(text(f, u"ctnMitsumori/tbZeinuki"_s), zyv::design::kBeforeTaxText);
+        QVERIFY(tax->isVisible());
+        QVERIFY(qAbs(tax->sceneBoundingRect().bottom() - sum->sceneBoundingRect().top()) < 24);
+    }
+
+    // The mail prompt says where the last export went, until the work ends.
+    void mailPromptNamesTheFolder()
+    {
+        AppFixture f;
+        f.openResultTabs();
+        zyv::ProposalApp &app = f.app();
+        QCOMPARE(text(f, u"page15deleteZumenFile/tbLastExport"_s), QString());
+        exportNow(f);
+        f.platform().clock.advance(1000); // the saved notice has gone
+        f.press(u"pageTab/sendMailBtn"_s);
+        QVERIFY(app.isPanelShown(u"page15deleteZumenFile"_s));
+        const zyv::TextLabel *place = app.label(u"page15deleteZumenFile/tbLastExport"_s);
+        QCOMPARE(place->text(), zyv::exportPlaceText(exportPath(f), f.platform().home.path()));
+        QVERIFY(place->text().startsWith(u"保存先：~/ZYVFan/提案書データ/"_s));
+        QVERIFY(place->isVisible());
+        QVERIFY(fits(place));
+        f.press(u"page15deleteZumenFile/deleteZumenFileBtn"_s);
+        QCOMPARE(text(f, u"page15deleteZumenFile/tbLastExport"_s), QString());
+    }
+
+    // The failure window is laid out as every other message: its text on the left,
+    // where the other windows have theirs.
+    void failureWindowStyle()
+    {
+        AppFixture f;
+        zyv::ProposalApp &app = f.app();
+        const zyv::TextLabel *cause = app.label(u"saveErrorWindow/tbSaveErrorCause"_s);
+        QCOMPARE(cause->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QGraphicsObject *other = app.node(u"page15deleteZumenFile/mailOpened"_s);
+        QCOMPARE(cause->x(), other->x());
+        QVERIFY(app.node(u"saveErrorWindow/BtnSaveErrorOK"_s)->boundingRect().height() >= 44);
     }
 
     // Pages #2 to #6 carry "n / N" in the header band; the cover and the drawing none.

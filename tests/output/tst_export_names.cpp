@@ -1,10 +1,14 @@
 #include "design/Screens.h"
+#include "estimate/SeasonalEstimate.h"
 #include "output/ExportNames.h"
+#include "output/QuotationPrint.h"
 
 #include <QFileDevice>
 #include <QTest>
 
 #include <cerrno>
+
+Q_DECLARE_METATYPE(zyv::ExportSetPoints)
 
 using namespace Qt::StringLiterals;
 using namespace zyv;
@@ -19,6 +23,157 @@ private slots:
         QCOMPARE(exportPdfName({}), u"案件名なし_提案書.pdf"_s);
         QCOMPARE(exportPdfTitle(u"A/B"_s), u"ソルネファン\u3000ご提案書\u3000A_B様"_s);
         QVERIFY(exportPdfCreator().endsWith(u' ' + QString::fromLatin1(ZYV_APP_VERSION)));
+    }
+
+    // Until proposals are numbered, the quotation's number is its export's second;
+    // it holds for 30 days from the day of issue, across months and leap days.
+    void quotationDates_data()
+    {
+        QTest::addColumn<QDateTime>("at");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QDate>("until");
+        QTest::newRow("january") << QDateTime(QDate(2026, 1, 7), QTime(9, 5, 3))
+                                 << u"20260107-090503"_s << QDate(2026, 2, 6);
+        QTest::newRow("month end") << QDateTime(QDate(2026, 1, 31), QTime(23, 59, 59))
+                                   << u"20260131-235959"_s << QDate(2026, 3, 2);
+        QTest::newRow("leap year") << QDateTime(QDate(2028, 2, 15), QTime(0, 0, 0))
+                                   << u"20280215-000000"_s << QDate(2028, 3, 16);
+        QTest::newRow("year end") << QDateTime(QDate(2026, 12, 20), QTime(12, 0, 0))
+                                  << u"20261220-120000"_s << QDate(2027, 1, 19);
+    }
+    void quotationDates()
+    {
+        QFETCH(QDateTime, at);
+        QFETCH(QString, number);
+        QFETCH(QDate, until);
+        QCOMPARE(quotationNumber(at), number);
+        QCOMPARE(quotationValidUntil(at.date()), until);
+    }
+
+    // The printed fittings: the sheet's rows in order, those with a count only, each
+    // with its catalogue label and name; the inverters by the model chosen.
+    void printedFittingsList_data()
+    {
+        QTest::addColumn<QList<int>>("counts"); // sheet rows 1 .. 10
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("none") << QList<int>(10, 0) << QStringList{};
+        QTest::newRow("first and inverter")
+            << QList<int>{3, 0, 0, 0, 0, 1, 0, 0, 0, 0} << QStringList{u"BZ-01"_s, u"IV-03"_s};
+        QTest::newRow("both inverters and the last row")
+            << QList<int>{0, 0, 0, 0, 0, 2, 1, 0, 0, 4}
+            << QStringList{u"IV-03"_s, u"IV-05"_s, u"BZ-08"_s};
+        QTest::newRow("every row")
+            << QList<int>(10, 1)
+            << QStringList{u"BZ-01"_s, u"BZ-02"_s, u"BZ-03"_s, u"BZ-04"_s, u"BZ-05"_s,
+                           u"IV-03"_s, u"IV-05"_s, u"BZ-06"_s, u"BZ-07"_s, u"BZ-08"_s};
+    }
+    void printedFittingsList()
+    {
+        QFETCH(QList<int>, counts);
+        QFETCH(QStringList, codes);
+        QuotationInput in;
+        for (int k = 0; k < 10; ++k)
+            in.buzaiCounts[k] = counts[k];
+        in.inverter01 = 2;
+        in.inverter02 = 4;
+        const Quotation q = computeQuotation(in);
+        const QList<PrintedFitting> lines = printedFittings(in, q);
+        QStringList got;
+        quint32 sum = 0;
+        for (const PrintedFitting &line : lines) {
+            got.append(line.code);
+            QVERIFY(line.count > 0);
+            QVERIFY(!line.name.isEmpty());
+            QCOMPARE(line.amount, line.count * line.unitPrice);
+            sum += line.amount;
+        }
+        QCOMPARE(got, codes);
+        QCOMPARE(sum, q.buzaiSyoukei); // the rows left off add nothing
+    }
+
+    // The pages state the method with the estimate's own rates, hours and tariff and
+    // the set-points chosen: the same percentages as the condition lines.
+    void methodLines_data()
+    {
+        QTest::addColumn<ExportSetPoints>("setPoints");
+        QTest::addColumn<int>("summerDegrees");
+        QTest::addColumn<int>("winterDegrees");
+        QTest::newRow("two and two") << ExportSetPoints{26, 28, 22, 20} << 2 << 2;
+        QTest::newRow("three and one") << ExportSetPoints{25, 28, 21, 20} << 3 << 1;
+        QTest::newRow("none, one the other way") << ExportSetPoints{27, 26, 20, 20} << 0 << 0;
+    }
+    void methodLines()
+    {
+        QFETCH(ExportSetPoints, setPoints);
+        QFETCH(int, summerDegrees);
+        QFETCH(int, winterDegrees);
+        const QList<ExportPage> pages = exportPages(false);
+        const auto linesOf = [&](ExportGraphs graphs) {
+            for (const ExportPage &p : pages)
+                if (p.graphs == graphs)
+                    return exportMethodLines(p, setPoints);
+            return QStringList();
+        };
+        const QString tariff = u"%1 円/kWh"_s.arg(tanka);
+        const QStringList summer = linesOf(ExportGraphs::Summer);
+        QCOMPARE(summer.size(), 1);
+        const int summerPercent = summerSavingPercentPerDegree * summerDegrees;
+        for (const QString &part :
+             {u"1℃あたり%1％"_s.arg(summerSavingPercentPerDegree),
+              u"%1℃で%2％"_s.arg(summerDegrees).arg(summerPercent),
+              u"%1hr"_s.arg(seasonHours(Season::Summer)), tariff,
+              u"ファン自身の消費電力を差し引いた"_s, u"設定温度を実際に変えた場合"_s})
+            QVERIFY2(summer.first().contains(part), qPrintable(part));
+        if (summerDegrees > 0)
+            QVERIFY(exportConditionLines(ExportConditions::Summer, setPoints)
+                        .jyoken1.contains(u"%1％"_s.arg(summerPercent)));
+        const QStringList winter = linesOf(ExportGraphs::Winter);
+        QCOMPARE(winter.size(), 1);
+        QVERIFY(winter.first().contains(
+            u"%1℃で%2％"_s.arg(winterDegrees).arg(winterSavingPercentPerDegree * winterDegrees)));
+        QVERIFY(winter.first().contains(u"%1hr"_s.arg(seasonHours(Season::Winter))));
+        const QString annual = linesOf(ExportGraphs::Annual).join(u'\n');
+        QCOMPARE(linesOf(ExportGraphs::Annual).size(), 2); // a short block
+        for (const QString &part :
+             {u"冷房%1％・暖房%2％"_s.arg(summerSavingPercentPerDegree)
+                  .arg(winterSavingPercentPerDegree),
+              u"冷房%1℃・暖房%2℃"_s.arg(summerDegrees).arg(winterDegrees),
+              u"冷房%1hr・暖房%2hr"_s.arg(seasonHours(Season::Summer))
+                  .arg(seasonHours(Season::Winter)),
+              tariff, u"ファン自身の消費電力量を差し引いて"_s, u"税抜の見積合計"_s})
+            QVERIFY2(annual.contains(part), qPrintable(part));
+        // The other pages state no method.
+        for (const ExportPage &p : pages)
+            if (p.graphs == ExportGraphs::Kept)
+                QVERIFY(exportMethodLines(p, setPoints).isEmpty());
+    }
+
+    // Where the last export went: shortened from the home folder only when it lies
+    // there, broken before the export's own folder.
+    void place_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("text");
+        const QString folder =
+            u"/home/sato/ZYVFan/提案書データ/A様/A様2026年01月07日09時05分03秒"_s;
+        QTest::newRow("in home")
+            << u"/home/sato"_s << folder
+            << u"保存先：~/ZYVFan/提案書データ/A様/\nA様2026年01月07日09時05分03秒"_s;
+        QTest::newRow("home with slash")
+            << u"/home/sato/"_s << folder
+            << u"保存先：~/ZYVFan/提案書データ/A様/\nA様2026年01月07日09時05分03秒"_s;
+        QTest::newRow("a longer home's name")
+            << u"/home/sat"_s << folder
+            << u"保存先：/home/sato/ZYVFan/提案書データ/A様/\nA様2026年01月07日09時05分03秒"_s;
+        QTest::newRow("no export") << u"/home/sato"_s << QString() << QString();
+    }
+    void place()
+    {
+        QFETCH(QString, home);
+        QFETCH(QString, folder);
+        QFETCH(QString, text);
+        QCOMPARE(exportPlaceText(folder, home), text);
     }
 
     // The notice counts pages as the pages do, with the PDF as its own last step.

@@ -24,6 +24,8 @@ private slots:
         QTest::newRow("em space") << 0x2003 << 0x3000;
         QTest::newRow("tab") << 0x0009 << 0x0020;
         QTest::newRow("hyphenation point") << 0x2027 << 0x30FB;
+        QTest::newRow("wave dash") << 0x301C << 0xFF5E; // 「7月～9月」 as typed
+        QTest::newRow("full-width tilde") << 0xFF5E << 0xFF5E;
         QTest::newRow("latin") << 0x0041 << 0x0041;
     }
     void codes()

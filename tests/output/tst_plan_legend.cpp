@@ -1,6 +1,11 @@
 // The plan page legend's entries: each placed kind by name and count.
+#include "design/IconArtwork.h"
+#include "design/Screens.h"
 #include "output/PlanLegend.h"
+#include "platform/stage/Clip.h"
 
+#include <QGraphicsScene>
+#include <QPainter>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -59,7 +64,47 @@ private slots:
                                                                        : QString());
         QCOMPARE(got, expected);
     }
+
+    // Each fan model has a mark of its own that a grey print keeps apart: on the
+    // icons of the plan and in the legend. Models whose housings are drawn alike
+    // differ by their marks alone.
+    void fanMarksDistinct()
+    {
+        QList<QImage> icons, legends;
+        for (int model = 1; model <= 8; ++model) {
+            // The layers 07 and 08 hold the models VN-08 and VN-07.
+            const int kind = model == 7 ? 8 : model == 8 ? 7 : model;
+            QGraphicsScene scene;
+            auto *icon = new Clip(u"icon"_s, {});
+            scene.addItem(icon);
+            art::icons::dressIcon(icon, u"air%1"_s.arg(kind, 2, 10, QLatin1Char('0')));
+            QImage drawn(64, 64, QImage::Format_RGB32);
+            drawn.fill(Qt::white);
+            QPainter painter(&drawn);
+            painter.setRenderHint(QPainter::Antialiasing);
+            scene.render(&painter, QRectF(0, 0, 64, 64), icon->sceneBoundingRect());
+            painter.end();
+            icons.append(drawn.convertToFormat(QImage::Format_Grayscale8));
+
+            const PlanLegendEntry entry{true, model, u"VN"_s, 1, false};
+            QImage legend(design::kPlanLegendArea.bottomRight().toPoint().x(),
+                          design::kPlanLegendArea.bottomRight().toPoint().y(),
+                          QImage::Format_RGB32);
+            legend.fill(Qt::white);
+            QPainter lp(&legend);
+            Clip card(u"planLegend"_s, legend.size());
+            design::planLegendPainter({entry})(&lp, card);
+            lp.end();
+            legends.append(legend.convertToFormat(QImage::Format_Grayscale8));
+        }
+        for (int a = 0; a < 8; ++a)
+            for (int b = a + 1; b < 8; ++b) {
+                QVERIFY2(icons[a] != icons[b], qPrintable(u"icons %1, %2"_s.arg(a + 1).arg(b + 1)));
+                QVERIFY2(legends[a] != legends[b],
+                         qPrintable(u"legend %1, %2"_s.arg(a + 1).arg(b + 1)));
+            }
+    }
 };
 
-QTEST_GUILESS_MAIN(TestPlanLegend)
+QTEST_MAIN(TestPlanLegend)
 #include "tst_plan_legend.moc"
