@@ -7,6 +7,7 @@
 #include "design/Screens.h"
 #include "design/Theme.h"
 #include "design/ZOrder.h"
+#include "platform/stage/StageFront.h"
 #include "platform/stage/StageView.h"
 
 using namespace Qt::StringLiterals;
@@ -49,6 +50,8 @@ Clip *tab(StageBuilder &b, QGraphicsItem *parent, const QString &name, const QRe
     // Behind the caption; the tab paints the caption in its active look.
     marker->setFlag(QGraphicsItem::ItemStacksBehindParent);
     marker->setVisible(false);
+    // Read out as a tab, selected while its marker shows.
+    t->setProperty(front::kChecked, u"activeColor"_s);
     return t;
 }
 
