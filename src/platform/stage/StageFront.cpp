@@ -136,9 +136,13 @@ QList<QGraphicsObject *> panels(const QGraphicsScene *scene)
     QList<QGraphicsObject *> found;
     if (!scene)
         return found;
-    for (QGraphicsItem *item : scene->items(Qt::DescendingOrder)) {
-        if (item->parentItem() || !item->isVisible())
-            continue;
+    QList<QGraphicsItem *> tops;
+    for (QGraphicsItem *item : scene->items(Qt::AscendingOrder))
+        if (!item->parentItem() && item->isVisible())
+            tops.append(item);
+    std::stable_sort(tops.begin(), tops.end(),
+                     [](auto *a, auto *b) { return a->zValue() < b->zValue(); });
+    for (QGraphicsItem *item : std::as_const(tops)) {
         QGraphicsObject *object = item->toGraphicsObject();
         if (!object || qobject_cast<DropDownList *>(object))
             continue;

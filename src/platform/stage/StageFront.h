@@ -59,7 +59,8 @@ bool takesKeyboard(Kind kind);
 
 // Shown, on the stage and not under anything else that takes the touch.
 bool isInFront(const QGraphicsItem *item);
-// The top-level items in front, frontmost first.
+// The top-level items in front, back to front: a screen is read before the
+// icons on its plan and the top button over it.
 QList<QGraphicsObject *> panels(const QGraphicsScene *scene);
 // The items of a panel that are read out, in layout order (not descending
 // into a read item).
