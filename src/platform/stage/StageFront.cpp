@@ -36,6 +36,8 @@ Kind kindOf(const QGraphicsObject *item)
         return Kind::Text;
     if (r == QLatin1String(kButton))
         return Kind::Button;
+    if (r == QLatin1String(kPart))
+        return Kind::None;
     if (qobject_cast<const TextInput *>(item))
         return Kind::Input;
     if (const auto *dd = qobject_cast<const DropDown *>(item))
@@ -59,8 +61,11 @@ QString nameOf(const QGraphicsObject *item)
         return name.toString();
     if (const auto *clip = qobject_cast<const Clip *>(item))
         return clip->caption();
-    if (const auto *label = qobject_cast<const TextLabel *>(item))
-        return label->text();
+    if (const auto *label = qobject_cast<const TextLabel *>(item)) {
+        const QString unit = item->property(kUnit).toString();
+        return unit.isEmpty() || label->text().isEmpty() ? label->text()
+                                                         : label->text() + u' ' + unit;
+    }
     if (const auto *dd = qobject_cast<const DropDown *>(item))
         return dd->printMode() ? dd->currentLabel() : QString();
     if (const auto *input = qobject_cast<const TextInput *>(item))

@@ -20,6 +20,8 @@ namespace zyv::front {
 inline constexpr char kRole[] = "a11yRole";               // one of the roles below
 inline constexpr char kName[] = "a11yName";               // a name instead of the caption
 inline constexpr char kDescription[] = "a11yDescription"; // read after the name
+// A figure's unit, drawn in a label of its own: read with the figure.
+inline constexpr char kUnit[] = "a11yUnit";
 // Where it applies: a bool, or the name of a child shown while it is checked.
 inline constexpr char kChecked[] = "a11yChecked";
 
@@ -33,6 +35,7 @@ inline constexpr char kGraphic[] = "graphic"; // a picture with a text summary
 inline constexpr char kMovable[] = "movable"; // an item moved by dragging, turned by a tap
 inline constexpr char kText[] = "text";       // a clip whose artwork is text
 inline constexpr char kButton[] = "button";   // a clip tapped as a whole (the cover)
+inline constexpr char kPart[] = "part";       // read as part of another item (a unit)
 
 enum class Kind
 {

@@ -4,6 +4,7 @@
 # the cover to the result tabs. Run under dbus-run-session (a private session
 # bus); exits 77 (skipped) where no display or bus can start.
 import os
+import re
 import select
 import shutil
 import subprocess
@@ -255,6 +256,14 @@ def run(app):
     if tab is not None:
         check(tab.getState().contains(pyatspi.STATE_CHECKED), "the quotation tab reads as selected")
     check(find(root, "push button", "保存") is not None, "the save button is exposed")
+    labels = [a.name for a in walk(root) if role(a) == "label"]
+    check(any(re.fullmatch(r"[-\d,]+ 円", n) for n in labels) and "円" not in labels,
+          "the quotation's total reads with its unit")
+    press_named(root, "page tab", "節電試算（通年）")
+    labels = [a.name for a in walk(root) if role(a) == "label"]
+    for unit in ("%", "kWh", "円"):
+        check(any(re.fullmatch(r"\S+ " + unit, n) for n in labels) and unit not in labels,
+              "the annual figures read with %s (%s)" % (unit, [n for n in labels if unit in n][:4]))
     nothing_parked(root, window, "result tabs")
 
 
