@@ -189,6 +189,7 @@ private slots:
         QAccessibleInterface *combo = QAccessible::queryAccessibleInterface(dd);
         QCOMPARE(combo->role(), QAccessible::ComboBox);
         QCOMPARE(combo->text(QAccessible::Value), dd->currentLabel());
+        QCOMPARE(combo->text(QAccessible::Name), dd->currentLabel());
         QCOMPARE(combo->childCount(), 0);
         pressRead(combo);
         QVERIFY(dd->isListOpen());

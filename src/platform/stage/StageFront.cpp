@@ -66,8 +66,9 @@ QString nameOf(const QGraphicsObject *item)
         return unit.isEmpty() || label->text().isEmpty() ? label->text()
                                                          : label->text() + u' ' + unit;
     }
+    // A drop-down is read by the row it shows, as Qt's own combo boxes are.
     if (const auto *dd = qobject_cast<const DropDown *>(item))
-        return dd->printMode() ? dd->currentLabel() : QString();
+        return dd->currentLabel();
     if (const auto *input = qobject_cast<const TextInput *>(item))
         return input->lineEdit()->placeholderText();
     return {};

@@ -266,5 +266,17 @@ def run(app):
               "the annual figures read with %s (%s)" % (unit, [n for n in labels if unit in n][:4]))
     nothing_parked(root, window, "result tabs")
 
+    # The estimate form's drop-downs: a combo box with its list and rows.
+    press_named(root, "page tab", "節電試算（夏）")
+    combos = [a for a in walk(root) if role(a) == "combo box"]
+    if check(bool(combos), "the form's drop-downs are combo boxes (%d)" % len(combos)):
+        combo = combos[0]
+        check(press(combo), "a combo box opens through its action")
+        rows = [a for a in walk(combo) if role(a) == "list item"]
+        if check(len(rows) >= 2, "its open list has rows (%d)" % len(rows)):
+            wanted = rows[1].name
+            check(press(rows[1]), "a row is picked through its action")
+            check(combo.name == wanted, "the combo box reads the picked row (%r)" % combo.name)
+
 
 main()
