@@ -278,5 +278,28 @@ def run(app):
             check(press(rows[1]), "a row is picked through its action")
             check(combo.name == wanted, "the combo box reads the picked row (%r)" % combo.name)
 
+    # A message window: a dialog alone in front, its answer pressed.
+    press_named(root, "push button", "トップ")
+    dialogs = [a for a in walk(root) if role(a) == "dialog"]
+    if check(len(dialogs) == 1 and dialogs[0].name, "the question is one named dialog"):
+        check(find(root, "push button", "保存", 0) is None,
+              "nothing behind the window is exposed while it is open")
+        confirm = [a for a in walk(dialogs[0]) if role(a) == "push button"]
+        time.sleep(0.4)  # the focus follows the stage a few times a second
+        check(any(b.getState().contains(pyatspi.STATE_FOCUSED) for b in confirm),
+              "the focus went into the window")
+    press_named(root, "push button", "キャンセル")
+    check(find(root, "push button", "保存") is not None, "the screen is back after the window")
+
+    # The export: the saved notice is read out when it shows.
+    started = time.time()
+    press_named(root, "push button", "保存")
+    saved = None
+    while saved is None and time.time() - started < 20:
+        saved = next((a for a in walk(root) if role(a) == "label" and
+                      a.name.endswith("提案書を保存しました")), None)
+        time.sleep(0.05)
+    check(saved is not None, "the saved notice is read (%.1f s)" % (time.time() - started))
+
 
 main()
