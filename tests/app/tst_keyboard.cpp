@@ -345,6 +345,54 @@ private slots:
         QCOMPARE(byFinger.app().proposal().icons.last(), turned);
     }
 
+    // A proposal by keyboard alone, from the cover to the quotation: Tab to
+    // each control by name, Enter to press it, keys to type.
+    void wholeProposalByKeyboard()
+    {
+        AppFixture f;
+        StageKeyboard *keys = keyboardOf(f);
+        const auto tabTo = [&](const QString &name) {
+            for (int k = 0; k < 60 && nameOf(keys->current()) != name; ++k)
+                key(f, Qt::Key_Tab);
+            return nameOf(keys->current()) == name;
+        };
+        const auto pressNamed = [&](const QString &name) {
+            if (!tabTo(name))
+                return false;
+            key(f, Qt::Key_Return);
+            return true;
+        };
+        QVERIFY(pressNamed(u"page00Hyousi"_s));
+        QVERIFY(pressNamed(u"newFileBtn"_s));
+        QVERIFY(tabTo(u"clientNameTB"_s));
+        QTest::keyClicks(&f.view(), u"abc"_s);
+        QCOMPARE(f.app().input(u"page02Registration/clientNameTB"_s)->text(), u"abc"_s);
+        QVERIFY(pressNamed(u"RegistrationOKBtn"_s));
+        QVERIFY(pressNamed(u"ceilLowBtn"_s));
+        QVERIFY(pressNamed(u"zumenNashiBtn"_s));
+        QVERIFY(tabTo(u"roomSizeYokoTB"_s));
+        QTest::keyClicks(&f.view(), u"20"_s);
+        QVERIFY(tabTo(u"roomSizeTateTB"_s));
+        QTest::keyClicks(&f.view(), u"10"_s);
+        QVERIFY(pressNamed(u"roomSizeOKBtn"_s));
+        QVERIFY(pressNamed(u"traceRectBtn"_s));
+        QVERIFY(pressNamed(u"wallLineOKBtn"_s));
+        QVERIFY(f.app().isPanelShown(u"page13Haichi"_s));
+        QVERIFY(pressNamed(u"addAir04Btn"_s));
+        QCOMPARE(f.app().proposal().icons.size(), 1);
+        const QPointF placed = f.app().proposal().icons.first().pos;
+        QVERIFY(tabTo(u"air04"_s));
+        key(f, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(f.app().proposal().icons.first().pos, placed - QPointF(10, 0));
+        QVERIFY(pressNamed(u"haichiOKBtn"_s));
+        // A question about kinds the form has no row for is answered by Enter.
+        if (front::frontDialog(f.app().scene()))
+            key(f, Qt::Key_Return);
+        QVERIFY(f.app().isPanelShown(u"pageTab"_s));
+        QVERIFY(pressNamed(u"BtnMitsumori"_s));
+        QVERIFY(f.app().isPanelShown(u"ctnMitsumori"_s));
+    }
+
     // The ring shows only after keyboard use, and goes with the next touch.
     void ringOnlyAfterKeyboardUse()
     {
