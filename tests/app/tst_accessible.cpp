@@ -165,6 +165,12 @@ private slots:
         runSteps(f, {u"tap page00Hyousi"_s});
         pressRead(findRead(f, QAccessible::Button, u"新しい提案書をつくる"_s));
         QVERIFY(f.app().isPanelShown(u"page02Registration"_s));
+        // Assistive technology may move the keyboard's focus, without a press.
+        QAccessibleInterface *next = findRead(f, QAccessible::Button, u"次へ"_s);
+        next->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        QCOMPARE(StageKeyboard::of(f.app().scene())->current(), next->object());
+        QVERIFY(next->state().focused);
+        QVERIFY(f.app().isPanelShown(u"page02Registration"_s));
 
         AppFixture placing;
         runSteps(placing, toPlacement());

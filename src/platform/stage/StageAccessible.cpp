@@ -219,14 +219,14 @@ public:
     {
         if (!m_item || !m_item->isEnabled())
             return {};
-        const front::Kind kind = front::kindOf(m_item);
-        if (kind == front::Kind::Button || kind == front::Kind::DropDown ||
-            kind == front::Kind::Movable)
-            return {pressAction()};
+        if (front::takesKeyboard(front::kindOf(m_item)))
+            return {pressAction(), setFocusAction()};
         return {};
     }
     QString localizedActionDescription(const QString &name) const override
     {
+        if (name == setFocusAction())
+            return u"フォーカスを移す"_s;
         return name == pressAction() ? pressDescription() : QString();
     }
     QString localizedActionName(const QString &name) const override
@@ -236,9 +236,13 @@ public:
     void doAction(const QString &name) override
     {
         // What a finger does, only where a finger could.
-        if (name != pressAction() || !m_item || !front::isInFront(m_item) || !m_item->isEnabled())
+        if (!m_item || !front::isInFront(m_item) || !m_item->isEnabled())
             return;
-        front::tap(m_item);
+        if (name == pressAction())
+            front::tap(m_item);
+        else if (StageKeyboard *keys = StageKeyboard::of(m_item->scene());
+                 keys && name == setFocusAction())
+            keys->focus(m_item);
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
