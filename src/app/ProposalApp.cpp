@@ -1,6 +1,7 @@
 #include "app/ProposalApp.h"
 
 #include "app/AmountFormat.h"
+#include "app/PlanDescription.h"
 #include "app/ProposalBounds.h"
 #include "app/ProposalStore.h"
 #include "app/Version.h"
@@ -132,6 +133,7 @@ void ProposalApp::startUp()
     // 27: once per run; the reply may come at any later moment, or never.
     checkLatestVersion();
     onTap(u"page00Hyousi"_s, &ProposalApp::page00HyousiCLICK); // 28
+    describePlan(*this);
     // Then the work kept from the last run is offered over the cover.
     startWorkInProgress();
 }

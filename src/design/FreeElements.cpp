@@ -3,6 +3,8 @@
 #include "design/Screens.h"
 #include "design/Theme.h"
 #include "design/ZOrder.h"
+#include "platform/stage/StageAccessible.h"
+#include "platform/stage/StageKeyboard.h"
 #include "platform/stage/StageView.h"
 
 using namespace Qt::StringLiterals;
@@ -47,6 +49,10 @@ QString keisaiText(unsigned tanka, bool estimated)
 
 void dressStageView(StageView &view)
 {
+    // Keyboard and assistive technology reach the stage; the ring is navy
+    // (11 : 1 on the white cards) with a white edge for dark buttons.
+    auto *keyboard = new StageKeyboard(&view, {theme::navy, theme::surface, 3});
+    installStageAccessibility(&view, keyboard);
     view.setBackgroundBrush(theme::letterbox);
     view.setPortraitHint(u"横向きでご利用ください"_s, theme::font(theme::kHeading, true),
                          theme::surface);

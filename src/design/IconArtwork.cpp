@@ -1,4 +1,5 @@
 #include "design/IconArtwork.h"
+#include "platform/stage/StageFront.h"
 
 #include "design/Artwork.h"
 #include "design/PlanArtwork.h"
@@ -200,6 +201,24 @@ QString pacPicture(int kind)
     return u"pac%1"_s.arg(kind, 2, 10, QLatin1Char('0'));
 }
 
+QString fanModel(int kind)
+{
+    // Kinds 7 and 8 are the models VN-08 and VN-07.
+    const int model = kind == 7 ? 8 : kind == 8 ? 7 : kind;
+    return u"VN-%1"_s.arg(model, 2, 10, QLatin1Char('0'));
+}
+
+QString pacMounting(int kind)
+{
+    static const QStringList mountings = {u"4方向"_s, u"2方向"_s, u"1方向"_s, u"天吊"_s, u"床置"_s};
+    return kind >= 1 && kind <= 5 ? mountings[kind - 1] : QString();
+}
+
+QString spokenName(bool fan, int kind)
+{
+    return fan ? u"循環ファン "_s + fanModel(kind) : u"空調機 "_s + pacMounting(kind);
+}
+
 double fanReach(int kind)
 {
     return kind >= 1 && kind <= 8 ? kFans[kind].reach : 0;
@@ -212,6 +231,11 @@ void dressIcon(Clip *icon, const QString &picture)
         dressFan(icon, kind);
     else if (picture.startsWith(u"pac"_s) && kind >= 1 && kind <= 5)
         dressPac(icon, kind);
+    else
+        return;
+    // Moved by the arrow keys and turned by R, as by a drag and a quick tap.
+    icon->setProperty(front::kRole, QString::fromLatin1(front::kMovable));
+    icon->setProperty(front::kName, spokenName(picture.startsWith(u"air"_s), kind));
 }
 
 } // namespace zyv::art::icons

@@ -11,6 +11,12 @@ namespace zyv::art::icons {
 QString fanPicture(int kind);
 QString pacPicture(int kind);
 
+// The model a fan kind is sold as (「VN-04」), and an air-conditioner kind's
+// mounting (「4方向」); read out for the icon and its add button.
+QString fanModel(int kind);
+QString pacMounting(int kind);
+QString spokenName(bool fan, int kind);
+
 // The uncut airflow of a fan kind, in picture units along the icon's +x axis.
 double fanReach(int kind);
 

@@ -3,6 +3,7 @@
 #include "design/Screens.h"
 #include "design/Theme.h"
 #include "design/ZOrder.h"
+#include "platform/stage/StageFront.h"
 #include "platform/stage/StageView.h"
 
 using namespace Qt::StringLiterals;
@@ -16,6 +17,9 @@ void buildCover(StageBuilder &b)
     Clip *cover = b.topLevel(u"page00Hyousi"_s, {0, 0}, QSizeF(kStageWidth, kStageHeight), z::Cover,
                              art::cover());
     cover->setTakesInput(true);
+    // A tap anywhere starts: read out and pressed as one button.
+    cover->setProperty(front::kRole, QString::fromLatin1(front::kButton));
+    cover->setProperty(front::kName, u"画面をタップしてはじめる"_s);
 }
 
 void buildTopMenu(StageBuilder &b)

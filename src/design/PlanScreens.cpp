@@ -7,6 +7,7 @@
 #include "design/Theme.h"
 #include "design/ZOrder.h"
 #include "platform/stage/FlatLayer.h"
+#include "platform/stage/StageFront.h"
 #include "platform/stage/StageView.h"
 
 #include <QFontMetricsF>
@@ -227,14 +228,15 @@ void buildPlacement(StageBuilder &b)
     const int fanModels[] = {1, 2, 3, 4, 5, 6, 8, 7};
     for (int k = 0; k < 8; ++k) {
         const QRectF rect(10 + (k % 4) * 78, 112 + (k / 4) * 74, 72, 70);
+        const QString model = u"VN-%1"_s.arg(fanModels[k], 2, 10, QLatin1Char('0'));
         tileButton(
-            b, side, u"addAir%1Btn"_s.arg(k + 1, 2, 10, QLatin1Char('0')), rect,
-            u"VN-%1"_s.arg(fanModels[k], 2, 10, QLatin1Char('0')),
-            [model = fanModels[k]](QPainter *p, const QRectF &r) {
+            b, side, u"addAir%1Btn"_s.arg(k + 1, 2, 10, QLatin1Char('0')), rect, model,
+            [badge = fanModels[k]](QPainter *p, const QRectF &r) {
                 art::drawFan(p, r, theme::navy);
-                art::drawFanBadge(p, r, model);
+                art::drawFanBadge(p, r, badge);
             },
-            theme::kSmall);
+            theme::kSmall)
+            ->setProperty(front::kName, model + u" を追加"_s);
     }
     b.text(side, {}, QRectF(14, 260, 200, 24), u"空調機"_s,
            {theme::kCaption, true, theme::ink, kLeft});
@@ -252,7 +254,8 @@ void buildPlacement(StageBuilder &b)
     };
     for (int k = 0; k < 5; ++k)
         tileButton(b, side, u"addPac%1Btn"_s.arg(k + 1, 2, 10, QLatin1Char('0')),
-                   QRectF(10 + k * 62, 286, 58, 74), pacs[k].label, pacs[k].icon, theme::kSmall);
+                   QRectF(10 + k * 62, 286, 58, 74), pacs[k].label, pacs[k].icon, theme::kSmall)
+            ->setProperty(front::kName, u"空調機 "_s + pacs[k].label + u" を追加"_s);
 
     b.button(side, u"deleteWindBtn"_s, QRectF(10, 368, 146, 60), ButtonKind::Secondary,
              u"すべて削除"_s);
@@ -290,8 +293,12 @@ void buildTracingLayers(StageBuilder &b)
 {
     Clip *draw = b.topLevel(u"pageDraw"_s, {0, 0}, {}, z::DrawSurface);
     b.child(draw, u"drawArea"_s, layout::kPlanArea)->setTakesInput(true);
-    b.topLevel(u"pageGrid"_s, {0, 0}, QSizeF(layout::kPlanArea.right(), layout::kPlanArea.bottom()),
-               z::Grid, art::plan::grid(layout::kPlanArea));
+    Clip *grid = b.topLevel(u"pageGrid"_s, {0, 0},
+                            QSizeF(layout::kPlanArea.right(), layout::kPlanArea.bottom()), z::Grid,
+                            art::plan::grid(layout::kPlanArea));
+    // Read out as the plan, with the controller's summary of what it holds.
+    grid->setProperty(front::kRole, QString::fromLatin1(front::kGraphic));
+    grid->setProperty(front::kName, u"図面"_s);
 
     b.topLevel(u"container1"_s, {0, 0}, {}, z::Corners);
     b.topLevel(u"container2"_s, {0, 0}, {}, z::Walls);

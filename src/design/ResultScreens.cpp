@@ -7,6 +7,7 @@
 #include "design/Screens.h"
 #include "design/Theme.h"
 #include "design/ZOrder.h"
+#include "platform/stage/StageFront.h"
 #include "platform/stage/StageView.h"
 
 using namespace Qt::StringLiterals;
@@ -49,6 +50,8 @@ Clip *tab(StageBuilder &b, QGraphicsItem *parent, const QString &name, const QRe
     // Behind the caption; the tab paints the caption in its active look.
     marker->setFlag(QGraphicsItem::ItemStacksBehindParent);
     marker->setVisible(false);
+    // Read out as a tab, selected while its marker shows.
+    t->setProperty(front::kChecked, u"activeColor"_s);
     return t;
 }
 
@@ -139,13 +142,20 @@ struct Season
 const Season kSummer{u"setsudenNatsu"_s, u"夏季（冷房）"_s, u"7月～9月"_s};
 const Season kWinter{u"setsudenFuyu"_s, u"冬季（暖房）"_s, u"11月～2月"_s};
 
+// A figure and its unit beside it read out together, as 「1,234 kWh」.
+void readWithUnit(TextLabel *figure, TextLabel *unit)
+{
+    figure->setProperty(front::kUnit, unit->text());
+    unit->setProperty(front::kRole, QString::fromLatin1(front::kPart));
+}
+
 // The big saving percentage with its sign.
 void percent(StageBuilder &b, QGraphicsItem *parent, const QString &name, QPointF topRight)
 {
-    b.text(parent, name, QRectF(topRight.x() - 130, topRight.y(), 88, 68), u"0"_s,
-           style(theme::kDisplay, true, theme::mint, kRight));
-    b.text(parent, {}, QRectF(topRight.x() - 40, topRight.y() + 22, 40, 40), u"%"_s,
-           style(theme::kHeading, true, theme::mint));
+    TextLabel *figure = b.text(parent, name, QRectF(topRight.x() - 130, topRight.y(), 88, 68),
+                               u"0"_s, style(theme::kDisplay, true, theme::mint, kRight));
+    readWithUnit(figure, b.text(parent, {}, QRectF(topRight.x() - 40, topRight.y() + 22, 40, 40),
+                                u"%"_s, style(theme::kHeading, true, theme::mint)));
 }
 
 // A seasonal panel: the strip above the season's graphs, right of the form.
@@ -213,10 +223,10 @@ void buildAnnualPanel(StageBuilder &b)
     for (const Figure &f : figures) {
         b.text(year, {}, QRectF(x, 6, 352, 22), f.caption,
                style(theme::kSmall, true, theme::inkMuted, kRight));
-        b.text(year, f.name, QRectF(x, 26, 284, 60), u"0"_s,
-               style(theme::kDisplay, true, theme::mint, kRight));
-        b.text(year, {}, QRectF(x + 290, 44, 62, 36), f.unit,
-               style(theme::kBody, true, theme::ink));
+        TextLabel *figure = b.text(year, f.name, QRectF(x, 26, 284, 60), u"0"_s,
+                                   style(theme::kDisplay, true, theme::mint, kRight));
+        readWithUnit(figure, b.text(year, {}, QRectF(x + 290, 44, 62, 36), f.unit,
+                                    style(theme::kBody, true, theme::ink)));
         x += 350;
     }
 }
@@ -265,10 +275,12 @@ void buildGraph(StageBuilder &b, Clip *page, const QString &name, QPointF pos, b
             art::result::savingArrow(theme::mint));
     b.text(g, {}, QRectF(figureColumn.left() + 28, 58, figureColumn.width() - 28, 24),
            fee ? u"削減金額"_s : u"削減電力量"_s, style(theme::kSmall, true, theme::inkMuted));
-    b.text(g, u"txtBoxSetsuden%1"_s.arg(kind), QRectF(figureColumn.left(), 82, 124, 46), u"0"_s,
-           style(theme::kTitle, true, theme::mint, kRight));
-    b.text(g, {}, QRectF(figureColumn.left(), 128, 124, 26), fee ? u"円"_s : u"kWh"_s,
-           style(theme::kCaption, true, theme::mint, kRight));
+    TextLabel *saving =
+        b.text(g, u"txtBoxSetsuden%1"_s.arg(kind), QRectF(figureColumn.left(), 82, 124, 46), u"0"_s,
+               style(theme::kTitle, true, theme::mint, kRight));
+    readWithUnit(saving,
+                 b.text(g, {}, QRectF(figureColumn.left(), 128, 124, 26), fee ? u"円"_s : u"kWh"_s,
+                        style(theme::kCaption, true, theme::mint, kRight)));
     b.child(g, numbered(u"graphBace%1"_s.arg(kind), 2), QRectF(figureColumn.left(), 160, 124, 3),
             art::fill(theme::mint));
     // The arrowhead ends the line at the top left corner of the bar with fans.
@@ -364,9 +376,10 @@ void buildQuotation(StageBuilder &b)
            style(theme::kSmall, false, theme::inkMuted));
     b.text(total, u"tbZeinuki"_s, QRectF(24, 78, 560, 22), kBeforeTaxText,
            style(theme::kSmall, true, theme::ink));
-    b.text(total, u"tbGoukei"_s, QRectF(120, 96, 406, 64), u"0"_s,
-           style(theme::kDisplay, true, theme::navy, kRight));
-    b.text(total, {}, QRectF(532, 112, 50, 40), u"円"_s, style(theme::kHeading, true, theme::navy));
+    TextLabel *sum = b.text(total, u"tbGoukei"_s, QRectF(120, 96, 406, 64), u"0"_s,
+                            style(theme::kDisplay, true, theme::navy, kRight));
+    readWithUnit(sum, b.text(total, {}, QRectF(532, 112, 50, 40), u"円"_s,
+                             style(theme::kHeading, true, theme::navy)));
 
     // Fittings and inverters: counts chosen here. Rows 6 and 7 are the inverters.
     const QList<Column> fit = {{660, 230, u"部材・インバーター"_s, kLeft},

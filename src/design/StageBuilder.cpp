@@ -3,6 +3,7 @@
 #include "design/Layout.h"
 #include "design/Theme.h"
 #include "design/ZOrder.h"
+#include "platform/stage/StageFront.h"
 #include "platform/stage/StageView.h"
 
 #include <QGraphicsScene>
@@ -68,6 +69,9 @@ Clip *StageBuilder::screen(const QString &name, const QString &title, const QStr
                            art::screenBackground(title, instruction, opaque, titleX));
     // Opaque screens swallow touches; overlay screens only their header band.
     panel->setTakesInput(true);
+    // The header's title and instruction are artwork: read out as the screen's own.
+    panel->setProperty(front::kName, title);
+    panel->setProperty(front::kDescription, instruction);
     if (hasReturn)
         returnButton(panel);
     return panel;
@@ -77,6 +81,7 @@ Clip *StageBuilder::window(const QString &name, QSizeF cardSize, int zValue, Cli
 {
     Clip *win = topLevel(name, {0, 0}, QSizeF(kStageWidth, kStageHeight), zValue, art::scrim());
     win->setTakesInput(true);
+    win->setProperty(front::kRole, QString::fromLatin1(front::kDialog));
     const QRectF cardRect((kStageWidth - cardSize.width()) / 2,
                           (kStageHeight - cardSize.height()) / 2, cardSize.width(),
                           cardSize.height());

@@ -2,6 +2,7 @@
 #include "design/Screens.h"
 #include "design/Theme.h"
 #include "design/ZOrder.h"
+#include "platform/stage/StageFront.h"
 #include "platform/stage/StageView.h"
 #include "platform/stage/TextLabel.h"
 
@@ -279,6 +280,9 @@ void hiddenMessage(StageBuilder &b, Clip *card, const QString &name, const Windo
                             [text, bodyColor](QPainter *p, const Clip &) {
                                 paintWindowText(p, text, QPointF(0, 0), bodyColor);
                             });
+    message->setProperty(front::kRole, QString::fromLatin1(front::kText));
+    message->setProperty(front::kName, text.title);
+    message->setProperty(front::kDescription, text.body);
     message->setVisible(false);
 }
 
@@ -299,6 +303,11 @@ void setWindowCard(Clip *card, const WindowText &text, art::Icon icon)
 {
     card->setPainter(windowCard(text, std::move(icon)));
     card->setData(kTextBottomKey, 40 + windowTextHeight(text));
+    // The painted title and body are the window's name and description.
+    if (QGraphicsItem *win = card->parentItem(); win && win->toGraphicsObject()) {
+        win->toGraphicsObject()->setProperty(front::kName, text.title);
+        win->toGraphicsObject()->setProperty(front::kDescription, text.body);
+    }
 }
 
 // A window with a card, its text and two buttons: the quiet one on the left.
@@ -430,6 +439,7 @@ void buildSavingNotice(StageBuilder &b, art::Icon icon)
 {
     Clip *card = nullptr;
     Clip *win = b.window(u"saveAlertWindow"_s, QSizeF(600, 230), z::SaveNotices, &card);
+    win->setProperty(front::kRole, QString::fromLatin1(front::kNotice));
     setWindowCard(card, windowText(u"saveAlertWindow"_s), std::move(icon));
     b.text(card, u"tbSaveProgress"_s, QRectF(112, 148, kNoticeBody.width(), 40), {},
            {theme::kBody, true, theme::navy, Qt::AlignLeft | Qt::AlignVCenter})
@@ -442,6 +452,7 @@ void buildSavedNotice(StageBuilder &b, art::Icon icon)
 {
     Clip *card = nullptr;
     Clip *win = b.window(u"saveFinishWindow"_s, QSizeF(680, 132), z::SaveNotices, &card);
+    win->setProperty(front::kRole, QString::fromLatin1(front::kNotice));
     setWindowCard(card, {}, std::move(icon));
     b.text(card, u"tbSaveFinish"_s, QRectF(112, 20, 528, 92), saveFinishText({}),
            {theme::kHeading, true, theme::ink, Qt::AlignLeft | Qt::AlignVCenter})

@@ -4,6 +4,7 @@
 // keeps the keys from its inputs.
 #include "AppFixture.h"
 #include "PlanSteps.h"
+#include "platform/stage/StageFront.h"
 
 #include <QGraphicsScene>
 #include <QInputMethodEvent>
@@ -142,9 +143,9 @@ private slots:
         QCOMPARE(input->text(), QStringLiteral("125"));
     }
 
-    // Tab and Shift+Tab go round the inputs of the screen in front, in their
-    // order, and never into a parked panel; the digits typed after each land
-    // in those inputs only.
+    // Tab and Shift+Tab go round the controls of the screen in front, the
+    // inputs among them in their order, and never into a parked panel; the
+    // digits typed after each land in those inputs only.
     void tabFollowsTheScreenInFront_data()
     {
         QTest::addColumn<QStringList>("steps");
@@ -175,7 +176,9 @@ private slots:
         AppFixture f;
         runSteps(f, steps);
         const QMap<QString, QString> before = inputTexts(f);
-        const int presses = 2 * int(chain.size()) + 3;
+        // Twice round every control the keyboard stops at, buttons included.
+        const int presses = std::max(2 * int(chain.size()) + 3,
+                                     2 * int(zyv::front::keyboardChain(f.app().scene()).size()));
 
         QCOMPARE(tabAround(f, true, presses), chain);
         // Back from the last to the first.

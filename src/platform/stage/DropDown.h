@@ -106,6 +106,7 @@ class DropDownList : public QGraphicsObject
     Q_OBJECT
 public:
     DropDownList(DropDown *owner, QRectF stage);
+    DropDown *owner() const { return m_owner; }
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
