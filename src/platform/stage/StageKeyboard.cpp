@@ -68,7 +68,7 @@ private:
 };
 
 StageKeyboard::StageKeyboard(QGraphicsView *view, const FocusRingLook &look)
-    : QObject(view), m_view(view), m_look(look)
+    : QObject(view), m_view(view), m_viewport(view->viewport()), m_look(look)
 {
     // Keys come to the view first, wherever the focus is on the stage; a
     // touch or click anywhere on it takes the ring away.
@@ -251,7 +251,7 @@ void StageKeyboard::step(bool forward)
 
 bool StageKeyboard::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_view && watched != m_view->viewport())
+    if (watched != m_view && watched != m_viewport)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -74,6 +74,9 @@ private:
     void placeRing();
 
     QGraphicsView *m_view;
+    // Kept apart: the filter also sees the view's last events while it is being
+    // destroyed, when its own functions can no longer be called.
+    QWidget *m_viewport;
     QPointer<QGraphicsScene> m_scene;
     QPointer<FocusRing> m_ring;
     FocusRingLook m_look;
