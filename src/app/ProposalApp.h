@@ -593,6 +593,8 @@ private:
     void offerResume();
     void startKeeping();
     void endKeeping();
+    // The library records an export of the proposal (出力済).
+    void proposalExported();
     // A write of the work in progress ended: how, and the error number of its failure.
     void keepWritten(bool ok, int osError);
     void proposalChanged();

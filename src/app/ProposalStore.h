@@ -1,5 +1,7 @@
-// Keeps the proposal in progress in one folder: the document and, when there
-// is one, the held photo, in a file of its own name that the document names.
+// Keeps every proposal in the library, one folder each (proposals/<id>/): the
+// document and, when there is one, the held photo, in a file of its own name
+// that the document names. One of them is the store's current proposal, the
+// one written; the open one (not ended) is offered at the next start.
 // Writes run one after another on a worker thread, so that encoding the photo
 // never holds up a touch. A write counts only when every call of it succeeded:
 // each file is written beside its place, synced, renamed into place, and the
@@ -26,13 +28,18 @@ namespace zyv {
 class ProposalStore
 {
 public:
-    // dataFolder is the data folder; the proposal is kept in a folder inside it.
+    // dataFolder is the data folder; the library is a folder inside it.
     // files carry out the writes (the machine's own calls when none is given).
     explicit ProposalStore(const QString &dataFolder, Files *files = nullptr);
     // Waits for the writes in flight: a closed window keeps what was queued.
     ~ProposalStore();
 
-    QString folder() const { return m_folder; }
+    // The library: a folder per proposal, named by its id.
+    QString libraryFolder() const;
+    // The current proposal's folder and id: the last library folder until a
+    // load, a begin or an open makes another current.
+    QString folder() const;
+    QString currentId() const;
     QString documentPath() const;
     // The photo file the kept document names; empty when it names none.
     QString photoPath() const;
@@ -56,8 +63,15 @@ public:
         // A bad document that was reported at an earlier start already.
         bool reported = false;
     };
-    // Reads what the last run kept (photo included). Runs at start-up only.
-    Loaded load();
+    // Finds the open proposal of the library (photo included) and makes it
+    // current; the folder of the last run's work in progress (formats 1 and 2)
+    // joins the library first, numbered for the day of its last change. A bad
+    // document is made current and reported, one at a time: the next load
+    // goes on past it. Runs at start-up only.
+    Loaded load(const QDateTime &now = QDateTime::currentDateTime());
+    // A new proposal, current from now on: its number is the next of the
+    // day's, revision 1, created now. Its folder is made at its first write.
+    ProposalRecord begin(const QDateTime &now);
 
     // How a write of the proposal in progress went: the error number of the
     // failed call (0 when there was none to give), and a text for the log.
@@ -98,21 +112,32 @@ public:
 
 private:
     void drain(quint64 generation);
-    Written writeNow(const Proposal &proposal, bool withPhoto);
-    void endNow(const Proposal &proposal);
     // Removes the kept files; true when no document is left.
-    bool discardNow();
-    int makeFolder();
+    bool discardNow(const QString &folder);
     // Writes a file beside path, syncs it, renames it into place and syncs the folder.
     int writeDurably(const QString &path, const QByteArray &bytes);
-    QString nextPhotoName() const;
-    void removePhotosExcept(const QString &named);
+    Written writeNow(const QString &folder, const Proposal &proposal, bool withPhoto);
+    void endNow(const QString &folder, const Proposal &proposal);
+    int makeFolder(const QString &folder);
+    QString nextPhotoName(const QString &folder) const;
+    void removePhotosExcept(const QString &folder, const QString &named);
+    // The worker's record of the photo the document on disk in folder names.
+    QString keptPhotoIn(const QString &folder);
+    void migrate(const QDateTime &now);
+    // Every id in the library and its trash, and those issued in this run.
+    QStringList usedIds() const;
+    QString folderOf(const QString &id) const;
     // A document's mark in notOfferedPath ("ended", "damaged"), empty when it has none.
     QString notOfferedMark(const QByteArray &identity) const;
     void markNotOffered(const QString &mark, const QByteArray &identity);
 
     QString m_dataFolder;
+    QString m_library;
+    // Guarded by m_mutex: the worker takes it with each task.
     QString m_folder;
+    QStringList m_issued;
+    // Bad documents moved aside (or not movable) in this run.
+    QStringList m_skipped;
     Files *m_files;
     QThreadPool m_pool;
     std::atomic<int> m_writes = 0;
@@ -121,11 +146,13 @@ private:
     // take it; a discard starts a new generation, so nothing queued before it
     // is written after it.
     std::optional<Proposal> m_next;
+    QString m_nextFolder;
     bool m_nextPhoto = false;
     bool m_taskQueued = false;
     quint64 m_generation = 0;
     bool m_photoOwed = false;
-    // The photo file the document on disk names.
+    // The photo file the document on disk in m_keptFolder names.
+    QString m_keptFolder;
     QString m_keptPhoto;
     QThread *m_lastWriter = nullptr;
     QString m_lastError;

@@ -548,6 +548,7 @@ void ProposalApp::finishExport(const std::shared_ptr<ExportRun> &run, const Expo
         return;
     node(u"saveAlertWindow"_s)->setVisible(false);
     if (!failure) {
+        proposalExported();
         label(u"saveFinishWindow/tbSaveFinish"_s)->setText(design::saveFinishText(run->clientName));
         node(u"saveFinishWindow"_s)->setVisible(true);
         m_platform.clock->singleShot(1000, this, [this] { saveComplete(); });
