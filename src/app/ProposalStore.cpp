@@ -310,6 +310,94 @@ ProposalStore::Loaded ProposalStore::load(const QDateTime &now)
     return loaded;
 }
 
+QList<ProposalStore::Entry> ProposalStore::list() const
+{
+    QList<Entry> entries;
+    for (const QString &id : idsIn(m_library)) {
+        const QDir folder(folderOf(id));
+        const QString path = folder.filePath(kDocument);
+        Entry entry;
+        entry.id = id;
+        entry.fileTime = QFileInfo(path).lastModified();
+        QString error;
+        if (!QFileInfo::exists(path)) {
+            // Set aside at a start: listed as damaged, dated by what was moved.
+            const QFileInfoList aside =
+                folder.entryInfoList({kDocument + u".bad-*"_s}, QDir::AllEntries, QDir::Time);
+            if (aside.isEmpty())
+                continue;
+            entry.damaged = true;
+            entry.fileTime = aside.first().lastModified();
+            entries << entry;
+            continue;
+        }
+        const QByteArray document = readBounded(path, &error);
+        ProposalRead read = error.isEmpty() ? proposalFromJson(document) : ProposalRead{};
+        if (!read.proposal) {
+            entry.damaged = true;
+            entries << entry;
+            continue;
+        }
+        entry.proposal = std::move(*read.proposal);
+        if (const std::optional<ProposalId> parsed = parseProposalId(id)) {
+            entry.proposal.record.number = parsed->number;
+            entry.proposal.record.revision = parsed->revision;
+        }
+        if (read.wantsPhoto)
+            if (const QString photo = photoNamedIn(document); !photo.isEmpty())
+                entry.photoPath = folder.filePath(photo);
+        entries << entry;
+    }
+    const auto when = [](const Entry &e) { return e.damaged ? e.fileTime : e.proposal.changed; };
+    std::stable_sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
+        return when(a) != when(b) ? when(a) > when(b) : a.id > b.id;
+    });
+    return entries;
+}
+
+ProposalStore::Loaded ProposalStore::open(const QString &id)
+{
+    waitForWrites();
+    Loaded loaded;
+    loaded.status = Loaded::Status::Bad;
+    const QString folder = folderOf(id);
+    const QString path = QDir(folder).filePath(kDocument);
+    if (!parseProposalId(id) || !QFileInfo::exists(path)) {
+        loaded.error = u"no such proposal: "_s + id;
+        return loaded;
+    }
+    QString error;
+    const QByteArray document = readBounded(path, &error);
+    ProposalRead read = error.isEmpty() ? proposalFromJson(document) : ProposalRead{};
+    if (!read.proposal) {
+        loaded.error = error.isEmpty() ? read.error : error;
+        return loaded;
+    }
+    QString photo;
+    if (read.wantsPhoto) {
+        photo = photoNamedIn(document);
+        QImageReader reader(QDir(folder).filePath(photo), "jpeg");
+        read.proposal->photo.image = photo.isEmpty() ? QImage() : reader.read();
+        if (read.proposal->photo.image.isNull()) {
+            loaded.error = u"the photo cannot be read"_s;
+            return loaded;
+        }
+    }
+    const std::optional<ProposalId> parsed = parseProposalId(id);
+    read.proposal->record.number = parsed->number;
+    read.proposal->record.revision = parsed->revision;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_folder = folder;
+        m_keptFolder = folder;
+        m_keptPhoto = photo;
+        m_photoOwed = false;
+    }
+    loaded.status = Loaded::Status::Ok;
+    loaded.proposal = std::move(*read.proposal);
+    return loaded;
+}
+
 void ProposalStore::reportTo(QObject *context, std::function<void(const Written &)> report)
 {
     QMutexLocker lock(&m_mutex);

@@ -69,6 +69,25 @@ public:
     // document is made current and reported, one at a time: the next load
     // goes on past it. Runs at start-up only.
     Loaded load(const QDateTime &now = QDateTime::currentDateTime());
+    // One proposal of the library as the library screen lists it.
+    struct Entry
+    {
+        QString id;
+        // The document without the photo's pixels.
+        Proposal proposal;
+        // The photo the document names, empty when it has none.
+        QString photoPath;
+        // A document that cannot be read (or was set aside at a start), and
+        // when it was last written.
+        bool damaged = false;
+        QDateTime fileTime;
+    };
+    // Every proposal of the library, newest change first (a damaged one by
+    // its file's time).
+    QList<Entry> list() const;
+    // Reads the proposal id (photo included) and makes it current.
+    Loaded open(const QString &id);
+
     // A new proposal, current from now on: its number is the next of the
     // day's, revision 1, created now. Its folder is made at its first write.
     ProposalRecord begin(const QDateTime &now);

@@ -110,6 +110,7 @@ void ProposalApp::startWorkInProgress()
     onPress(u"resumeWindow/resumeCancelBtn"_s, &ProposalApp::startAfresh);
     onPress(u"resumeErrorWindow/BtnResumeErrorOK"_s, &ProposalApp::returnResumeErrorWindow);
     onPress(u"keepErrorWindow/BtnKeepErrorOK"_s, &ProposalApp::returnKeepErrorWindow);
+    wireLibrary();
     followTypedTexts();
     m_proposal.screen.footerX = copyRightX;
     // The plan layers stand where the layout puts them until a handler moves them.

@@ -61,6 +61,7 @@ void buildStage(StageBuilder &b)
     buildPlanScreens(b);
     buildResultScreens(b);
     buildOutputScreens(b);
+    buildLibraryScreen(b);
     buildWindows(b);
     buildFreeElements(b);
 }

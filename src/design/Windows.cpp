@@ -112,6 +112,8 @@ const QList<WindowText> &windowTexts()
         card(
             u"mailNotOpened"_s, u"この図面での作業を終えますか？"_s,
             u"メールのアプリを開けませんでした。\n保存した提案書は、端末のメールで送れます。\n作業を終えると、配置や見積の選択を消去します。"_s),
+        card(u"libraryDeleteWindow"_s, u"この提案書を削除しますか？"_s,
+             u"削除した提案書は、この画面を閉じるまで\n「元に戻す」で戻せます。"_s),
         card(
             u"updateAlertWindow"_s, u"新しいバージョンがあります"_s,
             u"このアプリの新しいバージョンが公開されています。\nダウンロードページを開きますか？"_s),
@@ -553,6 +555,9 @@ void buildWindows(StageBuilder &b)
     twoButtonWindow(b, u"returnTopAlertWindow"_s, z::Windows, alertIcon(theme::amber),
                     u"BtnReturnTopCancelAlert"_s, u"キャンセル"_s, u"BtnReturnTopAlert"_s,
                     u"トップに戻る"_s, ButtonKind::Danger);
+    twoButtonWindow(b, u"libraryDeleteWindow"_s, z::Windows, alertIcon(theme::amber),
+                    u"BtnLibraryDeleteCancel"_s, u"キャンセル"_s, u"BtnLibraryDeleteOK"_s,
+                    u"削除する"_s, ButtonKind::Danger);
     buildMailPrompt(b);
     buildErrorWindow(b);
     buildResumeWindow(b);

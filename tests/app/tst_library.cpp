@@ -5,18 +5,22 @@
 #include "PlanSteps.h"
 #include "app/ProposalNumber.h"
 #include "app/ProposalStore.h"
+#include "design/Layout.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 using namespace zyvtest;
 using zyv::Proposal;
 using zyv::ProposalRead;
+namespace layout = zyv::layout;
 
 namespace {
 
@@ -68,6 +72,36 @@ void endOfWork(AppFixture &f)
 QByteArray seed(const QString &name)
 {
     return contents(QStringLiteral(ZYV_TEST_DATA) + u"/proposal-seeds/"_s + name);
+}
+
+// A proposal kept in the library, as an earlier run left it: the placement
+// seed for that customer, changed then.
+void keepInLibrary(const QString &data, const QString &id, const QString &customer,
+                   const QDateTime &changed, bool ended = true)
+{
+    QJsonObject root = QJsonDocument::fromJson(seed(u"placement.json"_s)).object();
+    QJsonObject registration = root.value(u"registration"_s).toObject();
+    registration.insert(u"clientName"_s, customer);
+    registration.insert(u"clientText"_s, customer);
+    root.insert(u"registration"_s, registration);
+    root.insert(u"changed"_s, changed.toString(Qt::ISODateWithMs));
+    root.insert(u"format"_s, 2);
+    root.insert(u"ended"_s, ended);
+    writeFile(QDir(data).filePath(u"proposals/"_s + id + u"/proposal.json"_s),
+              QJsonDocument(root).toJson());
+}
+
+QString rowPath(int row)
+{
+    return u"page16Library/proposalRow%1"_s.arg(row, 2, 10, QChar(u'0'));
+}
+
+void toLibrary(AppFixture &f)
+{
+    if (f.app().isPanelShown(u"page00Hyousi"_s))
+        f.tap(u"page00Hyousi"_s);
+    f.press(u"page01Top/proposalLibraryBtn"_s);
+    QVERIFY(f.app().isPanelShown(u"page16Library"_s));
 }
 
 } // namespace
@@ -186,6 +220,159 @@ private slots:
         QVERIFY(idsOf(f).contains(u"20260108-001-1"_s));
         f.restart();
         QVERIFY(f.app().isPanelShown(u"resumeWindow"_s));
+    }
+
+    // ---- The library screen ----
+
+    void anEmptyLibrarySaysSo()
+    {
+        AppFixture f;
+        toLibrary(f);
+        QVERIFY(f.app().node(u"page16Library/libraryEmpty"_s)->isVisible());
+        QVERIFY(f.app().libraryRowIds().isEmpty());
+        QVERIFY(!f.app().node(u"page16Library/libraryOpenBtn"_s)->isEnabled());
+        f.press(u"page16Library/libraryBackBtn"_s);
+        QVERIFY(!f.app().isPanelShown(u"page16Library"_s));
+        QVERIFY(f.app().isPanelShown(u"page01Top"_s));
+    }
+
+    void rowsAreNewestChangeFirstAndTheSearchFiltersByCustomer()
+    {
+        const QDateTime day(QDate(2026, 1, 5), QTime(10, 0));
+        AppFixture f([&](FakePlatform &platform) {
+            keepInLibrary(platform.data.path(), u"20260105-001-1"_s, u"青木商事"_s, day);
+            keepInLibrary(platform.data.path(), u"20260105-002-1"_s, u"山田工業"_s,
+                          day.addSecs(3600));
+            keepInLibrary(platform.data.path(), u"20260105-002-2"_s, u"山田工業"_s, day.addDays(1));
+            keepInLibrary(platform.data.path(), u"20260105-003-1"_s, u"Aoyama"_s, day.addSecs(60));
+        });
+        toLibrary(f);
+        const QStringList all = {u"20260105-002-2"_s, u"20260105-002-1"_s, u"20260105-003-1"_s,
+                                 u"20260105-001-1"_s};
+        QCOMPARE(f.app().libraryRowIds(), all);
+        for (int row = 1; row <= 4; ++row)
+            QVERIFY2(f.app().node(rowPath(row)), qPrintable(rowPath(row)));
+        QVERIFY(!f.app().node(rowPath(5)));
+        QVERIFY(!f.app().node(u"page16Library/libraryEmpty"_s)->isVisible());
+        QVERIFY(f.app().node(rowPath(1))->boundingRect().height() >= 44);
+
+        // As the user types.
+        f.type(u"page16Library/librarySearchTB"_s, u"山田"_s);
+        QCOMPARE(f.app().libraryRowIds(), all.mid(0, 2));
+        f.app().input(u"page16Library/librarySearchTB"_s)->setText(u"aoya"_s);
+        QCOMPARE(f.app().libraryRowIds(), QStringList{u"20260105-003-1"_s});
+        f.app().input(u"page16Library/librarySearchTB"_s)->setText(u"鈴木"_s);
+        QVERIFY(f.app().libraryRowIds().isEmpty());
+        QVERIFY(f.app().node(u"page16Library/libraryEmpty"_s)->isVisible());
+        QVERIFY(f.app()
+                    .label(u"page16Library/libraryEmpty"_s)
+                    ->text()
+                    .contains(u"「鈴木」に当てはまる提案書はありません"_s));
+        f.app().input(u"page16Library/librarySearchTB"_s)->setText({});
+        QCOMPARE(f.app().libraryRowIds(), all);
+
+        // A tap chooses a row.
+        f.tap(rowPath(2));
+        QCOMPARE(f.app().librarySelected(), all.at(1));
+        QVERIFY(f.app().node(u"page16Library/libraryOpenBtn"_s)->isEnabled());
+        QVERIFY(f.app()
+                    .label(u"page16Library/librarySelection"_s)
+                    ->text()
+                    .contains(u"No. 20260105-002　第1版"_s));
+    }
+
+    void rowsScrollByDragAndByWheel()
+    {
+        AppFixture f([&](FakePlatform &platform) {
+            for (int k = 1; k <= 12; ++k)
+                keepInLibrary(platform.data.path(), u"20260105-%1-1"_s.arg(k, 3, 10, QChar(u'0')),
+                              u"顧客%1"_s.arg(k),
+                              QDateTime(QDate(2026, 1, 5), QTime(9, 0)).addSecs(60 * k));
+        });
+        toLibrary(f);
+        QCOMPARE(f.app().libraryRowIds().size(), 12);
+        QGraphicsObject *content = f.app().node(u"page16Library/libraryContent"_s);
+        QCOMPARE(content->y(), 0.0);
+        // A drag up moves the rows with the finger, and chooses nothing.
+        const QRectF list = f.app().node(u"page16Library/libraryList"_s)->sceneBoundingRect();
+        f.driver().pressAt(list.center() + QPointF(0, 150));
+        f.driver().moveTo(list.center() + QPointF(0, 50));
+        f.driver().moveTo(list.center() - QPointF(0, 150));
+        f.driver().releaseAt(list.center() - QPointF(0, 150));
+        QCOMPARE(content->y(), -300.0);
+        QVERIFY(f.app().librarySelected().isEmpty());
+        QVERIFY(f.app().node(u"page16Library/libraryScrollBar"_s)->isVisible());
+        // The wheel, one notch down and back up.
+        const QPoint at = f.view().mapFromScene(list.center());
+        const auto wheel = [&](int delta) {
+            QWheelEvent event(at, f.view().viewport()->mapToGlobal(at), {}, {0, delta},
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(f.view().viewport(), &event);
+        };
+        wheel(-120);
+        QVERIFY(content->y() < -300.0);
+        const qreal down = content->y();
+        wheel(240);
+        QVERIFY(content->y() > down);
+        // Never past the ends.
+        for (int k = 0; k < 30; ++k)
+            wheel(-120);
+        QCOMPARE(content->y(), layout::kLibraryList.height() - content->boundingRect().height());
+        for (int k = 0; k < 30; ++k)
+            wheel(120);
+        QCOMPARE(content->y(), 0.0);
+    }
+
+    void aTapThenOpenBringsItBackWhereItWasLeft()
+    {
+        AppFixture f;
+        runSteps(f, toPlacement());
+        f.press(u"page13Haichi/addAir03Btn"_s);
+        f.press(u"page13Haichi/haichiOKBtn"_s);
+        if (f.app().isPanelShown(u"leftOutWindow"_s))
+            f.press(u"leftOutWindow/BtnLeftOutOK"_s);
+        f.press(u"pageTab/BtnMitsumori"_s);
+        settle(f);
+        QVERIFY(f.app().isPanelShown(u"ctnMitsumori"_s));
+        const Proposal before = f.app().proposal();
+        endOfWork(f);
+        f.restart();
+        QVERIFY(!f.app().isPanelShown(u"resumeWindow"_s));
+
+        toLibrary(f);
+        QCOMPARE(f.app().libraryRowIds().size(), 1);
+        // Nothing opens without a row chosen.
+        f.press(u"page16Library/libraryOpenBtn"_s);
+        QVERIFY(f.app().isPanelShown(u"page16Library"_s));
+        f.tap(rowPath(1));
+        f.press(u"page16Library/libraryOpenBtn"_s);
+        QVERIFY(!f.app().isPanelShown(u"page16Library"_s));
+        QVERIFY(!f.app().isPanelShown(u"page01Top"_s));
+        QVERIFY(f.app().isPanelShown(u"ctnMitsumori"_s));
+        QVERIFY(f.app().isPanelShown(u"pageTab"_s));
+        QCOMPARE(f.app().proposal().icons, before.icons);
+        QCOMPARE(f.app().proposal().form, before.form);
+        QCOMPARE(f.app().proposal().quotation, before.quotation);
+        QCOMPARE(f.app().proposal().record, before.record);
+        QVERIFY(!f.app().proposal().ended);
+        settle(f);
+        // Open again: a start after a crash offers it.
+        QVERIFY(!keptProposal(f, f.app().proposalStore()->currentId()).ended);
+        f.restart();
+        QVERIFY(f.app().isPanelShown(u"resumeWindow"_s));
+        f.press(u"resumeWindow/resumeOkBtn"_s);
+        QVERIFY(f.app().isPanelShown(u"ctnMitsumori"_s));
+    }
+
+    void aPlanPhotoIsShownAsTheRowsThumbnail()
+    {
+        AppFixture f;
+        runSteps(f, toPaperFit());
+        settle(f);
+        endOfWork(f);
+        toLibrary(f);
+        QCOMPARE(f.app().libraryRowIds().size(), 1);
+        QTRY_VERIFY(f.app().node(rowPath(1) + u"/proposalThumb"_s));
     }
 
     // ---- Documents of every format ----

@@ -561,6 +561,8 @@ private slots:
         const QStringList notKept = {
             // It picks a saved drawing to open; what it opens is kept as the photo.
             u"page14LoadImage/CbLoadImage"_s,
+            // It finds kept proposals in the library.
+            u"page16Library/librarySearchTB"_s,
         };
         AppFixture f;
         const QStringList controls = editableControls(f.app());
