@@ -339,7 +339,26 @@ void ProposalApp::libraryOpen()
     openKept(loaded.proposal);
 }
 
-void ProposalApp::libraryRevise() {}
+void ProposalApp::libraryRevise()
+{
+    const QString id = m_library->selected;
+    if (id.isEmpty() || !m_store || !node(kPage + u"libraryReviseBtn"_s)->isEnabled())
+        return;
+    QString error;
+    const QString revised = m_store->revise(id, m_platform.clock->now(), &error);
+    const ProposalStore::Loaded loaded =
+        revised.isEmpty() ? ProposalStore::Loaded{} : m_store->open(revised);
+    if (loaded.status != ProposalStore::Loaded::Status::Ok) {
+        qWarning("no revision of %s: %s", qPrintable(id), qPrintable(error));
+        // Told as a failed keep is; the earlier revision is as it was.
+        for (const QString &message : design::keepErrorMessages())
+            node(u"keepErrorWindow/"_s + message)->setVisible(message == u"keepErrorOther"_s);
+        showPanel(u"keepErrorWindow"_s);
+        libraryReload();
+        return;
+    }
+    openKept(loaded.proposal);
+}
 
 void ProposalApp::libraryDeleteAsk() {}
 

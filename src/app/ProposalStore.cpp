@@ -398,6 +398,63 @@ ProposalStore::Loaded ProposalStore::open(const QString &id)
     return loaded;
 }
 
+QString ProposalStore::revise(const QString &id, const QDateTime &now, QString *error)
+{
+    waitForWrites();
+    QString ignored;
+    QString &why = error ? *error : ignored;
+    const std::optional<ProposalId> parsed = parseProposalId(id);
+    const QDir from(folderOf(id));
+    const QByteArray document = parsed ? readBounded(from.filePath(kDocument), &why) : QByteArray();
+    ProposalRead read = why.isEmpty() ? proposalFromJson(document) : ProposalRead{};
+    if (!read.proposal) {
+        if (why.isEmpty())
+            why = parsed ? read.error : u"no such proposal"_s;
+        return {};
+    }
+    // The photo goes over as its bytes: a new encoding would lose detail.
+    QString photo;
+    QByteArray photoBytes;
+    if (read.wantsPhoto) {
+        photo = photoNamedIn(document);
+        QFile file(from.filePath(photo));
+        if (photo.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+            why = u"the photo cannot be read"_s;
+            return {};
+        }
+        photoBytes = file.readAll();
+        // The document says a photo goes with it; its pixels are the bytes copied.
+        read.proposal->photo.image = QImage(1, 1, QImage::Format_RGB32);
+    }
+    Proposal next = std::move(*read.proposal);
+    next.record.revision = 0;
+    const ProposalId nextId{parsed->number, nextRevision(parsed->number, usedIds())};
+    if (nextId.revision > bounds::kMaxRevision) {
+        why = u"no revision left"_s;
+        return {};
+    }
+    next.record.created = now;
+    next.record.exported = false;
+    next.changed = now;
+    next.ended = false;
+    const QString id2 = proposalIdText(nextId);
+    const QString to = folderOf(id2);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_issued << id2;
+    }
+    int failed = makeFolder(to);
+    if (!failed && !photo.isEmpty())
+        failed = writeDurably(QDir(to).filePath(photo), photoBytes);
+    if (!failed)
+        failed = writeDurably(QDir(to).filePath(kDocument), documentNaming(next, photo, to));
+    if (failed) {
+        why = errorText(u"cannot write the new revision"_s, failed);
+        return {};
+    }
+    return id2;
+}
+
 void ProposalStore::reportTo(QObject *context, std::function<void(const Written &)> report)
 {
     QMutexLocker lock(&m_mutex);

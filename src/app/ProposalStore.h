@@ -88,6 +88,12 @@ public:
     // Reads the proposal id (photo included) and makes it current.
     Loaded open(const QString &id);
 
+    // Copies the proposal id into its next revision (the same number, status
+    // 作成中, created and changed now, not ended) and gives the new id; empty
+    // when it could not be read or written (error says why). The earlier
+    // revision is only read.
+    QString revise(const QString &id, const QDateTime &now, QString *error = nullptr);
+
     // A new proposal, current from now on: its number is the next of the
     // day's, revision 1, created now. Its folder is made at its first write.
     ProposalRecord begin(const QDateTime &now);

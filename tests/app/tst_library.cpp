@@ -62,6 +62,16 @@ Proposal keptProposal(AppFixture &f, const QString &id)
     return read.proposal.value_or(Proposal{});
 }
 
+// The files of a proposal's folder, by name.
+QMap<QString, QByteArray> folderFiles(AppFixture &f, const QString &id)
+{
+    QMap<QString, QByteArray> files;
+    const QDir folder(QDir(libraryOf(f)).filePath(id));
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+        files.insert(name, contents(folder.filePath(name)));
+    return files;
+}
+
 void endOfWork(AppFixture &f)
 {
     f.press(u"returnTopBtn"_s);
@@ -373,6 +383,57 @@ private slots:
         toLibrary(f);
         QCOMPARE(f.app().libraryRowIds().size(), 1);
         QTRY_VERIFY(f.app().node(rowPath(1) + u"/proposalThumb"_s));
+    }
+
+    // ---- Revisions ----
+
+    void aRevisionIsANewProposalAndTheEarlierStaysAsItWas()
+    {
+        AppFixture f;
+        runSteps(f, toPaperFit());
+        settle(f);
+        endOfWork(f);
+        const QString first = u"20260107-001-1"_s;
+        const QMap<QString, QByteArray> before = folderFiles(f, first);
+        QVERIFY(before.contains(u"proposal.json"_s));
+        QCOMPARE(before.size(), 2);
+
+        f.restart();
+        f.platform().clock.setNow(QDateTime(QDate(2026, 1, 14), QTime(11, 30)));
+        toLibrary(f);
+        f.tap(rowPath(1));
+        f.press(u"page16Library/libraryReviseBtn"_s);
+        QVERIFY(!f.app().isPanelShown(u"page16Library"_s));
+        QVERIFY(f.app().isPanelShown(u"page09ZumenFit"_s));
+        QCOMPARE(f.app().proposalStore()->currentId(), u"20260107-001-2"_s);
+        const zyv::ProposalRecord record = f.app().proposal().record;
+        QCOMPARE(record.number, u"20260107-001"_s);
+        QCOMPARE(record.revision, 2);
+        QCOMPARE(record.created, f.platform().clock.now());
+        QVERIFY(!record.exported);
+        QVERIFY(f.app().proposal().hasPhoto());
+        // Edited, the new revision changes; the earlier one is byte for byte as it was.
+        f.app().onZoom(1.2);
+        settle(f);
+        QVERIFY(keptProposal(f, u"20260107-001-2"_s).photo.layerScale > 1.1);
+        QCOMPARE(folderFiles(f, first), before);
+
+        // Open, it is offered at the next start, as revision 2.
+        f.restart();
+        QVERIFY(f.app().isPanelShown(u"resumeWindow"_s));
+        f.press(u"resumeWindow/resumeOkBtn"_s);
+        QCOMPARE(f.app().proposal().record.revision, 2);
+        endOfWork(f);
+        QCOMPARE(folderFiles(f, first), before);
+
+        // A revision of the first is one above the highest.
+        f.restart();
+        toLibrary(f);
+        QCOMPARE(f.app().libraryRowIds(), QStringList({u"20260107-001-2"_s, first}));
+        f.tap(rowPath(2));
+        f.press(u"page16Library/libraryReviseBtn"_s);
+        QCOMPARE(f.app().proposalStore()->currentId(), u"20260107-001-3"_s);
+        QCOMPARE(folderFiles(f, first), before);
     }
 
     // ---- Documents of every format ----
