@@ -1,5 +1,5 @@
 // The library of kept proposals: the top menu's entry, the list, a row chosen,
-// a search that finds nothing.
+// deleted and put back, a search that finds nothing.
 #include "Tour.h"
 
 #include <QTest>
@@ -20,6 +20,11 @@ void libraryShots(Tour &t)
     t.panelShot(u"page16Library"_s, u"13-library"_s);
     t.tap(u"page16Library/proposalRow02"_s);
     t.panelShot(u"page16Library"_s, u"13-library-chosen"_s);
+    t.tap(u"page16Library/libraryDeleteBtn"_s);
+    t.panelShot(u"libraryDeleteWindow"_s, u"13-library-delete"_s);
+    t.tap(u"libraryDeleteWindow/BtnLibraryDeleteOK"_s);
+    t.panelShot(u"page16Library"_s, u"13-library-deleted"_s);
+    t.tap(u"page16Library/libraryRestoreBtn"_s);
     t.type(u"page16Library/librarySearchTB"_s, u"鈴木"_s);
     t.panelShot(u"page16Library"_s, u"13-library-no-match"_s);
     t.tap(u"page16Library/libraryBackBtn"_s);

@@ -79,6 +79,14 @@ private:
     std::function<void(int)> m_turned;
 };
 
+// A change of the library that did not reach the disk is told as a failed keep is.
+void tellNotKept(ProposalApp &app)
+{
+    for (const QString &message : design::keepErrorMessages())
+        app.node(u"keepErrorWindow/"_s + message)->setVisible(message == u"keepErrorOther"_s);
+    app.showPanel(u"keepErrorWindow"_s);
+}
+
 } // namespace
 
 struct LibraryView
@@ -351,21 +359,67 @@ void ProposalApp::libraryRevise()
     if (loaded.status != ProposalStore::Loaded::Status::Ok) {
         qWarning("no revision of %s: %s", qPrintable(id), qPrintable(error));
         // Told as a failed keep is; the earlier revision is as it was.
-        for (const QString &message : design::keepErrorMessages())
-            node(u"keepErrorWindow/"_s + message)->setVisible(message == u"keepErrorOther"_s);
-        showPanel(u"keepErrorWindow"_s);
+        tellNotKept(*this);
         libraryReload();
         return;
     }
     openKept(loaded.proposal);
 }
 
-void ProposalApp::libraryDeleteAsk() {}
+void ProposalApp::libraryDeleteAsk()
+{
+    // Nothing is removed by a single tap: the window asks first.
+    if (m_library->selected.isEmpty() || !node(kPage + u"libraryDeleteBtn"_s)->isEnabled())
+        return;
+    showPanel(u"libraryDeleteWindow"_s);
+}
 
-void ProposalApp::libraryDeleteOK() {}
+void ProposalApp::libraryDeleteCancel()
+{
+    hidePanel(u"libraryDeleteWindow"_s);
+}
 
-void ProposalApp::libraryDeleteCancel() {}
+void ProposalApp::libraryDeleteOK()
+{
+    hidePanel(u"libraryDeleteWindow"_s);
+    LibraryView &v = *m_library;
+    const auto it =
+        std::find_if(v.shown.cbegin(), v.shown.cend(),
+                     [&v](const design::LibraryRowText &r) { return r.id == v.selected; });
+    if (it == v.shown.cend() || !m_store)
+        return;
+    const design::LibraryRowText row = *it;
+    QString error;
+    if (!m_store->trash(row.id, m_platform.clock->now(), &error)) {
+        qWarning("%s", qPrintable(error));
+        tellNotKept(*this);
+        return;
+    }
+    v.trashed << row.id;
+    v.selected.clear();
+    label(kPage + u"libraryDeleted"_s)->setText(design::libraryDeletedText(row));
+    node(kPage + u"libraryDeleted"_s)->setVisible(true);
+    node(kPage + u"libraryRestoreBtn"_s)->setVisible(true);
+    libraryReload();
+}
 
-void ProposalApp::libraryRestore() {}
+void ProposalApp::libraryRestore()
+{
+    LibraryView &v = *m_library;
+    if (v.trashed.isEmpty() || !m_store)
+        return;
+    const QString id = v.trashed.last();
+    QString error;
+    if (!m_store->restore(id, &error)) {
+        qWarning("%s", qPrintable(error));
+        tellNotKept(*this);
+        return;
+    }
+    v.trashed.removeLast();
+    node(kPage + u"libraryDeleted"_s)->setVisible(false);
+    node(kPage + u"libraryRestoreBtn"_s)->setVisible(!v.trashed.isEmpty());
+    v.selected = id;
+    libraryReload();
+}
 
 } // namespace zyv

@@ -76,4 +76,10 @@ int nextRevision(const QString &number, const QStringList &ids)
     return highest + 1;
 }
 
+bool isTrashExpired(const QDateTime &deleted, const QDateTime &now)
+{
+    // A time that cannot be read counts as deleted now: nothing goes early.
+    return deleted.isValid() && deleted.addDays(kTrashDays) < now;
+}
+
 } // namespace zyv

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -31,5 +32,9 @@ std::optional<ProposalId> parseProposalId(const QString &text);
 bool isProposalNumber(const QString &text);
 // The next revision of number: one above the highest among the ids.
 int nextRevision(const QString &number, const QStringList &ids);
+
+// Deleted proposals stay in the library's trash this long, then go at a start.
+inline constexpr int kTrashDays = 30;
+bool isTrashExpired(const QDateTime &deleted, const QDateTime &now);
 
 } // namespace zyv

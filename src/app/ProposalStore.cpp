@@ -28,6 +28,11 @@ const QString kFirstFolder = u"proposal-in-progress"_s;
 const QString kLibrary = u"proposals"_s;
 // Inside the library; no id is named so.
 const QString kTrash = u"trash"_s;
+const QString kSetAside = u"set-aside"_s;
+// When each proposal in the trash was deleted: <id>.deleted beside its folder.
+const QString kDeleted = u".deleted"_s;
+// The ids of proposals emptied from the trash, one a line: never given again.
+const QString kRetired = u"retired"_s;
 const QString kDocument = u"proposal.json"_s;
 // The photo of documents of the first format, which name none.
 const QString kFirstPhoto = u"photo.jpg"_s;
@@ -179,7 +184,14 @@ QString ProposalStore::photoPath() const
 
 QStringList ProposalStore::usedIds() const
 {
-    return idsIn(m_library) + idsIn(QDir(m_library).filePath(kTrash)) + m_issued;
+    QStringList retired;
+    QFile file(QDir(m_library).filePath(kRetired));
+    if (file.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : file.read(bounds::kMaxDocumentBytes).split('\n'))
+            if (!line.isEmpty())
+                retired << QString::fromLatin1(line);
+    return idsIn(m_library) + idsIn(QDir(m_library).filePath(kTrash)) +
+           idsIn(QDir(m_library).filePath(kSetAside)) + retired + m_issued;
 }
 
 ProposalRecord ProposalStore::begin(const QDateTime &now)
@@ -234,6 +246,8 @@ ProposalStore::Loaded ProposalStore::load(const QDateTime &now)
 {
     waitForWrites();
     migrate(now);
+    if (!std::exchange(m_trashEmptied, true))
+        emptyTrash(now);
     Loaded loaded;
     // The open proposal: the one last changed of those not ended.
     QString open;
@@ -453,6 +467,94 @@ QString ProposalStore::revise(const QString &id, const QDateTime &now, QString *
         return {};
     }
     return id2;
+}
+
+bool ProposalStore::trash(const QString &id, const QDateTime &now, QString *error)
+{
+    waitForWrites();
+    QString ignored;
+    QString &why = error ? *error : ignored;
+    const QString from = folderOf(id);
+    if (!parseProposalId(id) || !QFileInfo(from).isDir()) {
+        why = u"no such proposal"_s;
+        return false;
+    }
+    // What cannot be read is set aside for good, never emptied.
+    QString unread;
+    const QByteArray document = readBounded(QDir(from).filePath(kDocument), &unread);
+    const bool damaged = !unread.isEmpty() || !proposalFromJson(document).proposal;
+    const QString bin = QDir(m_library).filePath(damaged ? kSetAside : kTrash);
+    int failed = makeFolder(bin);
+    if (!failed && !damaged)
+        failed = writeDurably(QDir(bin).filePath(id + kDeleted),
+                              now.toString(Qt::ISODateWithMs).toLatin1());
+    // One rename moves the document and its photo together.
+    if (!failed)
+        failed = m_files->rename(from, QDir(bin).filePath(id));
+    if (!failed)
+        failed = m_files->syncFolder(bin);
+    if (!failed)
+        failed = m_files->syncFolder(m_library);
+    if (failed)
+        why = errorText(u"cannot move "_s + id, failed);
+    return !failed;
+}
+
+bool ProposalStore::restore(const QString &id, QString *error)
+{
+    waitForWrites();
+    QString ignored;
+    QString &why = error ? *error : ignored;
+    for (const QString &place : {kTrash, kSetAside}) {
+        const QDir bin(QDir(m_library).filePath(place));
+        if (!parseProposalId(id) || !QFileInfo(bin.filePath(id)).isDir())
+            continue;
+        int failed = m_files->rename(bin.filePath(id), folderOf(id));
+        if (!failed)
+            failed = m_files->syncFolder(m_library);
+        if (!failed)
+            failed = m_files->syncFolder(bin.path());
+        if (failed) {
+            why = errorText(u"cannot put back "_s + id, failed);
+            return false;
+        }
+        m_files->remove(bin.filePath(id + kDeleted));
+        return true;
+    }
+    why = u"not in the trash: "_s + id;
+    return false;
+}
+
+void ProposalStore::emptyTrash(const QDateTime &now)
+{
+    const QDir bin(QDir(m_library).filePath(kTrash));
+    for (const QString &id : idsIn(bin.path())) {
+        QFile stamp(bin.filePath(id + kDeleted));
+        const QDateTime deleted =
+            stamp.open(QIODevice::ReadOnly)
+                ? QDateTime::fromString(QString::fromLatin1(stamp.read(bounds::kMaxTimeLength)),
+                                        Qt::ISODateWithMs)
+                : QFileInfo(bin.filePath(id)).lastModified();
+        stamp.close();
+        if (!isTrashExpired(deleted, now))
+            continue;
+        // Noted first: a number is never given again, even should the removal stop.
+        QFile retired(QDir(m_library).filePath(kRetired));
+        QByteArray lines;
+        if (retired.open(QIODevice::ReadOnly))
+            lines = retired.readAll();
+        retired.close();
+        if (!lines.split('\n').contains(id.toLatin1())) {
+            lines += id.toLatin1() + '\n';
+            if (const int failed = writeDurably(retired.fileName(), lines)) {
+                qWarning("the trash is not emptied: %s", qPrintable(qt_error_string(failed)));
+                return;
+            }
+        }
+        QDir(bin.filePath(id)).removeRecursively();
+        m_files->remove(stamp.fileName());
+    }
+    m_files->syncFolder(bin.path());
 }
 
 void ProposalStore::reportTo(QObject *context, std::function<void(const Written &)> report)

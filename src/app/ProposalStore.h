@@ -94,6 +94,15 @@ public:
     // revision is only read.
     QString revise(const QString &id, const QDateTime &now, QString *error = nullptr);
 
+    // Moves the proposal id out of the list, into the library's trash (a
+    // damaged one into the folder of those set aside, which is never emptied);
+    // restore puts it back as it was. Both give false with error on failure.
+    bool trash(const QString &id, const QDateTime &now, QString *error = nullptr);
+    bool restore(const QString &id, QString *error = nullptr);
+    // Removes what has been in the trash longer than kTrashDays; the ids are
+    // noted as used, so that no number is given again. Runs at start-up.
+    void emptyTrash(const QDateTime &now);
+
     // A new proposal, current from now on: its number is the next of the
     // day's, revision 1, created now. Its folder is made at its first write.
     ProposalRecord begin(const QDateTime &now);
@@ -163,6 +172,7 @@ private:
     QStringList m_issued;
     // Bad documents moved aside (or not movable) in this run.
     QStringList m_skipped;
+    bool m_trashEmptied = false;
     Files *m_files;
     QThreadPool m_pool;
     std::atomic<int> m_writes = 0;

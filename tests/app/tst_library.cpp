@@ -177,6 +177,26 @@ private slots:
         QCOMPARE(zyv::proposalIdText(*id), text);
     }
 
+    void theTrashKeepsThirtyDays_data()
+    {
+        QTest::addColumn<QDateTime>("deleted");
+        QTest::addColumn<bool>("expired");
+        const QDateTime now(QDate(2026, 3, 1), QTime(9, 0));
+        QTest::newRow("today") << now << false;
+        QTest::newRow("29 days") << now.addDays(-29) << false;
+        QTest::newRow("30 days to the second") << now.addDays(-30) << false;
+        QTest::newRow("30 days and a second") << now.addDays(-30).addSecs(-1) << true;
+        QTest::newRow("a year") << now.addYears(-1) << true;
+        QTest::newRow("later than now (a clock set back)") << now.addDays(5) << false;
+        QTest::newRow("no time") << QDateTime() << false;
+    }
+    void theTrashKeepsThirtyDays()
+    {
+        QFETCH(QDateTime, deleted);
+        QFETCH(bool, expired);
+        QCOMPARE(zyv::isTrashExpired(deleted, QDateTime(QDate(2026, 3, 1), QTime(9, 0))), expired);
+    }
+
     // ---- Every proposal is kept; the end of work closes it ----
 
     void everyProposalIsKeptAndTheEndOfWorkClosesIt()
@@ -434,6 +454,70 @@ private slots:
         f.press(u"page16Library/libraryReviseBtn"_s);
         QCOMPARE(f.app().proposalStore()->currentId(), u"20260107-001-3"_s);
         QCOMPARE(folderFiles(f, first), before);
+    }
+
+    // ---- Delete and restore ----
+
+    void aDeleteAsksThenMovesToTheTrashAndCanBeUndone()
+    {
+        AppFixture f;
+        runSteps(f, toPaperFit());
+        settle(f);
+        endOfWork(f);
+        const QString id = u"20260107-001-1"_s;
+        const QMap<QString, QByteArray> before = folderFiles(f, id);
+        f.restart();
+        toLibrary(f);
+        // Nothing chosen, nothing asked.
+        f.press(u"page16Library/libraryDeleteBtn"_s);
+        QVERIFY(!f.app().isPanelShown(u"libraryDeleteWindow"_s));
+        f.tap(rowPath(1));
+        f.press(u"page16Library/libraryDeleteBtn"_s);
+        QVERIFY(f.app().isPanelShown(u"libraryDeleteWindow"_s));
+        f.press(u"libraryDeleteWindow/BtnLibraryDeleteCancel"_s);
+        QVERIFY(!f.app().isPanelShown(u"libraryDeleteWindow"_s));
+        QCOMPARE(f.app().libraryRowIds(), QStringList{id});
+
+        f.press(u"page16Library/libraryDeleteBtn"_s);
+        f.press(u"libraryDeleteWindow/BtnLibraryDeleteOK"_s);
+        QVERIFY(f.app().libraryRowIds().isEmpty());
+        QVERIFY(!QFileInfo::exists(QDir(libraryOf(f)).filePath(id)));
+        QVERIFY(QFileInfo(QDir(libraryOf(f)).filePath(u"trash/"_s + id)).isDir());
+        QVERIFY(f.app().node(u"page16Library/libraryRestoreBtn"_s)->isVisible());
+        f.press(u"page16Library/libraryRestoreBtn"_s);
+        QCOMPARE(f.app().libraryRowIds(), QStringList{id});
+        QCOMPARE(f.app().librarySelected(), id);
+        QCOMPARE(folderFiles(f, id), before);
+        QVERIFY(!f.app().node(u"page16Library/libraryRestoreBtn"_s)->isVisible());
+
+        // Deleted again, 元に戻す lasts while the screen stays up.
+        f.press(u"page16Library/libraryDeleteBtn"_s);
+        f.press(u"libraryDeleteWindow/BtnLibraryDeleteOK"_s);
+        f.press(u"page16Library/libraryBackBtn"_s);
+        toLibrary(f);
+        QVERIFY(!f.app().node(u"page16Library/libraryRestoreBtn"_s)->isVisible());
+        QVERIFY(f.app().libraryRowIds().isEmpty());
+        // The trash counts for the next number.
+        f.press(u"page16Library/libraryBackBtn"_s);
+        runSteps(f, QStringList(toDrawingChoice()).mid(1));
+        settle(f);
+        QCOMPARE(f.app().proposalStore()->currentId(), u"20260107-002-1"_s);
+        endOfWork(f);
+
+        // Kept in the trash across starts, emptied 30 days on; its number is never given again.
+        f.restart();
+        QVERIFY(QFileInfo(QDir(libraryOf(f)).filePath(u"trash/"_s + id)).isDir());
+        f.platform().clock.setNow(f.platform().clock.now().addDays(29));
+        f.restart();
+        QVERIFY(QFileInfo(QDir(libraryOf(f)).filePath(u"trash/"_s + id)).isDir());
+        f.platform().clock.setNow(f.platform().clock.now().addDays(2));
+        f.restart();
+        QVERIFY(!QFileInfo::exists(QDir(libraryOf(f)).filePath(u"trash/"_s + id)));
+        QVERIFY(QFileInfo(QDir(libraryOf(f)).filePath(u"20260107-002-1"_s)).isDir());
+        // Even with the later proposal gone by hand, the emptied one's number stays used.
+        QVERIFY(QDir(QDir(libraryOf(f)).filePath(u"20260107-002-1"_s)).removeRecursively());
+        zyv::ProposalStore store(f.platform().data.path());
+        QCOMPARE(store.begin(QDateTime(QDate(2026, 1, 7), QTime(12, 0))).number, u"20260107-002"_s);
     }
 
     // ---- Documents of every format ----
