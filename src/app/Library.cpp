@@ -92,14 +92,18 @@ void tellNotKept(ProposalApp &app)
 struct LibraryView
 {
     QList<ProposalStore::Entry> entries;
-    // The entries shown, as rows, and their clips.
+    // The entries shown, as rows, and their clips: made as they scroll into
+    // view (null until then), so that a long library costs what is seen.
     QList<design::LibraryRowText> shown;
+    QList<QString> photos;
     QList<Clip *> rows;
     QString selected;
     // Moved into the trash while the screen is up, the last last.
     QStringList trashed;
     // A thumbnail is shown only for the filling it was decoded for.
     quint64 generation = 0;
+    // Only the last reading of the folders is shown.
+    quint64 listing = 0;
     bool dragging = false;
     bool moved = false;
     int pressedRow = -1;
@@ -155,6 +159,7 @@ void ProposalApp::libraryBack()
     // What was deleted stays in the trash: 元に戻す is offered while the screen is up.
     m_library->trashed.clear();
     ++m_library->generation;
+    ++m_library->listing;
     qDeleteAll(m_library->rows);
     m_library->rows.clear();
     m_library->shown.clear();
@@ -163,8 +168,56 @@ void ProposalApp::libraryBack()
 
 void ProposalApp::libraryReload()
 {
-    m_library->entries = m_store ? m_store->list() : QList<ProposalStore::Entry>{};
-    libraryFill();
+    if (!m_store) {
+        libraryFill();
+        return;
+    }
+    // The folders are read in a worker; the list shows what the last reading found.
+    const quint64 listing = ++m_library->listing;
+    auto entries = std::make_shared<QList<ProposalStore::Entry>>();
+    ProposalStore *store = m_store.get();
+    offThread([store, entries] { *entries = store->list(); },
+              [this, listing, entries] {
+                  if (listing != m_library->listing)
+                      return;
+                  m_library->entries = std::move(*entries);
+                  libraryFill();
+              });
+}
+
+void ProposalApp::libraryMakeRows()
+{
+    LibraryView &v = *m_library;
+    Clip *content = clip(kPage + u"libraryContent"_s);
+    const qreal pitch = layout::kLibraryRowHeight + layout::kLibraryRowGap;
+    // What is in view and one screen below it.
+    const int first = std::max(0, int(-content->y() / pitch));
+    const int last = std::min(int(v.shown.size()) - 1,
+                              first + 2 * int(layout::kLibraryList.height() / pitch) + 1);
+    for (int index = first; index <= last; ++index) {
+        if (v.rows.at(index))
+            continue;
+        const design::LibraryRowText &row = v.shown.at(index);
+        const QRectF rect = layout::libraryRowRect(index);
+        auto *clipRow = new Clip(rowNameOf(index), rect.size(), content);
+        clipRow->setPos(rect.topLeft());
+        clipRow->setPainter(design::libraryRow(row, row.id == v.selected));
+        v.rows[index] = clipRow;
+        if (!row.hasPhoto)
+            continue;
+        const quint64 generation = v.generation;
+        decodeThumbnail(v.photos.at(index), layout::kLibraryThumb.size().toSize(), this,
+                        [this, generation, index](const QImage &image) {
+                            if (generation != m_library->generation ||
+                                index >= m_library->rows.size() || !m_library->rows.at(index))
+                                return;
+                            const QRectF box = layout::kLibraryThumb;
+                            auto *thumb =
+                                new Clip(u"proposalThumb"_s, box.size(), m_library->rows.at(index));
+                            thumb->setPos(box.topLeft());
+                            thumb->setPainter(art::plan::thumbnail(image));
+                        });
+    }
 }
 
 void ProposalApp::libraryFill()
@@ -174,34 +227,18 @@ void ProposalApp::libraryFill()
     qDeleteAll(v.rows);
     v.rows.clear();
     v.shown.clear();
+    v.photos.clear();
     v.dragging = false;
     const QString search = input(kPage + u"librarySearchTB"_s)->text().trimmed();
     Clip *content = clip(kPage + u"libraryContent"_s);
     for (const ProposalStore::Entry &entry : std::as_const(v.entries)) {
-        const design::LibraryRowText row = rowText(entry);
+        design::LibraryRowText row = rowText(entry);
         if (!search.isEmpty() && !row.customer.contains(search, Qt::CaseInsensitive))
             continue;
-        const int index = int(v.shown.size());
-        const QRectF rect = layout::libraryRowRect(index);
-        auto *clipRow = new Clip(rowNameOf(index), rect.size(), content);
-        clipRow->setPos(rect.topLeft());
-        clipRow->setPainter(design::libraryRow(row, row.id == v.selected));
-        v.shown << row;
-        v.rows << clipRow;
-        if (!row.hasPhoto)
-            continue;
-        const quint64 generation = v.generation;
-        decodeThumbnail(
-            entry.photoPath, layout::kLibraryThumb.size().toSize(), this,
-            [this, generation, index](const QImage &image) {
-                if (generation != m_library->generation || index >= m_library->rows.size())
-                    return;
-                const QRectF box = layout::kLibraryThumb;
-                auto *thumb = new Clip(u"proposalThumb"_s, box.size(), m_library->rows.at(index));
-                thumb->setPos(box.topLeft());
-                thumb->setPainter(art::plan::thumbnail(image));
-            });
+        v.shown << std::move(row);
+        v.photos << entry.photoPath;
     }
+    v.rows.fill(nullptr, v.shown.size());
     const auto isShown = [&v](const QString &id) {
         return std::any_of(v.shown.cbegin(), v.shown.cend(),
                            [&id](const design::LibraryRowText &r) { return r.id == id; });
@@ -236,7 +273,8 @@ void ProposalApp::libraryShowSelection()
     node(kPage + u"libraryReviseBtn"_s)->setEnabled(readable);
     node(kPage + u"libraryDeleteBtn"_s)->setEnabled(chosen);
     for (qsizetype k = 0; k < v.rows.size(); ++k)
-        v.rows.at(k)->setPainter(design::libraryRow(v.shown.at(k), v.shown.at(k).id == v.selected));
+        if (Clip *row = v.rows.at(k))
+            row->setPainter(design::libraryRow(v.shown.at(k), v.shown.at(k).id == v.selected));
 }
 
 QStringList ProposalApp::libraryRowIds() const
@@ -263,7 +301,7 @@ void ProposalApp::librarySelect(int index)
 int ProposalApp::libraryRowAt(QPointF scenePos) const
 {
     for (int k = 0; k < m_library->rows.size(); ++k)
-        if (m_library->rows.at(k)->sceneBoundingRect().contains(scenePos))
+        if (m_library->rows.at(k) && m_library->rows.at(k)->sceneBoundingRect().contains(scenePos))
             return k;
     return -1;
 }
@@ -283,6 +321,7 @@ void ProposalApp::libraryScrollTo(qreal y)
         bar->setSize({bar->size().width(), length});
         bar->setY(layout::kLibraryList.top() + share * (viewHeight - length));
     }
+    libraryMakeRows();
 }
 
 void ProposalApp::libraryPress(QPointF scenePos)

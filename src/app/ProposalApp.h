@@ -607,6 +607,7 @@ private:
     void wireLibrary();
     void libraryReload();
     void libraryFill();
+    void libraryMakeRows();
     void libraryShowSelection();
     void libraryScrollTo(qreal y);
     void libraryPress(QPointF scenePos);

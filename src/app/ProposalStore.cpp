@@ -266,6 +266,12 @@ ProposalStore::Loaded ProposalStore::load(const QDateTime &now)
         }
         QString error;
         const QByteArray document = readBounded(path, &error);
+        // A closed proposal, as this application writes it, is passed over
+        // unparsed: a start costs little however large the library.
+        if (document.contains("\n    \"ended\": true,\n")) {
+            loaded.status = Loaded::Status::Ended;
+            continue;
+        }
         ProposalRead read = error.isEmpty() ? proposalFromJson(document) : ProposalRead{};
         if (!read.proposal) {
             Loaded bad;

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace zyvtest;
 using zyv::Proposal;
@@ -269,6 +271,7 @@ private slots:
     void rowsAreNewestChangeFirstAndTheSearchFiltersByCustomer()
     {
         const QDateTime day(QDate(2026, 1, 5), QTime(10, 0));
+        QByteArray truncated;
         AppFixture f([&](FakePlatform &platform) {
             keepInLibrary(platform.data.path(), u"20260105-001-1"_s, u"青木商事"_s, day);
             keepInLibrary(platform.data.path(), u"20260105-002-1"_s, u"山田工業"_s,
@@ -348,6 +351,10 @@ private slots:
         for (int k = 0; k < 30; ++k)
             wheel(-120);
         QCOMPARE(content->y(), layout::kLibraryList.height() - content->boundingRect().height());
+        // Rows scrolled into view are there by their place in the list.
+        QVERIFY(f.app().node(rowPath(12)));
+        f.tap(rowPath(12));
+        QCOMPARE(f.app().librarySelected(), f.app().libraryRowIds().last());
         for (int k = 0; k < 30; ++k)
             wheel(120);
         QCOMPARE(content->y(), 0.0);
@@ -518,6 +525,66 @@ private slots:
         QVERIFY(QDir(QDir(libraryOf(f)).filePath(u"20260107-002-1"_s)).removeRecursively());
         zyv::ProposalStore store(f.platform().data.path());
         QCOMPARE(store.begin(QDateTime(QDate(2026, 1, 7), QTime(12, 0))).number, u"20260107-002"_s);
+    }
+
+    // ---- Damaged entries ----
+
+    void aDamagedEntryIsListedWithItsDateAndCanBeSetAside()
+    {
+        const QDateTime day(QDate(2026, 1, 5), QTime(10, 0));
+        QByteArray truncated;
+        AppFixture f([&](FakePlatform &platform) {
+            keepInLibrary(platform.data.path(), u"20260105-001-1"_s, u"青木商事"_s, day);
+            keepInLibrary(platform.data.path(), u"20260105-002-1"_s, u"山田工業"_s,
+                          day.addSecs(3600));
+            keepInLibrary(platform.data.path(), u"20260105-003-1"_s, u"鈴木建設"_s,
+                          day.addSecs(7200), false);
+            const QString bad =
+                QDir(platform.data.path()).filePath(u"proposals/20260105-002-1/proposal.json"_s);
+            const QByteArray whole = contents(bad);
+            writeFile(bad, whole.left(whole.size() / 2));
+            truncated = whole.left(whole.size() / 2);
+        });
+        // The start goes on: a closed proposal is not read at start, and the
+        // open one is offered.
+        QVERIFY(!f.app().isPanelShown(u"resumeErrorWindow"_s));
+        QVERIFY(f.app().isPanelShown(u"resumeWindow"_s));
+        f.press(u"resumeWindow/resumeCancelBtn"_s);
+        settle(f);
+
+        f.restart();
+        QVERIFY(!f.app().isPanelShown(u"resumeErrorWindow"_s));
+        toLibrary(f);
+        const QList<zyv::ProposalStore::Entry> entries = f.app().proposalStore()->list();
+        QCOMPARE(entries.size(), 3);
+        const auto damaged =
+            std::find_if(entries.cbegin(), entries.cend(), [](const auto &e) { return e.damaged; });
+        QVERIFY(damaged != entries.cend());
+        QCOMPARE(damaged->id, u"20260105-002-1"_s);
+        QVERIFY(damaged->fileTime.isValid());
+        const int row = int(f.app().libraryRowIds().indexOf(damaged->id)) + 1;
+        QVERIFY(row > 0);
+        f.tap(rowPath(row));
+        QVERIFY(f.app()
+                    .label(u"page16Library/librarySelection"_s)
+                    ->text()
+                    .contains(u"読み込めない提案書"_s));
+        QVERIFY(!f.app().node(u"page16Library/libraryOpenBtn"_s)->isEnabled());
+        QVERIFY(!f.app().node(u"page16Library/libraryReviseBtn"_s)->isEnabled());
+        f.press(u"page16Library/libraryOpenBtn"_s);
+        QVERIFY(f.app().isPanelShown(u"page16Library"_s));
+
+        // Set aside for good, never emptied with the trash; nothing is deleted.
+        f.press(u"page16Library/libraryDeleteBtn"_s);
+        f.press(u"libraryDeleteWindow/BtnLibraryDeleteOK"_s);
+        QCOMPARE(f.app().libraryRowIds(), QStringList({u"20260105-003-1"_s, u"20260105-001-1"_s}));
+        const QDir aside(QDir(libraryOf(f)).filePath(u"set-aside/20260105-002-1"_s));
+        QCOMPARE(contents(aside.filePath(u"proposal.json"_s)), truncated);
+        f.platform().clock.setNow(f.platform().clock.now().addDays(60));
+        f.restart();
+        QVERIFY(aside.exists());
+        toLibrary(f);
+        QCOMPARE(f.app().libraryRowIds().size(), 2);
     }
 
     // ---- Documents of every format ----
