@@ -625,6 +625,8 @@ private:
     void endKeeping();
     // The library records an export of the proposal (出力済).
     void proposalExported();
+    // The pages' header: "No. 20261225-003　第2版", empty outside the library.
+    QString exportNumberText() const;
     // A write of the work in progress ended: how, and the error number of its failure.
     void keepWritten(bool ok, int osError);
     void proposalChanged();

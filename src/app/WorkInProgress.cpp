@@ -270,6 +270,12 @@ void ProposalApp::proposalExported()
     proposalChanged();
 }
 
+QString ProposalApp::exportNumberText() const
+{
+    const ProposalRecord &r = m_proposal.record;
+    return r.number.isEmpty() ? QString() : design::proposalNumberText(r.number, r.revision);
+}
+
 void ProposalApp::proposalChanged()
 {
     if (!m_keeping || m_restoring || m_keepPending || !m_store)

@@ -360,6 +360,7 @@ void ProposalApp::setExportTexts(const QDateTime &now)
 {
     const QString client = exportClientLine(clientName);
     label(u"sheetHeader/headerClientTb"_s)->setText(client);
+    label(u"sheetHeader/headerNumberTb"_s)->setText(exportNumberText());
     label(u"hyoushi/hyoushiClientTb"_s)->setText(client);
     const QString date = exportDateText(now.date());
     const QString tanto = exportTantoLine(shitenName, tantoName);

@@ -9,10 +9,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -84,6 +87,39 @@ void endOfWork(AppFixture &f)
 QByteArray seed(const QString &name)
 {
     return contents(QStringLiteral(ZYV_TEST_DATA) + u"/proposal-seeds/"_s + name);
+}
+
+// From the cover through a placed room and one fan to the result tabs.
+void toResultTabs(AppFixture &f)
+{
+    runSteps(f, toPlacement());
+    f.press(u"page13Haichi/addAir03Btn"_s);
+    f.press(u"page13Haichi/haichiOKBtn"_s);
+    if (f.app().isPanelShown(u"leftOutWindow"_s))
+        f.press(u"leftOutWindow/BtnLeftOutOK"_s);
+}
+
+void exportNow(AppFixture &f)
+{
+    f.press(u"pageTab/saveBtn"_s);
+    f.platform().clock.advance(30);
+}
+
+// The text of the newest exported PDF.
+QString pdfWords(AppFixture &f)
+{
+    QStringList pdfs;
+    QDirIterator it(f.platform().home.path(), {u"*.pdf"_s}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        pdfs << it.next();
+    pdfs.sort();
+    if (pdfs.isEmpty())
+        return {};
+    QProcess process;
+    process.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdfs.last(), u"-"_s});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // A proposal kept in the library, as an earlier run left it: the placement
@@ -363,11 +399,7 @@ private slots:
     void aTapThenOpenBringsItBackWhereItWasLeft()
     {
         AppFixture f;
-        runSteps(f, toPlacement());
-        f.press(u"page13Haichi/addAir03Btn"_s);
-        f.press(u"page13Haichi/haichiOKBtn"_s);
-        if (f.app().isPanelShown(u"leftOutWindow"_s))
-            f.press(u"leftOutWindow/BtnLeftOutOK"_s);
+        toResultTabs(f);
         f.press(u"pageTab/BtnMitsumori"_s);
         settle(f);
         QVERIFY(f.app().isPanelShown(u"ctnMitsumori"_s));
@@ -585,6 +617,45 @@ private slots:
         QVERIFY(aside.exists());
         toLibrary(f);
         QCOMPARE(f.app().libraryRowIds().size(), 2);
+    }
+
+    // ---- Exported proposals ----
+
+    void thePagesCarryTheNumberAndRevisionAndTheExportIsRecorded()
+    {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("poppler-utils are not installed (./dev.sh installs them)");
+        AppFixture f;
+        toResultTabs(f);
+        exportNow(f);
+        QVERIFY(f.app().node(u"saveFinishWindow"_s)->isVisible());
+        QCOMPARE(f.app().label(u"sheetHeader/headerNumberTb"_s)->text(),
+                 u"No. 20260107-001　第1版"_s);
+        // pdftotext loses the digits of runs such as "VN-03" in the exported PDF
+        // (the export's own text, too): the number is checked on the page's label.
+        QString words = pdfWords(f);
+        QVERIFY2(words.contains(u"第1版"_s) && words.contains(u"No."_s), qPrintable(words));
+        settle(f);
+        QVERIFY(keptProposal(f, u"20260107-001-1"_s).record.exported);
+        endOfWork(f);
+
+        // Revised, the new revision is 作成中 until it is exported in turn; the
+        // exported one may still be opened, changed and exported again.
+        f.restart();
+        f.platform().clock.advance(120 * 1000);
+        toLibrary(f);
+        f.tap(rowPath(1));
+        f.press(u"page16Library/libraryReviseBtn"_s);
+        QVERIFY(f.app().isPanelShown(u"pageTab"_s));
+        QVERIFY(!f.app().proposal().record.exported);
+        settle(f);
+        QVERIFY(!keptProposal(f, u"20260107-001-2"_s).record.exported);
+        QVERIFY(keptProposal(f, u"20260107-001-1"_s).record.exported);
+        exportNow(f);
+        QCOMPARE(f.app().label(u"sheetHeader/headerNumberTb"_s)->text(),
+                 u"No. 20260107-001　第2版"_s);
+        words = pdfWords(f);
+        QVERIFY2(words.contains(u"第2版"_s), qPrintable(words));
     }
 
     // ---- Documents of every format ----
