@@ -175,8 +175,8 @@ void ProposalApp::libraryReload()
     // The folders are read in a worker; the list shows what the last reading found.
     const quint64 listing = ++m_library->listing;
     auto entries = std::make_shared<QList<ProposalStore::Entry>>();
-    ProposalStore *store = m_store.get();
-    offThread([store, entries] { *entries = store->list(); },
+    offThread([library = m_store->libraryFolder(),
+               entries] { *entries = ProposalStore::listLibrary(library); },
               [this, listing, entries] {
                   if (listing != m_library->listing)
                       return;

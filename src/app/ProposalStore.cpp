@@ -330,11 +330,11 @@ ProposalStore::Loaded ProposalStore::load(const QDateTime &now)
     return loaded;
 }
 
-QList<ProposalStore::Entry> ProposalStore::list() const
+QList<ProposalStore::Entry> ProposalStore::listLibrary(const QString &libraryFolder)
 {
     QList<Entry> entries;
-    for (const QString &id : idsIn(m_library)) {
-        const QDir folder(folderOf(id));
+    for (const QString &id : idsIn(libraryFolder)) {
+        const QDir folder(QDir(libraryFolder).filePath(id));
         const QString path = folder.filePath(kDocument);
         Entry entry;
         entry.id = id;

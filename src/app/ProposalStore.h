@@ -84,7 +84,10 @@ public:
     };
     // Every proposal of the library, newest change first (a damaged one by
     // its file's time).
-    QList<Entry> list() const;
+    QList<Entry> list() const { return listLibrary(m_library); }
+    // The same of the library folder given: it needs no store, so that a
+    // worker may read it while the store goes.
+    static QList<Entry> listLibrary(const QString &libraryFolder);
     // Reads the proposal id (photo included) and makes it current.
     Loaded open(const QString &id);
 

@@ -103,7 +103,7 @@ const QList<WindowText> &windowTexts()
             u"お客様名を入れずに進むと、提案書は\n「案件名なし」として保存されます。\nこのまま進みますか？"_s),
         card(
             u"returnTopAlertWindow"_s, u"トップに戻りますか？"_s,
-            u"作成中の壁の線、機器の配置、見積の選択は\nすべて消去されます。\n登録した提案会社名・支店名・ご担当者名は\nそのまま残ります。"_s),
+            u"作成中の提案書は画面から消え、\n「保存した提案書」から開き直せます。\n登録した提案会社名・支店名・ご担当者名は\nそのまま残ります。"_s),
         // page15deleteZumenFile: its title, and one of the two texts, by whether a
         // mail application took the new message.
         card(

@@ -571,16 +571,24 @@ private slots:
                           day.addSecs(3600));
             keepInLibrary(platform.data.path(), u"20260105-003-1"_s, u"鈴木建設"_s,
                           day.addSecs(7200), false);
+            // An open one damaged too: set aside in its folder at the start.
+            keepInLibrary(platform.data.path(), u"20260105-004-1"_s, u"田中電機"_s, day.addSecs(60),
+                          false);
+            const QString open =
+                QDir(platform.data.path()).filePath(u"proposals/20260105-004-1/proposal.json"_s);
+            writeFile(open, contents(open).left(200));
             const QString bad =
                 QDir(platform.data.path()).filePath(u"proposals/20260105-002-1/proposal.json"_s);
             const QByteArray whole = contents(bad);
             writeFile(bad, whole.left(whole.size() / 2));
             truncated = whole.left(whole.size() / 2);
         });
-        // The start goes on: a closed proposal is not read at start, and the
-        // open one is offered.
-        QVERIFY(!f.app().isPanelShown(u"resumeErrorWindow"_s));
+        // The start goes on: the damaged open one is told of once and set
+        // aside, a closed one is not read at start, and the other open one is offered.
+        QVERIFY(f.app().isPanelShown(u"resumeErrorWindow"_s));
+        f.press(u"resumeErrorWindow/BtnResumeErrorOK"_s);
         QVERIFY(f.app().isPanelShown(u"resumeWindow"_s));
+        QCOMPARE(f.app().label(u"resumeWindow/tbResumeClient"_s)->text(), u"お客様名：鈴木建設"_s);
         f.press(u"resumeWindow/resumeCancelBtn"_s);
         settle(f);
 
@@ -588,9 +596,13 @@ private slots:
         QVERIFY(!f.app().isPanelShown(u"resumeErrorWindow"_s));
         toLibrary(f);
         const QList<zyv::ProposalStore::Entry> entries = f.app().proposalStore()->list();
-        QCOMPARE(entries.size(), 3);
-        const auto damaged =
-            std::find_if(entries.cbegin(), entries.cend(), [](const auto &e) { return e.damaged; });
+        QCOMPARE(entries.size(), 4);
+        QCOMPARE(std::count_if(entries.cbegin(), entries.cend(),
+                               [](const auto &e) { return e.damaged; }),
+                 2);
+        const auto damaged = std::find_if(entries.cbegin(), entries.cend(), [](const auto &e) {
+            return e.damaged && e.id == u"20260105-002-1"_s;
+        });
         QVERIFY(damaged != entries.cend());
         QCOMPARE(damaged->id, u"20260105-002-1"_s);
         QVERIFY(damaged->fileTime.isValid());
@@ -609,14 +621,15 @@ private slots:
         // Set aside for good, never emptied with the trash; nothing is deleted.
         f.press(u"page16Library/libraryDeleteBtn"_s);
         f.press(u"libraryDeleteWindow/BtnLibraryDeleteOK"_s);
-        QCOMPARE(f.app().libraryRowIds(), QStringList({u"20260105-003-1"_s, u"20260105-001-1"_s}));
+        QVERIFY(!f.app().libraryRowIds().contains(u"20260105-002-1"_s));
+        QCOMPARE(f.app().libraryRowIds().size(), 3);
         const QDir aside(QDir(libraryOf(f)).filePath(u"set-aside/20260105-002-1"_s));
         QCOMPARE(contents(aside.filePath(u"proposal.json"_s)), truncated);
         f.platform().clock.setNow(f.platform().clock.now().addDays(60));
         f.restart();
         QVERIFY(aside.exists());
         toLibrary(f);
-        QCOMPARE(f.app().libraryRowIds().size(), 2);
+        QCOMPARE(f.app().libraryRowIds().size(), 3);
     }
 
     // ---- Exported proposals ----
