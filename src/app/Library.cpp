@@ -102,8 +102,10 @@ struct LibraryView
     QStringList trashed;
     // A thumbnail is shown only for the filling it was decoded for.
     quint64 generation = 0;
-    // Only the last reading of the folders is shown.
+    // Only the last reading of the folders is shown; until one has arrived the
+    // list says nothing, rather than that the library is empty.
     quint64 listing = 0;
+    bool listed = false;
     bool dragging = false;
     bool moved = false;
     int pressedRow = -1;
@@ -160,6 +162,7 @@ void ProposalApp::libraryBack()
     m_library->trashed.clear();
     ++m_library->generation;
     ++m_library->listing;
+    m_library->listed = false;
     qDeleteAll(m_library->rows);
     m_library->rows.clear();
     m_library->shown.clear();
@@ -181,6 +184,7 @@ void ProposalApp::libraryReload()
                   if (listing != m_library->listing)
                       return;
                   m_library->entries = std::move(*entries);
+                  m_library->listed = true;
                   libraryFill();
               });
 }
@@ -251,7 +255,7 @@ void ProposalApp::libraryFill()
                                    layout::kLibraryRowGap,
                                0.0)});
     label(kPage + u"libraryEmpty"_s)->setText(design::libraryEmptyText(search));
-    node(kPage + u"libraryEmpty"_s)->setVisible(count == 0);
+    node(kPage + u"libraryEmpty"_s)->setVisible(count == 0 && (v.listed || !m_store));
     label(kPage + u"libraryCount"_s)
         ->setText(v.entries.isEmpty() ? QString()
                                       : u"%1件 / 全%2件"_s.arg(count).arg(v.entries.size()));

@@ -295,7 +295,12 @@ private slots:
     void anEmptyLibrarySaysSo()
     {
         AppFixture f;
+        // While the folders are read, the list does not say it is empty.
+        f.platform().workers.hold = true;
         toLibrary(f);
+        QVERIFY(!f.app().node(u"page16Library/libraryEmpty"_s)->isVisible());
+        f.platform().workers.hold = false;
+        f.platform().workers.runAll();
         QVERIFY(f.app().node(u"page16Library/libraryEmpty"_s)->isVisible());
         QVERIFY(f.app().libraryRowIds().isEmpty());
         QVERIFY(!f.app().node(u"page16Library/libraryOpenBtn"_s)->isEnabled());
