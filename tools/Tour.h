@@ -66,5 +66,6 @@ void openingShots(Tour &t);
 void planShots(Tour &t);
 void estimateShots(Tour &t);
 void outputShots(Tour &t);
+void libraryShots(Tour &t);
 
 } // namespace zyv::tools

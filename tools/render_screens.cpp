@@ -109,6 +109,7 @@ int main(int argc, char *argv[])
     zyv::tools::planShots(tour);
     zyv::tools::estimateShots(tour);
     zyv::tools::outputShots(tour);
+    zyv::tools::libraryShots(tour);
     zyv::tools::Tour again(folder);
     zyv::tools::resumeShots(again);
     if (tour.faults() + again.faults() > 0) {

@@ -1,5 +1,6 @@
 #include "app/Proposal.h"
 #include "app/ProposalBounds.h"
+#include "app/ProposalNumber.h"
 #include "plan/ScaleRules.h"
 
 #include <QJsonArray>
@@ -28,7 +29,7 @@ bool Proposal::sameDocument(const Proposal &o) const
            imageLoadMode == o.imageLoadMode && screen == o.screen && form == o.form &&
            quotation == o.quotation && scale == o.scale && photo.sameExceptImage(o.photo) &&
            hasPhoto() == o.hasPhoto() && room == o.room && walls == o.walls && icons == o.icons &&
-           ended == o.ended;
+           ended == o.ended && record == o.record;
 }
 
 namespace {
@@ -146,6 +147,14 @@ QJsonObject wallsJson(const ProposalWalls &w)
     for (QPointF c : w.corners)
         corners.append(point(c));
     return {{u"corners"_s, corners}, {u"closed"_s, w.closed}, {u"drawMode"_s, w.drawMode}};
+}
+
+QJsonObject recordJson(const ProposalRecord &r)
+{
+    return {{u"number"_s, r.number},
+            {u"revision"_s, r.revision},
+            {u"created"_s, r.created.toString(Qt::ISODateWithMs)},
+            {u"exported"_s, r.exported}};
 }
 
 QJsonArray iconsJson(const QList<ProposalIcon> &icons)
@@ -309,6 +318,7 @@ QByteArray proposalToJson(const Proposal &p)
         {u"walls"_s, wallsJson(p.walls)},
         {u"icons"_s, iconsJson(p.icons)},
         {u"ended"_s, p.ended},
+        {u"record"_s, recordJson(p.record)},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -524,6 +534,23 @@ ProposalRead proposalFromJson(const QByteArray &json)
 
     // Documents of the first format have no end recorded.
     p.ended = root.contains(u"ended"_s) && r.flag(root, u"ended"_s);
+
+    // Documents before the third format have no record: they were created when
+    // last changed, and the library gives them their number.
+    if (format.toDouble() >= 3) {
+        const QJsonObject record = r.object(root, u"record"_s);
+        p.record.number = r.text(record, u"number"_s, kMaxLabelLength);
+        if (!p.record.number.isEmpty() && !isProposalNumber(p.record.number))
+            r.fail(u"number"_s);
+        p.record.revision = r.integer(record, u"revision"_s, 1, kMaxRevision);
+        const QString created = r.text(record, u"created"_s, kMaxTimeLength);
+        p.record.created = QDateTime::fromString(created, Qt::ISODateWithMs);
+        if (!created.isEmpty() && !p.record.created.isValid())
+            r.fail(u"created"_s);
+        p.record.exported = r.flag(record, u"exported"_s);
+    } else {
+        p.record.created = p.changed;
+    }
 
     if (!r.error.isEmpty()) {
         read.error = r.error;

@@ -20,8 +20,10 @@ namespace zyv {
 
 // The format of the kept document; a newer one is refused. Format 2 names the
 // photo's own file (the first format's is always "photo.jpg") and records the
-// end of the work.
-inline constexpr int kProposalFormat = 2;
+// end of the work; format 3 carries the proposal's number, revision, creation
+// time and whether it was exported (documents before it take them from the
+// library's folder and their last change).
+inline constexpr int kProposalFormat = 3;
 
 struct ProposalRegistration
 {
@@ -155,9 +157,22 @@ struct ProposalScreen
     bool operator==(const ProposalScreen &) const = default;
 };
 
+// The proposal's place in the library, as the customer sees it.
+struct ProposalRecord
+{
+    // "20261225-003"; empty for a document not yet in the library.
+    QString number;
+    int revision = 1;
+    QDateTime created;
+    // Exported at least once (出力済).
+    bool exported = false;
+    bool operator==(const ProposalRecord &) const = default;
+};
+
 struct Proposal
 {
     QDateTime changed;
+    ProposalRecord record;
     ProposalRegistration registration;
     bool ceilingHigh = false;
     bool imageLoadMode = false;

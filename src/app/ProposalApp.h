@@ -291,6 +291,21 @@ public:
     // within a second of the change).
     void keepNow();
 
+    // ---- The proposal library (page16Library) ----
+    void libraryShow();
+    void libraryBack();
+    // Chooses the row at index (from 0, as shown), as a tap on it does.
+    void librarySelect(int index);
+    void libraryOpen();
+    void libraryRevise();
+    void libraryDeleteAsk();
+    void libraryDeleteOK();
+    void libraryDeleteCancel();
+    void libraryRestore();
+    // The ids of the rows shown, in order, and the chosen one.
+    QStringList libraryRowIds() const;
+    QString librarySelected() const;
+
     // ---- Leaving the application ----
     // Ctrl+Q or the window's close: quitWindow asks first, saying what becomes of
     // the work in progress; while an export runs, it asks once the export has ended.
@@ -606,11 +621,30 @@ private:
     // Private helpers of the mail hand-off and the update check.
     bool m_updateButtonsWired = false;
 
+    // Private helpers of the library.
+    void wireLibrary();
+    void libraryReload();
+    void libraryFill();
+    void libraryMakeRows();
+    void libraryShowSelection();
+    void libraryScrollTo(qreal y);
+    void libraryPress(QPointF scenePos);
+    void libraryMove(QPointF scenePos);
+    void libraryRelease(QPointF scenePos);
+    int libraryRowAt(QPointF scenePos) const;
+    // Puts a kept proposal on the stage as the resume does, and keeps it open.
+    void openKept(const Proposal &kept);
+    std::shared_ptr<struct LibraryView> m_library;
+
     // Private helpers of the work in progress.
     void startWorkInProgress();
     void offerResume();
     void startKeeping();
     void endKeeping();
+    // The library records an export of the proposal (出力済).
+    void proposalExported();
+    // The pages' header: "No. 20261225-003　第2版", empty outside the library.
+    QString exportNumberText() const;
     // A write of the work in progress ended: how, and the error number of its failure.
     void keepWritten(bool ok, int osError);
     void proposalChanged();

@@ -69,6 +69,8 @@ const QStringList &screenPanels()
                                        u"pageGraph"_s,
                                        u"ctnMitsumori"_s,
                                        u"page14LoadImage"_s,
+                                       u"page16Library"_s,
+                                       u"libraryDeleteWindow"_s,
                                        u"page15deleteZumenFile"_s,
                                        u"returnTopAlertWindow"_s,
                                        u"errorMsgWindow"_s,

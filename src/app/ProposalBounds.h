@@ -80,6 +80,9 @@ inline constexpr qsizetype kMaxLabelLength = 32;
 inline constexpr qsizetype kMaxFileUrlLength = 3 * 4096 + 16;
 inline constexpr qsizetype kMaxTimeLength = 64;
 
+// Revisions of one proposal: far more than a customer ever asks for.
+inline constexpr int kMaxRevision = 999;
+
 // Icon rotations: quarter turns, kept between -180 and 180.
 inline constexpr int kRotations[] = {0, 90, 180, -90};
 

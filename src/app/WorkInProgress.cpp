@@ -110,6 +110,7 @@ void ProposalApp::startWorkInProgress()
     onPress(u"resumeWindow/resumeCancelBtn"_s, &ProposalApp::startAfresh);
     onPress(u"resumeErrorWindow/BtnResumeErrorOK"_s, &ProposalApp::returnResumeErrorWindow);
     onPress(u"keepErrorWindow/BtnKeepErrorOK"_s, &ProposalApp::returnKeepErrorWindow);
+    wireLibrary();
     followTypedTexts();
     m_proposal.screen.footerX = copyRightX;
     // The plan layers stand where the layout puts them until a handler moves them.
@@ -139,24 +140,21 @@ void ProposalApp::offerResume()
 {
     if (!m_store)
         return;
-    ProposalStore::Loaded loaded = m_store->load();
-    if (loaded.status == ProposalStore::Loaded::Status::None)
-        return;
-    if (loaded.status == ProposalStore::Loaded::Status::Ended) {
-        // Left by a removal that failed: it goes now if it can.
-        m_store->discard();
-        return;
-    }
-    if (loaded.status == ProposalStore::Loaded::Status::Bad) {
-        // Nothing is lost: the files go aside under another name, and the start goes on.
+    ProposalStore::Loaded loaded = m_store->load(m_platform.clock->now());
+    // Each bad document of the library is set aside in turn; the start goes on.
+    while (loaded.status == ProposalStore::Loaded::Status::Bad) {
+        // Nothing is lost: the files go aside under another name.
         const QString moved = m_store->moveAside(m_platform.clock->now());
         qWarning("kept work could not be restored (%s); moved to %s", qPrintable(loaded.error),
                  moved.isEmpty() ? "nowhere, it stays" : qPrintable(moved));
         // One that could not be moved was told of at an earlier start.
         if (!loaded.reported)
             showPanel(u"resumeErrorWindow"_s);
-        return;
+        loaded = m_store->load(m_platform.clock->now());
     }
+    // A closed proposal stays in the library, never offered.
+    if (loaded.status != ProposalStore::Loaded::Status::Ok)
+        return;
     m_offered = std::move(loaded.proposal);
     m_offerPending = true;
     label(u"resumeWindow/tbResumeClient"_s)
@@ -248,6 +246,9 @@ void ProposalApp::resumeWork()
 
 void ProposalApp::startKeeping()
 {
+    // A new proposal of the library; a registration confirmed again is the same one.
+    if (m_store && !m_keeping)
+        m_proposal.record = m_store->begin(m_platform.clock->now());
     m_keeping = true;
     m_photoDirty = true;
     proposalChanged();
@@ -259,6 +260,20 @@ void ProposalApp::endKeeping()
     m_keepPending = false;
     if (m_store)
         m_store->end(m_proposal);
+}
+
+void ProposalApp::proposalExported()
+{
+    if (m_proposal.record.exported)
+        return;
+    m_proposal.record.exported = true;
+    proposalChanged();
+}
+
+QString ProposalApp::exportNumberText() const
+{
+    const ProposalRecord &r = m_proposal.record;
+    return r.number.isEmpty() ? QString() : design::proposalNumberText(r.number, r.revision);
 }
 
 void ProposalApp::proposalChanged()

@@ -67,6 +67,7 @@ void buildStage(StageBuilder &b)
     buildPlanScreens(b);
     buildResultScreens(b);
     buildOutputScreens(b);
+    buildLibraryScreen(b);
     buildWindows(b);
     buildExportPlace(b);
     buildFreeElements(b);

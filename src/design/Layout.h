@@ -39,6 +39,21 @@ inline QRectF pickerTileRect(int index)
             kPickerTile.height()};
 }
 
+// The library screen: the search field and the count above the list of rows,
+// the actions in a column beside it; each row shows its plan in the thumbnail box.
+inline const QRectF kLibrarySearch{40, 96, 560, 56};
+inline const QRectF kLibraryCount{620, 96, 300, 56};
+inline const QRectF kLibraryList{40, 168, 880, 548};
+inline const QRectF kLibrarySide{944, 96, 312, 620};
+inline constexpr qreal kLibraryRowHeight = 96;
+inline constexpr qreal kLibraryRowGap = 8;
+inline const QRectF kLibraryThumb{8, 8, 120, 80};
+inline QRectF libraryRowRect(int index)
+{
+    return {0, index * (kLibraryRowHeight + kLibraryRowGap), kLibraryList.width(),
+            kLibraryRowHeight};
+}
+
 // The top button, always on the stage.
 inline const QRectF kTopButton{1148, 16, 116, 56};
 // The return button of every screen.

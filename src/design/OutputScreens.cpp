@@ -95,6 +95,9 @@ void buildPageParts(StageBuilder &b)
            {theme::kControlSmall, true, theme::ink, kRight});
     b.text(header, u"headerTantoTb"_s, QRectF(840, 52, 416, 20), {},
            {theme::kSmall, false, theme::ink, kRight});
+    // The proposal's number and revision, at the end of the client's line.
+    b.text(header, u"headerNumberTb"_s, QRectF(520, 44, 300, 28), {},
+           {theme::kSmall, false, theme::inkMuted, kRight});
     // "n / N", written for each page; between the title and the company.
     b.text(header, u"headerPageTb"_s, QRectF(700, 10, 120, 30), {},
            {theme::kCaption, true, theme::inkMuted, kRight});

@@ -25,6 +25,7 @@ void buildResultScreens(
 void buildOutputScreens(StageBuilder &b); // saved-image list and the export-only panels
 void buildWindows(StageBuilder &b);       // message and confirmation windows, save notices
 void buildExportPlace(StageBuilder &b);   // where the last export went, on the mail prompt
+void buildLibraryScreen(StageBuilder &b); // the kept proposals
 void buildFreeElements(StageBuilder &b);  // top button, footer, note
 // The card a later launch shows on a scene of its own (660 x 340 from the
 // origin) where the running one did not answer.
@@ -46,6 +47,32 @@ QRectF compactConditionsBand(const QSizeF &page, int lines);
 QRectF exportContentRect(const QSizeF &page, int lines);
 QTransform exportContentTransform(const QSizeF &page, int lines);
 void paintCompactConditions(QPainter *painter, const QRectF &band, const QStringList &lines);
+
+// A row of the library screen: what it shows of one kept proposal.
+struct LibraryRowText
+{
+    QString id, customer, number;
+    int revision = 1;
+    bool exported = false;
+    bool damaged = false;
+    QDateTime changed;
+    // Without a photo, the plan is sketched from the room, walls and icons.
+    bool hasPhoto = false;
+    QRectF room;
+    QList<QPointF> walls, icons;
+};
+Clip::Painter libraryRow(const LibraryRowText &row, bool selected);
+// The top menu's pictogram of the library.
+void iconLibrary(QPainter *p, const QRectF &box);
+// "第2版"; "No. 20261225-003　第2版".
+QString revisionText(int revision);
+QString proposalNumberText(const QString &number, int revision);
+// 作成中, or 出力済 once exported.
+QString libraryStatusText(bool exported);
+// What the list says when it shows nothing, with the search typed.
+QString libraryEmptyText(const QString &search);
+QString librarySelectionText(const LibraryRowText &row);
+QString libraryDeletedText(const LibraryRowText &row);
 
 // The saved notice: "<name>様の提案書を保存しました", or without a name.
 QString saveFinishText(const QString &clientName);

@@ -103,7 +103,7 @@ const QList<WindowText> &windowTexts()
             u"お客様名を入れずに進むと、提案書は\n「案件名なし」として保存されます。\nこのまま進みますか？"_s),
         card(
             u"returnTopAlertWindow"_s, u"トップに戻りますか？"_s,
-            u"作成中の壁の線、機器の配置、見積の選択は\nすべて消去されます。\n登録した提案会社名、支店・営業所名、ご担当者名は\nそのまま残ります。"_s),
+            u"作成中の提案書は画面から消え、\n「保存した提案書」から開き直せます。\n登録した提案会社名、支店・営業所名、ご担当者名は\nそのまま残ります。"_s),
         // page15deleteZumenFile: its title, and one of the two texts, by whether a
         // mail application took the new message.
         card(
@@ -112,6 +112,8 @@ const QList<WindowText> &windowTexts()
         card(
             u"mailNotOpened"_s, u"この図面での作業を終えますか？"_s,
             u"メールのアプリを開けませんでした。\n保存した提案書は、端末のメールで送れます。\n作業を終えると、配置や見積の選択を消去します。"_s),
+        card(u"libraryDeleteWindow"_s, u"この提案書を削除しますか？"_s,
+             u"削除した提案書は、この画面を閉じるまで\n「元に戻す」で戻せます。"_s),
         card(
             u"updateAlertWindow"_s, u"新しいバージョンがあります"_s,
             u"このアプリの新しいバージョンが公開されています。\nダウンロードページを開きますか？"_s),
@@ -565,6 +567,9 @@ void buildWindows(StageBuilder &b)
     twoButtonWindow(b, u"returnTopAlertWindow"_s, z::Windows, alertIcon(theme::amber),
                     u"BtnReturnTopCancelAlert"_s, u"キャンセル"_s, u"BtnReturnTopAlert"_s,
                     u"トップに戻る"_s, ButtonKind::Danger);
+    twoButtonWindow(b, u"libraryDeleteWindow"_s, z::Windows, alertIcon(theme::amber),
+                    u"BtnLibraryDeleteCancel"_s, u"キャンセル"_s, u"BtnLibraryDeleteOK"_s,
+                    u"削除する"_s, ButtonKind::Danger);
     buildMailPrompt(b);
     buildErrorWindow(b);
     buildResumeWindow(b);

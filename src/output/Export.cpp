@@ -361,6 +361,7 @@ void ProposalApp::setExportTexts(const QDateTime &now)
 {
     const QString client = exportClientLine(clientName);
     label(u"sheetHeader/headerClientTb"_s)->setText(client);
+    label(u"sheetHeader/headerNumberTb"_s)->setText(exportNumberText());
     label(u"hyoushi/hyoushiClientTb"_s)->setText(client);
     const QString date = exportDateText(now.date());
     const QString tanto = exportTantoLine(shitenName, tantoName);
@@ -556,6 +557,7 @@ void ProposalApp::finishExport(const std::shared_ptr<ExportRun> &run, const Expo
         label(u"page15deleteZumenFile/tbLastExport"_s)
             ->setText(exportPlaceText(QFileInfo(run->paths.constLast()).absolutePath(),
                                       m_platform.home->path()));
+        proposalExported();
         label(u"saveFinishWindow/tbSaveFinish"_s)->setText(design::saveFinishText(run->clientName));
         node(u"saveFinishWindow"_s)->setVisible(true);
         m_platform.clock->singleShot(1000, this, [this] { saveComplete(); });

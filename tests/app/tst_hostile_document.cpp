@@ -205,6 +205,13 @@ private slots:
         row("a bar of width 1e308", u"scale.barWidth"_s, 1e308);
         QTest::newRow("a bar of infinite width")
             << changed(d, u"scale.barWidth"_s, 12345).replace("12345", "1e400");
+        row("revision 0", u"record.revision"_s, 0);
+        row("revision 1000", u"record.revision"_s, bounds::kMaxRevision + 1);
+        row("revision 1.5", u"record.revision"_s, 1.5);
+        row("a number of no day", u"record.number"_s, u"20261332-001"_s);
+        row("a number of a path", u"record.number"_s, u"../../etc"_s);
+        row("a creation time of no time", u"record.created"_s, u"yesterday"_s);
+        row("no record", u"record"_s, QJsonValue());
         row("a scale mode of 1e20", u"scale.mode"_s, 1e20);
         row("a scale mode of 3", u"scale.mode"_s, 3);
         row("a scale mode of 0.5", u"scale.mode"_s, 0.5);

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -37,9 +39,16 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The library, where every proposal has its folder.
+QString libraryFolder(AppFixture &f)
+{
+    return QDir(f.platform().data.path()).filePath(u"proposals"_s);
+}
+
+// The folder of the proposal in progress.
 QString keptFolder(AppFixture &f)
 {
-    return QDir(f.platform().data.path()).filePath(u"proposal-in-progress"_s);
+    return f.app().proposalStore()->folder();
 }
 
 // The message of keepErrorWindow shown, empty when the window is not.
@@ -119,8 +128,8 @@ private slots:
         AppFixture f;
         std::optional<Mount> disk;
         if (smallDisk) {
-            QVERIFY(QDir().mkpath(keptFolder(f)));
-            disk.emplace(Mount::tmpfs(keptFolder(f), 1024 * 1024));
+            QVERIFY(QDir().mkpath(libraryFolder(f)));
+            disk.emplace(Mount::tmpfs(libraryFolder(f), 1024 * 1024));
             if (!disk->ok())
                 QSKIP(qPrintable(u"no small file system to fill: "_s + disk->error()));
         }
@@ -144,7 +153,7 @@ private slots:
             const qint64 room = photo ? document.size() + 8 * 1024 : 0;
             std::optional<FileSizeLimit> limit;
             if (smallDisk)
-                QVERIFY(fillUpTo(keptFolder(f), room));
+                QVERIFY(fillUpTo(libraryFolder(f), room));
             else
                 limit.emplace(photo ? room : document.size() / 2);
             if (photo)
@@ -318,24 +327,32 @@ private slots:
             QCOMPARE(colourOf(loaded.proposal.photo.image), u"red"_s);
     }
 
-    // A folder kept by the first format: its photo is "photo.jpg". Kept again,
-    // the document names it; a new photo gets its own name, and the old one goes.
+    // A folder kept by the first format, as the work in progress was kept
+    // before the library: its photo is "photo.jpg". It joins the library,
+    // numbered for the day of its last change; kept again, the document names
+    // the photo; a new photo gets its own name, and the old one goes.
     void aFolderOfTheFirstFormatIsReadAndCarriedOn()
     {
         QTemporaryDir data;
-        ProposalStore writer(data.path());
+        const QString old = QDir(data.path()).filePath(u"proposal-in-progress"_s);
         Proposal p = withPhoto(Qt::red, QSize(64, 48), {100, 100});
-        QByteArray first = zyv::proposalToJson(p);
-        QVERIFY(first.contains("\"format\": 2"));
-        first.replace("\"format\": 2", "\"format\": 1").replace("\"ended\": false,", "");
-        QVERIFY(!first.contains("ended"));
-        QVERIFY(QDir().mkpath(writer.folder()));
-        writeFile(writer.documentPath(), first);
-        QVERIFY(p.photo.image.save(QDir(writer.folder()).filePath(u"photo.jpg"_s), "JPEG"));
+        p.changed = QDateTime(QDate(2026, 3, 4), QTime(10, 0));
+        QJsonObject root = QJsonDocument::fromJson(zyv::proposalToJson(p)).object();
+        QCOMPARE(root.value(u"format"_s).toInt(), 3);
+        root.insert(u"format"_s, 1);
+        root.remove(u"ended"_s);
+        root.remove(u"record"_s);
+        QVERIFY(QDir().mkpath(old));
+        writeFile(QDir(old).filePath(u"proposal.json"_s), QJsonDocument(root).toJson());
+        QVERIFY(p.photo.image.save(QDir(old).filePath(u"photo.jpg"_s), "JPEG"));
 
         ProposalStore store(data.path());
         ProposalStore::Loaded loaded = store.load();
         QCOMPARE(loaded.status, ProposalStore::Loaded::Status::Ok);
+        QVERIFY(!QFileInfo::exists(old));
+        QCOMPARE(store.currentId(), u"20260304-001-1"_s);
+        QCOMPARE(loaded.proposal.record.number, u"20260304-001"_s);
+        QCOMPARE(loaded.proposal.record.created, p.changed);
         QCOMPARE(loaded.proposal.photo.image.size(), QSize(64, 48));
         QCOMPARE(QFileInfo(store.photoPath()).fileName(), u"photo.jpg"_s);
         loaded.proposal.photo.layerPos = {120, 100};
@@ -363,20 +380,22 @@ private slots:
         Proposal p = withPhoto(Qt::red, QSize(64, 48), {100, 100});
         store.write(p, true);
         store.waitForWrites();
-        const auto written = [](const QString &name) {
+        const QString id = store.currentId();
+        const auto written = [id](const QString &name) {
             const QString temp = name + u".tmp"_s;
             return QStringList{u"create "_s + temp,
                                u"write "_s + temp,
                                u"sync "_s + temp,
                                u"close "_s + temp,
                                u"rename "_s + temp + u' ' + name,
-                               u"syncFolder proposal-in-progress"_s};
+                               u"syncFolder "_s + id};
         };
-        // The new folder is synced into the data folder before anything is written in it.
-        QCOMPARE(files.calls(),
-                 QStringList({u"makeFolder proposal-in-progress"_s,
-                              u"syncFolder "_s + QFileInfo(data.path()).fileName()}) +
-                     written(u"photo-1.jpg"_s) + written(u"proposal.json"_s));
+        // Each new folder is synced into the one that holds it before anything
+        // is written in it.
+        QCOMPARE(files.calls(), QStringList({u"makeFolder proposals"_s,
+                                             u"syncFolder "_s + QFileInfo(data.path()).fileName(),
+                                             u"makeFolder "_s + id, u"syncFolder proposals"_s}) +
+                                    written(u"photo-1.jpg"_s) + written(u"proposal.json"_s));
 
         // A change of the document alone, then a new photo: the old photo goes
         // once no document names it.
@@ -395,8 +414,9 @@ private slots:
 
     // ---- Work the user ended ----
 
-    // A kill right after the end was written: the document says it ended.
-    void theEndIsWrittenInTheDocumentBeforeTheRemoval()
+    // The end is written in the document, which stays in the library with its
+    // photo, closed; killed before its rename, the last whole write is offered.
+    void theEndIsWrittenInTheDocumentAndKeptThere()
     {
         QTemporaryDir data;
         const Proposal p = withPhoto(Qt::red, QSize(64, 48), {100, 100});
@@ -411,27 +431,32 @@ private slots:
             store.end(p);
         }
         const QStringList calls = files.calls();
-        const qsizetype removal = calls.indexOf(u"remove proposal.json"_s);
-        QVERIFY2(removal > 0, qPrintable(calls.join(u", "_s)));
-        QCOMPARE(calls.mid(removal - 2, 2),
-                 QStringList({u"rename proposal.json.tmp proposal.json"_s,
-                              u"syncFolder proposal-in-progress"_s}));
-        // Killed at the removal.
+        const qsizetype rename = calls.indexOf(u"rename proposal.json.tmp proposal.json"_s);
+        QVERIFY2(rename > 0, qPrintable(calls.join(u", "_s)));
+        QVERIFY2(!calls.join(u' ').contains(u"remove"_s), qPrintable(calls.join(u", "_s)));
+        {
+            ProposalStore next(data.path());
+            QCOMPARE(next.load().status, ProposalStore::Loaded::Status::Ended);
+            const zyv::ProposalRead kept = zyv::proposalFromJson(contents(next.documentPath()));
+            QVERIFY(kept.proposal && kept.proposal->ended);
+            QCOMPARE(QDir(next.folder()).entryList(QDir::Files),
+                     QStringList({u"photo-1.jpg"_s, u"proposal.json"_s}));
+        }
+        // Killed at the rename of the ended document.
         QTemporaryDir killed;
         {
             ProposalStore store(killed.path());
             store.write(p, true);
         }
         RecordingFiles dying;
-        dying.dieAt = int(removal);
+        dying.dieAt = int(rename);
         {
             ProposalStore store(killed.path(), &dying);
             QCOMPARE(store.load().status, ProposalStore::Loaded::Status::Ok);
             store.end(p);
         }
         ProposalStore next(killed.path());
-        QVERIFY(QFile::exists(next.documentPath()));
-        QCOMPARE(next.load().status, ProposalStore::Loaded::Status::Ended);
+        QCOMPARE(next.load().status, ProposalStore::Loaded::Status::Ok);
     }
 
     void endedWorkThatCannotBeRemovedIsNotOffered()
@@ -457,11 +482,11 @@ private slots:
                 f.app().proposalStore()->waitForWrites();
             }
         }
-        // Once it can be, it is removed, and the note with it.
+        // It stays in the library as it was, and is still never offered.
         f.restart();
         QVERIFY(!f.app().isPanelShown(u"resumeWindow"_s));
         f.app().proposalStore()->waitForWrites();
-        QVERIFY(QDir(f.platform().data.path()).isEmpty());
+        QCOMPARE(contents(f.app().proposalStore()->documentPath()), document);
     }
 
     void aDamagedDocumentIsReportedOnce_data()
@@ -477,6 +502,7 @@ private slots:
         runSteps(f, toPaperFit());
         settle(f);
         const QString document = f.app().proposalStore()->documentPath();
+        const QString folder = keptFolder(f);
         if (readOnly) {
             const QByteArray good = contents(document);
             writeFile(document, good.left(good.size() / 2));
@@ -486,7 +512,7 @@ private slots:
         }
         std::optional<Mount> mount;
         if (readOnly) {
-            mount.emplace(Mount::readOnly(keptFolder(f)));
+            mount.emplace(Mount::readOnly(folder));
             if (!mount->ok())
                 QSKIP(qPrintable(u"no read-only folder: "_s + mount->error()));
         }
@@ -500,7 +526,7 @@ private slots:
         }
         // Nothing is deleted.
         QVERIFY(QFileInfo::exists(document) ||
-                !QDir(keptFolder(f)).entryList({u"proposal.json.bad-*"_s}, QDir::Dirs).isEmpty());
+                !QDir(folder).entryList({u"proposal.json.bad-*"_s}, QDir::Dirs).isEmpty());
     }
 };
 

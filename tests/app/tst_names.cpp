@@ -31,7 +31,7 @@ private slots:
             QTest::newRow(panel) << QString::fromUtf8(panel) << controls;
         };
         row("page00Hyousi", {});
-        row("page01Top", {"newFileBtn", "viewFileBtn"});
+        row("page01Top", {"newFileBtn", "viewFileBtn", "proposalLibraryBtn"});
         row("page02Registration",
             {"clientNameTB", "kaishaNameTB", "shitenNameTB", "TantoNameTB", "RegistrationOKBtn"});
         row("page02AlertWindow", {"BtnPage02OK", "BtnPage02Return"});
@@ -100,6 +100,9 @@ private slots:
                                 numbered("tbBuzaiKei", 1, 10) +
                                 QStringList{"tbZyvSyoukei", "tbBuzaiSyoukei", "tbGoukei"});
         row("page14LoadImage", {"CbLoadImage", "btnLoadImage"});
+        row("page16Library", {"libraryBackBtn", "librarySearchTB", "libraryOpenBtn",
+                              "libraryReviseBtn", "libraryDeleteBtn", "libraryRestoreBtn"});
+        row("libraryDeleteWindow", {"BtnLibraryDeleteOK", "BtnLibraryDeleteCancel"});
         row("page15deleteZumenFile", {"deleteZumenFileBtn", "BtnDeleteZumenCancel"});
         row("returnTopAlertWindow", {"BtnReturnTopAlert", "BtnReturnTopCancelAlert"});
         row("errorMsgWindow",

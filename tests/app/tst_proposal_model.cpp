@@ -272,6 +272,8 @@ private slots:
         QVERIFY(store.lastWriterThread() != QThread::currentThread());
         const ProposalStore::Loaded loaded = store.load();
         QCOMPARE(loaded.status, ProposalStore::Loaded::Status::Ok);
+        // Numbered as its folder in the library is named.
+        p.record.number = store.currentId().chopped(2);
         QVERIFY(loaded.proposal.sameDocument(p));
         QCOMPARE(loaded.proposal.photo.image.size(), QSize(64, 48));
 

@@ -47,9 +47,10 @@ bool notKept(const QString &name)
 {
     // The print sheets take their texts from the proposal at each export; the
     // saved drawings' screen lists the files there are when it is opened, and
-    // what it opens is kept as the photo.
+    // what it opens is kept as the photo; the library lists the kept
+    // proposals each time it is opened.
     return transient(name) || name == u"hyoushi"_s || name == u"sheetHeader"_s ||
-           name == u"sisanJyoken"_s || name == u"page14LoadImage"_s;
+           name == u"sisanJyoken"_s || name == u"page14LoadImage"_s || name == u"page16Library"_s;
 }
 
 // After the full reset the quotation's totals, and the payback that reads them,

@@ -301,8 +301,13 @@ private slots:
         f.press(u"returnTopAlertWindow/BtnReturnTopAlert"_s);
         QVERIFY(!app.keepsWorkInProgress());
         settle(f);
-        // Nothing is left behind.
-        QVERIFY(QDir(f.platform().data.path()).isEmpty());
+        // It stays in the library, closed, as it was just before the reset.
+        const zyv::ProposalRead closed = zyv::proposalFromJson([&f] {
+            QFile file(f.app().proposalStore()->documentPath());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }());
+        QVERIFY(closed.proposal && closed.proposal->ended);
+        QCOMPARE(closed.proposal->icons.size(), icons.size());
         f.restart();
         QVERIFY(!f.app().isPanelShown(u"resumeWindow"_s));
     }
@@ -556,6 +561,8 @@ private slots:
         const QStringList notKept = {
             // It picks a saved drawing to open; what it opens is kept as the photo.
             u"page14LoadImage/CbLoadImage"_s,
+            // It finds kept proposals in the library.
+            u"page16Library/librarySearchTB"_s,
         };
         AppFixture f;
         const QStringList controls = editableControls(f.app());
@@ -615,7 +622,7 @@ private slots:
         AppFixture f;
         // A file where the kept proposal's folder should be: nothing can be
         // written in it, not even by root.
-        const QString folder = QDir(f.platform().data.path()).filePath(u"proposal-in-progress"_s);
+        const QString folder = QDir(f.platform().data.path()).filePath(u"proposals"_s);
         QFile blocker(folder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();

@@ -5,6 +5,7 @@
 
 #include "app/Proposal.h"
 #include "app/ProposalBounds.h"
+#include "app/ProposalNumber.h"
 
 #include <QImage>
 #include <QString>
@@ -30,6 +31,10 @@ inline QString readerFault(const QByteArray &input)
     for (const ProposalPick &pick : p.form.picks)
         if (pick.rows > bounds::kMaxListRows || pick.index >= pick.rows || pick.index < -1)
             return QStringLiteral("a row outside its list");
+    if (p.record.revision < 1 || p.record.revision > bounds::kMaxRevision)
+        return QStringLiteral("a revision out of its range");
+    if (!p.record.number.isEmpty() && !isProposalNumber(p.record.number))
+        return QStringLiteral("a proposal number of no day");
     const auto finite = [](std::initializer_list<double> values) {
         for (double v : values)
             if (!std::isfinite(v))
