@@ -103,7 +103,7 @@ private slots:
                                << QStringList{u"page00Hyousi"_s, u"returnTopBtn"_s};
         QTest::newRow("top menu") << QStringList{u"tap page00Hyousi"_s}
                                   << QStringList{u"newFileBtn"_s, u"viewFileBtn"_s,
-                                                 u"returnTopBtn"_s};
+                                                 u"proposalLibraryBtn"_s, u"returnTopBtn"_s};
         QTest::newRow("registration")
             << toRegistration()
             << QStringList{u"clientNameTB"_s, u"kaishaNameTB"_s,      u"shitenNameTB"_s,

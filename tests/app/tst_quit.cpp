@@ -110,8 +110,8 @@ private slots:
         } else if (situation == u"registered"_s) {
             runSteps(f, registered);
         } else if (situation == u"unwritten"_s) {
-            // A file where the kept proposal's folder should be.
-            QFile blocker(QDir(f.platform().data.path()).filePath(u"proposal-in-progress"_s));
+            // A file where the kept proposals' folder should be.
+            QFile blocker(QDir(f.platform().data.path()).filePath(u"proposals"_s));
             QVERIFY(blocker.open(QIODevice::WriteOnly));
             blocker.close();
             runSteps(f, registered);
