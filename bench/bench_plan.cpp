@@ -79,7 +79,8 @@ class Plan
 {
 public:
     // ruler: the free ruler's length for 10 m, in stage pixels; 0 leaves it as laid out.
-    Plan(const QString &photo, int walls, int icons, qreal ruler) : m_camera(photo)
+    Plan(const QString &photo, int walls, int icons, qreal ruler, bool onCover = false)
+        : m_camera(photo)
     {
         Platform services = m_platform.services();
         services.update = &m_noUpdate;
@@ -93,6 +94,10 @@ public:
         view->show();
         while (!app->isStarted())
             QCoreApplication::processEvents();
+        if (onCover) {
+            settle();
+            return;
+        }
 
         emit app->clip(u"page00Hyousi"_s)->tapped({});
         press(u"page01Top/newFileBtn"_s);
@@ -356,6 +361,8 @@ bool benchScale(const QString &photo, qreal ruler, const QString &scale)
                           u"walls over the photo, against the same plan empty"_s.arg(scale),
                           fullMs, emptyMs, "ms", u"≤ 2"_s);
     if (ruler == 0) {
+        Plan cover(photo, 0, 0, 0, true);
+        benchRepaint(cover, u"the cover"_s);
         benchRepaint(empty, u"the empty plan"_s);
         benchRepaint(full, u"100 icons and 50 walls"_s);
         if (!benchOutline(photo, empty))
