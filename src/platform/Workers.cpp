@@ -3,11 +3,13 @@
 #include <QPointer>
 #include <QThread>
 
+#include <algorithm>
+
 namespace zyv {
 
 QtWorkers::QtWorkers()
 {
-    m_pool.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+    m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 2, kMaxWorkerThreads));
 }
 
 QtWorkers::~QtWorkers()

@@ -17,7 +17,13 @@ public:
     virtual void run(QObject *context, std::function<void()> work, std::function<void()> done) = 0;
 };
 
-// A pool of its own, one thread per core; waits for running work when destroyed.
+// At most this many workers: each thread that draws text keeps copies of its own
+// of the fonts (about 5 MB for each face it used), and the export draws its pages
+// in workers.
+inline constexpr int kMaxWorkerThreads = 4;
+
+// A pool of its own, one thread per core up to kMaxWorkerThreads; waits for
+// running work when destroyed.
 class QtWorkers : public Workers
 {
 public:
