@@ -105,9 +105,10 @@ private:
     std::vector<std::pair<QGraphicsItem *, QGraphicsItem::CacheMode>> m_saved;
 };
 
-// libdeflate's level 6 with the Sub and Up filters: a little fewer bytes than the
-// PNG writer's default level, in about half its time (bench-export).
-constexpr int kPngLevel = 6;
+// libdeflate's level 1 with the Sub and Up filters: about the bytes of the PNG
+// writer's default level (a photo's grain does not compress at any level), in
+// a third of the instructions of level 6 (bench-export).
+constexpr int kPngLevel = 1;
 constexpr int kPngFilters = 2;
 
 // Every panel that a page draws.

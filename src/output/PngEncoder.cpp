@@ -2,6 +2,7 @@
 
 #include <libdeflate.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -31,12 +32,20 @@ void putChunk(QByteArray &out, const char type[4], const uint8_t *data, size_t s
 
 constexpr size_t kBpp = 3;
 
+// Sums of a few thousand bytes of at most 128 each fit in 32 bits, which lets
+// the compiler add many bytes at once.
 uint64_t absSum(const uint8_t *__restrict bytes, size_t n)
 {
     uint64_t sum = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const int v = int8_t(bytes[i]);
-        sum += uint32_t(v < 0 ? -v : v);
+    constexpr size_t kBlock = size_t(1) << 24;
+    for (size_t start = 0; start < n; start += kBlock) {
+        uint32_t part = 0;
+        const size_t end = std::min(n, start + kBlock);
+        for (size_t i = start; i < end; ++i) {
+            const int v = int8_t(bytes[i]);
+            part += uint32_t(v < 0 ? -v : v);
+        }
+        sum += part;
     }
     return sum;
 }
@@ -107,6 +116,18 @@ QByteArray encodePagePng(QImage image, int level, int filters)
             x[3 * i + 2] = uint8_t(qBlue(pixels[i]));
         }
         uint8_t *out = filtered.data() + y * (n + 1);
+        if (filters != 1 && y > 0 && std::equal(x, x + n, b)) {
+            // A row like the one above, as most of a flat page: Up gives zeros,
+            // which no filter beats; Sub ties with it only on a black row, and
+            // wins the tie by coming first. The same bytes as trying them.
+            const bool black = std::all_of(x, x + n, [](uint8_t v) { return v == 0; });
+            out[0] = black ? 1 : 2;
+            if (filters == 5 && black)
+                out[0] = 0;
+            std::fill(out + 1, out + 1 + n, uint8_t(0));
+            std::swap(x, b);
+            continue;
+        }
         if (filters == 1) {
             out[0] = 4;
             paeth(x, b, out + 1, n);
