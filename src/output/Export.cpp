@@ -456,7 +456,7 @@ void ProposalApp::save()
     m_exportRun = run;
     label(u"saveAlertWindow/tbSaveProgress"_s)->setText(exportProgressText(0, files - 1));
 
-    const auto encode = [this, run](int k, std::function<QByteArray()> make) {
+    const auto encode = [this, run](int k, std::function<QByteArray()> make, bool first = false) {
         QByteArray *out = &run->bytes[k];
         offThread([out, make = std::move(make)] { *out = make(); },
                   [this, run, k] {
@@ -466,7 +466,8 @@ void ProposalApp::save()
                                           QFileInfo(run->paths.at(k)).fileName() +
                                               u" を作れませんでした"_s};
                       writeNextFile(run);
-                  });
+                  },
+                  first);
     };
     // The document, once its photos are scaled to their shown size, each page's by a
     // job of its own: the document is the longest job.
@@ -483,7 +484,10 @@ void ProposalApp::save()
         order[pages.at(k).place - 1] = k;
     const auto startDocument = [encode, files, document, order,
                                 title = exportPdfTitle(clientName)] {
-        encode(files - 1, [document, order, title] { return documentOf(*document, order, title); });
+        // Ahead of the pages still waiting: on few cores it would otherwise start last.
+        encode(
+            files - 1, [document, order, title] { return documentOf(*document, order, title); },
+            true);
     };
     if (withPhotos.isEmpty())
         startDocument();
@@ -561,10 +565,13 @@ void ProposalApp::finishExport(const std::shared_ptr<ExportRun> &run, const Expo
     emit exportFinished();
 }
 
-void ProposalApp::offThread(std::function<void()> work, std::function<void()> done)
+void ProposalApp::offThread(std::function<void()> work, std::function<void()> done, bool first)
 {
     if (m_platform.workers) {
-        m_platform.workers->run(this, std::move(work), std::move(done));
+        if (first)
+            m_platform.workers->runFirst(this, std::move(work), std::move(done));
+        else
+            m_platform.workers->run(this, std::move(work), std::move(done));
         return;
     }
     work();

@@ -15,6 +15,12 @@ public:
     // Runs work on a worker thread, then done on the user-interface thread, unless the
     // context is gone by then. Work must not touch the scene or any widget.
     virtual void run(QObject *context, std::function<void()> work, std::function<void()> done) = 0;
+    // As run, but ahead of the work still waiting: for the longest of many jobs,
+    // so that it does not start last.
+    virtual void runFirst(QObject *context, std::function<void()> work, std::function<void()> done)
+    {
+        run(context, std::move(work), std::move(done));
+    }
 };
 
 // At most this many workers: each thread that draws text keeps copies of its own
@@ -30,8 +36,13 @@ public:
     QtWorkers();
     ~QtWorkers() override;
     void run(QObject *context, std::function<void()> work, std::function<void()> done) override;
+    void runFirst(QObject *context, std::function<void()> work,
+                  std::function<void()> done) override;
 
 private:
+    void start(QObject *context, std::function<void()> work, std::function<void()> done,
+               int priority);
+
     QThreadPool m_pool;
     QObject m_receiver; // lives on the user-interface thread
 };

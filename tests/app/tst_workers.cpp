@@ -3,6 +3,8 @@
 #include "platform/Workers.h"
 
 #include <QAtomicInt>
+#include <QMutex>
+#include <QSemaphore>
 #include <QTest>
 #include <QThread>
 
@@ -47,6 +49,39 @@ private slots:
                 std::max(2, std::min(QThread::idealThreadCount(), kMaxWorkerThreads)));
         if (QThread::idealThreadCount() > kMaxWorkerThreads)
             QCOMPARE(most.loadRelaxed(), kMaxWorkerThreads);
+    }
+
+    // Work sent first starts ahead of the plain work still waiting.
+    void firstWorkGoesAheadOfTheWaiting()
+    {
+        QtWorkers workers;
+        QObject context;
+        QSemaphore gate;
+        QMutex lock;
+        QStringList started;
+        int ended = 0;
+        const auto job = [&](const QString &name, bool wait) {
+            return [&, name, wait] {
+                {
+                    QMutexLocker locked(&lock);
+                    started.append(name);
+                }
+                if (wait)
+                    gate.acquire();
+            };
+        };
+        const auto end = [&] { ++ended; };
+        // Every thread held, then two plain jobs and one first job waiting.
+        const int threads = std::clamp(QThread::idealThreadCount(), 2, kMaxWorkerThreads);
+        for (int k = 0; k < threads; ++k)
+            workers.run(&context, job(QStringLiteral("held"), true), end);
+        QTRY_COMPARE(started.size(), threads);
+        workers.run(&context, job(QStringLiteral("plain 1"), false), end);
+        workers.run(&context, job(QStringLiteral("plain 2"), false), end);
+        workers.runFirst(&context, job(QStringLiteral("first"), false), end);
+        gate.release(threads);
+        QTRY_COMPARE(ended, threads + 3);
+        QCOMPARE(started.mid(threads).first(), QStringLiteral("first"));
     }
 
     void noEndForAContextThatIsGone()
