@@ -21,12 +21,16 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImageWriter>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <sched.h>
 
 using namespace Qt::StringLiterals;
 using namespace zyv;
@@ -61,10 +65,22 @@ bool waitFor(const std::function<bool()> &condition)
     return condition();
 }
 
-// A plan drawing on paper as the camera gives it, with the office's walls.
+// A plan drawing on paper as the camera gives it (the sensor's grain in every
+// pixel), with the office's walls and 54 icons.
 void stagePlan(ProposalApp &app, const QString &photoPath)
 {
-    zyvtest::planDrawing(QSize(2400, 1700)).save(photoPath, "JPEG", 90);
+    QImage photo = zyvtest::planDrawing(QSize(2400, 1700));
+    QRandomGenerator grain(7);
+    for (int y = 0; y < photo.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x) {
+            const int n = int(grain.bounded(13)) - 6;
+            const QRgb c = line[x];
+            line[x] = qRgb(qBound(0, qRed(c) + n, 255), qBound(0, qGreen(c) + n, 255),
+                           qBound(0, qBlue(c) + n, 255));
+        }
+    }
+    photo.save(photoPath, "JPEG", 90);
     app.clientName = u"テスト商事"_s;
     app.kashaName = u"〇〇設備株式会社"_s;
     app.shitenName = u"東京支店"_s;
@@ -82,14 +98,21 @@ void stagePlan(ProposalApp &app, const QString &photoPath)
         app.addCorner(corner);
     app.addCorner({161, 181});
     app.gotoPage13Haichi();
-    const zyvtest::StagedIcon placed[] = {
-        {&ProposalApp::addAir04, &app.myAirArr[4], {260, 300}, 0},
-        {&ProposalApp::addAir04, &app.myAirArr[4], {620, 500}, 0},
-        {&ProposalApp::addAir06, &app.myAirArr[6], {600, 300}, 90},
-        {&ProposalApp::addPacIcon01, &app.myPacArr[1], {420, 330}, 0},
-        {&ProposalApp::addPacIcon04, &app.myPacArr[4], {700, 480}, 0},
-        {&ProposalApp::addPacIcon01, &app.myPacArr[1], {300, 560}, 0},
-    };
+    using Add = void (ProposalApp::*)();
+    const Add fans[] = {&ProposalApp::addAir01, &ProposalApp::addAir02, &ProposalApp::addAir03,
+                        &ProposalApp::addAir04, &ProposalApp::addAir05, &ProposalApp::addAir06,
+                        &ProposalApp::addAir07, &ProposalApp::addAir08};
+    const Add pacs[] = {&ProposalApp::addPacIcon01, &ProposalApp::addPacIcon02,
+                        &ProposalApp::addPacIcon03, &ProposalApp::addPacIcon04};
+    std::vector<zyvtest::StagedIcon> placed;
+    for (int k = 0; k < 54; ++k) {
+        const QPointF at(200 + (k % 9) * 70, 220 + (k / 9) * 65);
+        const qreal turn = (k % 4) * 90 - (k % 4 == 3 ? 360 : 0);
+        if (k % 3 == 2)
+            placed.push_back({pacs[k % 4], &app.myPacArr[k % 4 + 1], at, 0});
+        else
+            placed.push_back({fans[k % 8], &app.myAirArr[k % 8 + 1], at, turn});
+    }
     zyvtest::stageIcons(app, placed);
     zyvtest::placeEveryFan(app);
     app.gotoPageTab();
@@ -128,8 +151,11 @@ Run appExport(ProposalApp &app, const QString &home)
     QElapsedTimer timer;
     QElapsedTimer sinceTick;
     double longestGap = 0;
+    // A 1 ms timer: a 0 ms one would keep the thread busy all along, taking a
+    // core from the workers that a user's idle thread leaves them.
     QTimer ticks;
-    ticks.setInterval(0);
+    ticks.setTimerType(Qt::PreciseTimer);
+    ticks.setInterval(1);
     QObject::connect(&ticks, &QTimer::timeout, [&] {
         const double g = sinceTick.nsecsElapsed() / 1e6;
         if (trace && g > 15)
@@ -150,7 +176,7 @@ Run appExport(ProposalApp &app, const QString &home)
     if (trace)
         std::fprintf(stderr, "  save() returned at %.1f ms\n", timer.nsecsElapsed() / 1e6);
     while (!finished)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     Run run;
     run.ms = timer.nsecsElapsed() / 1e6;
     longestGap = std::max(longestGap, sinceTick.nsecsElapsed() / 1e6);
@@ -214,8 +240,29 @@ void compareEncoders(ProposalApp &app)
 
 } // namespace
 
+// Holds the process, and every thread it starts, to the first two cores it may use.
+bool holdToTwoCores()
+{
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        return false;
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &two);
+            ++taken;
+        }
+    return CPU_COUNT(&two) == 2 && sched_setaffinity(0, sizeof two, &two) == 0;
+}
+
 int main(int argc, char *argv[])
 {
+    const bool twoCores = argc > 1 && std::strcmp(argv[1], "--two-cores") == 0;
+    if (twoCores && !holdToTwoCores()) {
+        std::printf("bench-export on 2 cores: skipped, the process could not be held to two\n");
+        return 0;
+    }
     QApplication application(argc, argv);
     QApplication::setFont(theme::font(theme::kBody));
 
@@ -253,15 +300,29 @@ int main(int argc, char *argv[])
         ours.append(lastOurs.ms);
         gaps.append(lastOurs.longestGapMs);
     }
-    std::printf("bench-export: %d pages and one PDF, %d interleaved rounds, %d threads\n",
-                int(exportPages(app.CeilHgihMode).size()), kRounds, QThread::idealThreadCount());
-    zyvbench::printFigure(u"export, press to last file (pages and PDF) vs naive PNG pages"_s, ours,
-                          naive, "ms", u"ratio <= 0.35"_s);
+    const QString cores = twoCores ? u"2 cores"_s : u"all cores"_s;
+    std::printf("bench-export (%s): %d pages and one PDF, %d interleaved rounds, %d threads, "
+                "%d icons over a photographic plan\n",
+                qPrintable(cores), int(exportPages(app.CeilHgihMode).size()), kRounds,
+                QThread::idealThreadCount(), int(app.PacZYVCnt));
+    zyvbench::printFigure(
+        u"export (%1), press to last file (pages and PDF) vs naive PNG pages"_s.arg(cores), ours,
+        naive, "ms", u"ratio <= 0.35"_s);
     zyvbench::printFigure(u"PNG pages' bytes vs default PNG level"_s, {lastOurs.pngBytes / 1024.0},
                           {lastNaive.pngBytes / 1024.0}, "KB", u"ratio <= 1.10"_s);
     // The naive export holds the user-interface thread for the whole of its run.
-    zyvbench::printFigure(u"longest user-interface thread gap (0 ms timer) vs naive"_s, gaps, naive,
-                          "ms", u"ours <= 100 ms"_s);
+    zyvbench::printFigure(
+        u"longest user-interface thread gap (%1, 1 ms timer) vs naive"_s.arg(cores), gaps, naive,
+        "ms", u"ours <= 100 ms"_s);
     std::printf("PDF of the proposal: %.0f KB\n", lastOurs.pdfBytes / 1024.0);
+    std::fflush(stdout);
+    if (!twoCores && !qEnvironmentVariableIsSet("BENCH_EXPORT_CODECS")) {
+        // The same in a fresh process held to two cores.
+        QProcess held;
+        held.setProcessChannelMode(QProcess::ForwardedChannels);
+        held.start(QCoreApplication::applicationFilePath(), {u"--two-cores"_s});
+        held.waitForFinished(-1);
+        return held.exitCode();
+    }
     return 0;
 }

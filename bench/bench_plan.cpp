@@ -79,7 +79,8 @@ class Plan
 {
 public:
     // ruler: the free ruler's length for 10 m, in stage pixels; 0 leaves it as laid out.
-    Plan(const QString &photo, int walls, int icons, qreal ruler) : m_camera(photo)
+    Plan(const QString &photo, int walls, int icons, qreal ruler, bool onCover = false)
+        : m_camera(photo)
     {
         Platform services = m_platform.services();
         services.update = &m_noUpdate;
@@ -93,6 +94,10 @@ public:
         view->show();
         while (!app->isStarted())
             QCoreApplication::processEvents();
+        if (onCover) {
+            settle();
+            return;
+        }
 
         emit app->clip(u"page00Hyousi"_s)->tapped({});
         press(u"page01Top/newFileBtn"_s);
@@ -111,7 +116,9 @@ public:
             app->SliderBallMove();
         }
         press(u"page11FreeShukushaku/FreeShukushakuOKBtn"_s);
-        if (walls > 0)
+        if (walls > 100)
+            traceWalk(walls);
+        else if (walls > 0)
             traceComb(walls);
         else
             app->node(u"container1"_s)->setVisible(false); // nothing traced, nothing open
@@ -129,6 +136,15 @@ public:
                                QPainter::SmoothPixmapTransform);
         app->scene()->render(&painter, QRectF(0, 0, kStageWidth, kStageHeight),
                              QRectF(0, 0, kStageWidth, kStageHeight));
+    }
+
+    // A full repaint of the shown view, painted and handed to the window.
+    double repaint() const
+    {
+        QElapsedTimer timer;
+        timer.start();
+        view->viewport()->repaint();
+        return timer.nsecsElapsed() / 1e6;
     }
 
     // Holds the first icon; each step moves it by a few pixels and waits for
@@ -197,6 +213,30 @@ private:
             app->addCorner(c);
     }
 
+    // A closed outline of about `walls` corners, each wall one step of the
+    // tracing grid's snap (40 px): back and forth over the plan by rows, then
+    // by columns, as a long retraced outline is tapped.
+    void traceWalk(int walls)
+    {
+        constexpr int kColumns = 22, kRows = 12;
+        const auto at = [](int column, int row) {
+            return QPointF(160 + 40 * column, 150 + 40 * row);
+        };
+        QList<QPointF> corners{QPointF(60, 90)};
+        for (int pass = 0; corners.size() < walls; ++pass) {
+            const bool byRows = pass % 2 == 0;
+            const int lines = byRows ? kRows : kColumns, steps = byRows ? kColumns : kRows;
+            for (int l = 0; l < lines && corners.size() < walls; ++l)
+                for (int k = 0; k < steps && corners.size() < walls; ++k) {
+                    const int along = l % 2 ? steps - 1 - k : k;
+                    corners << (byRows ? at(along, l) : at(l, along));
+                }
+        }
+        corners << corners.first();
+        for (const QPointF &c : corners)
+            app->addCorner(c);
+    }
+
     void addIcon(int k)
     {
         // Fans and air-conditioners of every kind, spread over the plan, some turned.
@@ -237,6 +277,59 @@ private:
 
 } // namespace
 
+// A full repaint of the shown stage view against rendering the same scene
+// into an image, interleaved.
+void benchRepaint(Plan &plan, const QString &what)
+{
+    QImage image(kStageWidth, kStageHeight, QImage::Format_RGB32);
+    plan.render(image);
+    plan.repaint();
+    QList<double> viewMs, imageMs;
+    for (int i = 0; i < kPairs; ++i)
+        for (int k = 0; k < 2; ++k) {
+            if ((i + k) % 2) {
+                QElapsedTimer timer;
+                timer.start();
+                plan.render(image);
+                imageMs.append(timer.nsecsElapsed() / 1e6);
+            } else {
+                viewMs.append(plan.repaint());
+            }
+        }
+    zyvbench::printFigure(u"repaint (%1): a full repaint of the shown stage view, against "
+                          u"rendering the same scene into an image"_s.arg(what),
+                          viewMs, imageMs, "ms", u"≤ 2"_s);
+}
+
+// A long outline against the empty plan, both rendered into an image.
+bool benchOutline(const QString &photo, Plan &empty)
+{
+    constexpr int kCorners = 1000;
+    Plan outline(photo, kCorners, 0, 0);
+    if (outline.app->spriteArr.size() < kCorners) {
+        std::fprintf(stderr, "the outline was not traced as meant\n");
+        return false;
+    }
+    QImage image(kStageWidth, kStageHeight, QImage::Format_RGB32);
+    outline.render(image);
+    if (qEnvironmentVariableIsSet("ZYV_BENCH_SHOT"))
+        image.save(qEnvironmentVariable("ZYV_BENCH_SHOT") + u"-outline.png"_s);
+    empty.render(image);
+    QList<double> outlineMs, emptyMs;
+    for (int i = 0; i < kPairs; ++i)
+        for (int k = 0; k < 2; ++k) {
+            Plan &plan = (i + k) % 2 ? empty : outline;
+            QElapsedTimer timer;
+            timer.start();
+            plan.render(image);
+            ((i + k) % 2 ? emptyMs : outlineMs).append(timer.nsecsElapsed() / 1e6);
+        }
+    zyvbench::printFigure(u"plan: rendering the placement screen with a 1 000-corner outline "
+                          u"over the photo, against the same plan empty"_s,
+                          outlineMs, emptyMs, "ms", u"≤ 2"_s);
+    return true;
+}
+
 // Both figures at one scale of the plan.
 bool benchScale(const QString &photo, qreal ruler, const QString &scale)
 {
@@ -267,6 +360,14 @@ bool benchScale(const QString &photo, qreal ruler, const QString &scale)
     zyvbench::printFigure(u"plan (%1): rendering the placement screen with 100 icons and 50 "
                           u"walls over the photo, against the same plan empty"_s.arg(scale),
                           fullMs, emptyMs, "ms", u"≤ 2"_s);
+    if (ruler == 0) {
+        Plan cover(photo, 0, 0, 0, true);
+        benchRepaint(cover, u"the cover"_s);
+        benchRepaint(empty, u"the empty plan"_s);
+        benchRepaint(full, u"100 icons and 50 walls"_s);
+        if (!benchOutline(photo, empty))
+            return false;
+    }
 
     full.countPaints();
     one.countPaints();

@@ -589,7 +589,7 @@ private:
     void writeNextFile(const std::shared_ptr<ExportRun> &run);
     void finishExport(const std::shared_ptr<ExportRun> &run, const ExportFailure *failure);
     // Runs work on the platform's workers, or at once without them.
-    void offThread(std::function<void()> work, std::function<void()> done);
+    void offThread(std::function<void()> work, std::function<void()> done, bool first = false);
     // arrangement is an ExportGraphs value.
     void arrangeExportGraphs(int arrangement);
     void paintExportPage(QPainter *painter, const ExportPage &page);

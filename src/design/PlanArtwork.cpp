@@ -2,6 +2,7 @@
 
 #include "design/Layout.h"
 #include "design/Theme.h"
+#include "platform/stage/Clip.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -99,6 +100,7 @@ Clip::Painter grid(const QRectF &area)
     return [area](QPainter *p, const Clip &) {
         // No antialiasing: cosmetic one-pixel lines then land on whole device pixels.
         p->setRenderHint(QPainter::Antialiasing, false);
+        clipToDevice(p);
         QPen minor(withAlpha(theme::sky, 34), 1);
         QPen major(withAlpha(theme::sky, 80), 1);
         minor.setCosmetic(true);

@@ -106,9 +106,10 @@ private:
     std::vector<std::pair<QGraphicsItem *, QGraphicsItem::CacheMode>> m_saved;
 };
 
-// libdeflate's level 6 with the Sub and Up filters: a little fewer bytes than the
-// PNG writer's default level, in about half its time (bench-export).
-constexpr int kPngLevel = 6;
+// libdeflate's level 1 with the Sub and Up filters: about the bytes of the PNG
+// writer's default level (a photo's grain does not compress at any level), in
+// a third of the instructions of level 6 (bench-export).
+constexpr int kPngLevel = 1;
 constexpr int kPngFilters = 2;
 
 // Every panel that a page draws.
@@ -461,7 +462,7 @@ void ProposalApp::save()
     m_exportRun = run;
     label(u"saveAlertWindow/tbSaveProgress"_s)->setText(exportProgressText(0, files - 1));
 
-    const auto encode = [this, run](int k, std::function<QByteArray()> make) {
+    const auto encode = [this, run](int k, std::function<QByteArray()> make, bool first = false) {
         QByteArray *out = &run->bytes[k];
         offThread([out, make = std::move(make)] { *out = make(); },
                   [this, run, k] {
@@ -471,7 +472,8 @@ void ProposalApp::save()
                                           QFileInfo(run->paths.at(k)).fileName() +
                                               u" を作れませんでした"_s};
                       writeNextFile(run);
-                  });
+                  },
+                  first);
     };
     // The document, once its photos are scaled to their shown size, each page's by a
     // job of its own: the document is the longest job.
@@ -488,7 +490,10 @@ void ProposalApp::save()
         order[pages.at(k).place - 1] = k;
     const auto startDocument = [encode, files, document, order,
                                 title = exportPdfTitle(clientName)] {
-        encode(files - 1, [document, order, title] { return documentOf(*document, order, title); });
+        // Ahead of the pages still waiting: on few cores it would otherwise start last.
+        encode(
+            files - 1, [document, order, title] { return documentOf(*document, order, title); },
+            true);
     };
     if (withPhotos.isEmpty())
         startDocument();
@@ -570,10 +575,13 @@ void ProposalApp::finishExport(const std::shared_ptr<ExportRun> &run, const Expo
     emit exportFinished();
 }
 
-void ProposalApp::offThread(std::function<void()> work, std::function<void()> done)
+void ProposalApp::offThread(std::function<void()> work, std::function<void()> done, bool first)
 {
     if (m_platform.workers) {
-        m_platform.workers->run(this, std::move(work), std::move(done));
+        if (first)
+            m_platform.workers->runFirst(this, std::move(work), std::move(done));
+        else
+            m_platform.workers->run(this, std::move(work), std::move(done));
         return;
     }
     work();

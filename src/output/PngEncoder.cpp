@@ -2,6 +2,7 @@
 
 #include <libdeflate.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -31,12 +32,20 @@ void putChunk(QByteArray &out, const char type[4], const uint8_t *data, size_t s
 
 constexpr size_t kBpp = 3;
 
+// Sums of a few thousand bytes of at most 128 each fit in 32 bits, which lets
+// the compiler add many bytes at once.
 uint64_t absSum(const uint8_t *__restrict bytes, size_t n)
 {
     uint64_t sum = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const int v = int8_t(bytes[i]);
-        sum += uint32_t(v < 0 ? -v : v);
+    constexpr size_t kBlock = size_t(1) << 24;
+    for (size_t start = 0; start < n; start += kBlock) {
+        uint32_t part = 0;
+        const size_t end = std::min(n, start + kBlock);
+        for (size_t i = start; i < end; ++i) {
+            const int v = int8_t(bytes[i]);
+            part += uint32_t(v < 0 ? -v : v);
+        }
+        sum += part;
     }
     return sum;
 }
@@ -79,48 +88,73 @@ void paeth(const uint8_t *__restrict x, const uint8_t *__restrict b, uint8_t *__
 
 } // namespace
 
-QByteArray encodePagePng(const QImage &image, int level, int filters)
+QByteArray encodePagePng(QImage image, int level, int filters)
 {
     if (image.isNull())
         return {};
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    const size_t width = size_t(rgb.width());
-    const size_t height = size_t(rgb.height());
+    // Pages are drawn in RGB32: their rows are packed to RGB one at a time, with
+    // no second copy of the page. Anything else is converted first.
+    if (image.format() != QImage::Format_RGB32)
+        image = image.convertToFormat(QImage::Format_RGB32);
+    const size_t width = size_t(image.width());
+    const size_t height = size_t(image.height());
     const size_t n = width * 3;
 
     std::vector<uint8_t> filtered((n + 1) * height);
-    const std::vector<uint8_t> zeros(n, 0);
+    // This row and the one above it, as RGB; the row above the first is zeros.
+    std::vector<uint8_t> rows(2 * n, 0);
+    uint8_t *x = rows.data();
+    uint8_t *b = rows.data() + n;
     std::array<std::vector<uint8_t>, 5> trial;
     for (auto &t : trial)
         t.resize(n);
     for (size_t y = 0; y < height; ++y) {
-        const uint8_t *x = rgb.constScanLine(int(y));
-        const uint8_t *b = y > 0 ? rgb.constScanLine(int(y - 1)) : zeros.data();
+        const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(int(y)));
+        for (size_t i = 0; i < width; ++i) {
+            x[3 * i] = uint8_t(qRed(pixels[i]));
+            x[3 * i + 1] = uint8_t(qGreen(pixels[i]));
+            x[3 * i + 2] = uint8_t(qBlue(pixels[i]));
+        }
         uint8_t *out = filtered.data() + y * (n + 1);
+        if (filters != 1 && y > 0 && std::equal(x, x + n, b)) {
+            // A row like the one above, as most of a flat page: Up gives zeros,
+            // which no filter beats; Sub ties with it only on a black row, and
+            // wins the tie by coming first. The same bytes as trying them.
+            const bool black = std::all_of(x, x + n, [](uint8_t v) { return v == 0; });
+            out[0] = black ? 1 : 2;
+            if (filters == 5 && black)
+                out[0] = 0;
+            std::fill(out + 1, out + 1 + n, uint8_t(0));
+            std::swap(x, b);
+            continue;
+        }
         if (filters == 1) {
             out[0] = 4;
             paeth(x, b, out + 1, n);
-            continue;
-        }
-        sub(x, trial[1].data(), n);
-        up(x, b, trial[2].data(), n);
-        if (filters == 5) {
-            std::copy(x, x + n, trial[0].begin());
-            average(x, b, trial[3].data(), n);
-            paeth(x, b, trial[4].data(), n);
-        }
-        size_t best = 0;
-        uint64_t bestSum = UINT64_MAX;
-        for (size_t f = filters == 5 ? 0 : 1; f < (filters == 5 ? 5 : 3); ++f) {
-            const uint64_t sum = absSum(trial[f].data(), n);
-            if (sum < bestSum) {
-                bestSum = sum;
-                best = f;
+        } else {
+            sub(x, trial[1].data(), n);
+            up(x, b, trial[2].data(), n);
+            if (filters == 5) {
+                std::copy(x, x + n, trial[0].begin());
+                average(x, b, trial[3].data(), n);
+                paeth(x, b, trial[4].data(), n);
             }
+            size_t best = 0;
+            uint64_t bestSum = UINT64_MAX;
+            for (size_t f = filters == 5 ? 0 : 1; f < (filters == 5 ? 5 : 3); ++f) {
+                const uint64_t sum = absSum(trial[f].data(), n);
+                if (sum < bestSum) {
+                    bestSum = sum;
+                    best = f;
+                }
+            }
+            out[0] = uint8_t(best);
+            std::copy(trial[best].begin(), trial[best].end(), out + 1);
         }
-        out[0] = uint8_t(best);
-        std::copy(trial[best].begin(), trial[best].end(), out + 1);
+        std::swap(x, b);
     }
+    // The page is no longer needed while its rows are compressed.
+    image = QImage();
 
     const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
         libdeflate_alloc_compressor(level), &libdeflate_free_compressor);

@@ -2,10 +2,29 @@
 #include "app/ProposalApp.h"
 #include "design/PlanArtwork.h"
 #include "plan/WallSprite.h"
+#include "platform/stage/FlatLayer.h"
 
 using namespace Qt::StringLiterals;
 
 namespace zyv {
+
+namespace {
+
+// From this many walls on, the walls' layer is blitted as one picture until
+// the trace changes: a long outline's strokes cost far more than the rest of
+// the plan. Below it they are drawn one by one, exactly as always (the picture
+// may round an edge pixel by one level).
+constexpr qsizetype kFlatWallsFrom = 200;
+
+void flattenWhenLong(QGraphicsObject *walls, qsizetype count)
+{
+    const bool flat = count >= kFlatWallsFrom;
+    if (flat == (walls->graphicsEffect() != nullptr))
+        return;
+    walls->setGraphicsEffect(flat ? new FlatLayer(walls) : nullptr);
+}
+
+} // namespace
 
 WallTrace ProposalApp::wallTrace() const
 {
@@ -63,6 +82,7 @@ void ProposalApp::showCorner(qsizetype index)
     // Wall k runs from corner k - 1 to corner k; the first corner has none.
     if (index > 0)
         wall->lineTo(corners.at(index - 1), corner);
+    flattenWhenLong(node(u"container2"_s), spriteArr.size());
 }
 
 void ProposalApp::showWalls()
@@ -78,6 +98,7 @@ void ProposalApp::showWalls()
     // The markers are hidden exactly while the outline is closed.
     node(u"container1"_s)->setVisible(!m_proposal.walls.closed);
     i = int(cornerArr.size());
+    flattenWhenLong(node(u"container2"_s), spriteArr.size());
 }
 
 void ProposalApp::traceAreaSq()
@@ -125,6 +146,7 @@ void ProposalApp::lineBack()
     trace.lineBack();
     setWallTrace(trace);
     i = int(cornerArr.size());
+    flattenWhenLong(node(u"container2"_s), spriteArr.size());
 }
 
 void ProposalApp::wallLineBack()

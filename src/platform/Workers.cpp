@@ -3,11 +3,13 @@
 #include <QPointer>
 #include <QThread>
 
+#include <algorithm>
+
 namespace zyv {
 
 QtWorkers::QtWorkers()
 {
-    m_pool.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+    m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 2, kMaxWorkerThreads));
 }
 
 QtWorkers::~QtWorkers()
@@ -17,19 +19,32 @@ QtWorkers::~QtWorkers()
 
 void QtWorkers::run(QObject *context, std::function<void()> work, std::function<void()> done)
 {
+    start(context, std::move(work), std::move(done), 0);
+}
+
+void QtWorkers::runFirst(QObject *context, std::function<void()> work, std::function<void()> done)
+{
+    start(context, std::move(work), std::move(done), 1);
+}
+
+void QtWorkers::start(QObject *context, std::function<void()> work, std::function<void()> done,
+                      int priority)
+{
     QPointer<QObject> guard(context);
     QObject *receiver = &m_receiver;
-    m_pool.start([receiver, guard, work = std::move(work), done = std::move(done)]() mutable {
-        work();
-        // The receiver outlives every job: the pool is drained before it goes.
-        QMetaObject::invokeMethod(
-            receiver,
-            [guard, done = std::move(done)] {
-                if (guard)
-                    done();
-            },
-            Qt::QueuedConnection);
-    });
+    m_pool.start(
+        [receiver, guard, work = std::move(work), done = std::move(done)]() mutable {
+            work();
+            // The receiver outlives every job: the pool is drained before it goes.
+            QMetaObject::invokeMethod(
+                receiver,
+                [guard, done = std::move(done)] {
+                    if (guard)
+                        done();
+                },
+                Qt::QueuedConnection);
+        },
+        priority);
 }
 
 } // namespace zyv

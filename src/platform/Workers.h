@@ -15,17 +15,34 @@ public:
     // Runs work on a worker thread, then done on the user-interface thread, unless the
     // context is gone by then. Work must not touch the scene or any widget.
     virtual void run(QObject *context, std::function<void()> work, std::function<void()> done) = 0;
+    // As run, but ahead of the work still waiting: for the longest of many jobs,
+    // so that it does not start last.
+    virtual void runFirst(QObject *context, std::function<void()> work, std::function<void()> done)
+    {
+        run(context, std::move(work), std::move(done));
+    }
 };
 
-// A pool of its own, one thread per core; waits for running work when destroyed.
+// At most this many workers: each thread that draws text keeps copies of its own
+// of the fonts (about 5 MB for each face it used), and the export draws its pages
+// in workers.
+inline constexpr int kMaxWorkerThreads = 4;
+
+// A pool of its own, one thread per core up to kMaxWorkerThreads; waits for
+// running work when destroyed.
 class QtWorkers : public Workers
 {
 public:
     QtWorkers();
     ~QtWorkers() override;
     void run(QObject *context, std::function<void()> work, std::function<void()> done) override;
+    void runFirst(QObject *context, std::function<void()> work,
+                  std::function<void()> done) override;
 
 private:
+    void start(QObject *context, std::function<void()> work, std::function<void()> done,
+               int priority);
+
     QThreadPool m_pool;
     QObject m_receiver; // lives on the user-interface thread
 };

@@ -1,5 +1,6 @@
 // The stage and its ready-made controls, driven by real pointer and key events.
 #include "StageDriver.h"
+#include "design/PlanArtwork.h"
 #include "design/Screens.h"
 #include "design/StageBuilder.h"
 #include "platform/stage/StageView.h"
@@ -344,6 +345,65 @@ private slots:
         // Parked off the stage, the panel shows nowhere on the view.
         const QImage shown = s.view.grab().toImage();
         QVERIFY(shown.pixelColor(640, 400) != QColor(10, 20, 30));
+    }
+    // The explicit clip is only a faster way to the same pixels, and it never
+    // widens a clip the painter already has.
+    void deviceClipChangesNoPixel_data()
+    {
+        QTest::addColumn<QTransform>("world");
+        QTest::addColumn<QRegion>("clip");
+        QTest::newRow("plain") << QTransform() << QRegion();
+        QTest::newRow("scaled stage")
+            << QTransform::fromScale(0.75, 0.75).translate(13, 7) << QRegion();
+        QTest::newRow("clipped") << QTransform() << QRegion(40, 30, 200, 120);
+        QTest::newRow("clipped to two parts")
+            << QTransform::fromTranslate(0.5, 0)
+            << (QRegion(10, 10, 100, 100) + QRegion(150, 60, 120, 80));
+    }
+    void deviceClipChangesNoPixel()
+    {
+        QFETCH(QTransform, world);
+        QFETCH(QRegion, clip);
+        const auto draw = [&](bool deviceClip) {
+            QImage image(320, 200, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            if (!clip.isEmpty())
+                p.setClipRegion(clip);
+            p.setWorldTransform(world);
+            if (deviceClip)
+                clipToDevice(&p);
+            QPen thin(QColor(20, 90, 200, 80), 1);
+            thin.setCosmetic(true);
+            p.setPen(thin);
+            for (int x = 0; x < 400; x += 10)
+                p.drawLine(QPointF(x, 0), QPointF(x, 260));
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(80, 80, 80), 10, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(-20, 180), QPointF(330, 20));
+            return image;
+        };
+        const QImage before = draw(false);
+        QCOMPARE(draw(true), before);
+        if (!clip.isEmpty())
+            QCOMPARE(before.pixelColor(300, 190), QColor(Qt::white));
+    }
+
+    // The shown view paints the plan's grid as rendering the scene does.
+    void shownViewPaintsAsTheRender()
+    {
+        Stage s;
+        s.builder.topLevel(QStringLiteral("pageGrid"), {0, 0}, QSizeF(kStageWidth, kStageHeight),
+                           20, art::plan::grid(QRectF(60, 40, 1100, 640)));
+        QImage rendered(kStageWidth, kStageHeight, QImage::Format_RGB32);
+        QPainter painter(&rendered);
+        painter.setRenderHints(s.view.renderHints());
+        s.scene.setBackgroundBrush(s.view.backgroundBrush());
+        s.scene.render(&painter, QRectF(0, 0, kStageWidth, kStageHeight),
+                       QRectF(0, 0, kStageWidth, kStageHeight));
+        painter.end();
+        s.view.viewport()->repaint();
+        QCOMPARE(s.view.grab().toImage().convertToFormat(QImage::Format_RGB32), rendered);
     }
 };
 

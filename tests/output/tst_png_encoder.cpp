@@ -68,6 +68,32 @@ private slots:
         QCOMPARE(read.pixelColor(3, 3).red(), image.pixelColor(3, 3).red());
     }
 
+    // Canvases of other formats give the colours they would give as RGB.
+    void otherFormatsAsTheirRgb_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("ARGB32, translucent") << int(QImage::Format_ARGB32);
+        QTest::newRow("ARGB32 premultiplied, translucent")
+            << int(QImage::Format_ARGB32_Premultiplied);
+        QTest::newRow("RGB888") << int(QImage::Format_RGB888);
+        QTest::newRow("grey") << int(QImage::Format_Grayscale8);
+    }
+    void otherFormatsAsTheirRgb()
+    {
+        QFETCH(int, format);
+        QImage image(40, 30, QImage::Format(format));
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.fillRect(QRect(0, 0, 40, 15), QColor(200, 120, 40, 90));
+            p.fillRect(QRect(0, 15, 40, 15), QColor(20, 160, 220));
+        }
+        QImage read;
+        QVERIFY(read.loadFromData(encodePagePng(image), "PNG"));
+        QCOMPARE(read.convertToFormat(QImage::Format_RGB888),
+                 image.convertToFormat(QImage::Format_RGB888));
+    }
+
     void nothingToEncode() { QVERIFY(encodePagePng(QImage()).isEmpty()); }
 };
 

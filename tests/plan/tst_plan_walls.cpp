@@ -3,6 +3,8 @@
 #include "PlanSteps.h"
 #include "plan/WallSprite.h"
 
+#include <QGraphicsEffect>
+#include <QPainter>
 #include <QTest>
 
 using namespace zyvtest;
@@ -173,6 +175,37 @@ private slots:
         QVERIFY(app.node("container1")->isVisible());
         QCOMPARE(markerPositions(app).last(), QPointF(600, 300));
         QCOMPARE(app.spriteArr.last()->line(), QLineF(300, 300, 600, 300));
+    }
+
+    // A long outline's walls are kept as one picture, shown as drawn; an
+    // ordinary one is drawn wall by wall, and undo or retry goes back to that.
+    void longOutlineIsOnePicture()
+    {
+        AppFixture f;
+        zyv::ProposalApp &app = f.app();
+        runSteps(f, toTracing());
+        QGraphicsObject *walls = app.node("container2");
+        for (int k = 0; k < 199; ++k)
+            app.addCorner(QPointF(160 + 40 * (k % 20), 200 + 40 * (k / 20 % 10)));
+        QCOMPARE(app.spriteArr.size(), 199);
+        QVERIFY(!walls->graphicsEffect());
+        app.addCorner(QPointF(900, 600));
+        QVERIFY(walls->graphicsEffect());
+        QImage shown(zyv::kStageWidth, zyv::kStageHeight, QImage::Format_RGB32);
+        for (int round = 0; round < 2; ++round) {
+            shown.fill(Qt::white);
+            QPainter painter(&shown);
+            app.scene()->render(&painter);
+        }
+        // The middle of the last wall shows in the wall colour.
+        const QLineF last = *app.spriteArr.last()->line();
+        QCOMPARE(shown.pixelColor(last.center().toPoint()), QColor::fromRgb(zyv::kWallColor));
+        runSteps(f, {"press page12WallLine/wallLineBackBtn"});
+        QVERIFY(!walls->graphicsEffect());
+        app.addCorner(QPointF(900, 600));
+        QVERIFY(walls->graphicsEffect());
+        runSteps(f, {"press page12WallLine/wallLineReTryBtn"});
+        QVERIFY(!walls->graphicsEffect());
     }
 };
 

@@ -388,4 +388,16 @@ QGraphicsObject *findDescendant(const QGraphicsItem *root, const QString &name)
     return nullptr;
 }
 
+void clipToDevice(QPainter *painter)
+{
+    QPaintDevice *device = painter->device();
+    if (!device || !painter->paintEngine() ||
+        painter->paintEngine()->type() != QPaintEngine::Raster)
+        return;
+    const QTransform world = painter->worldTransform();
+    painter->resetTransform();
+    painter->setClipRect(QRect(0, 0, device->width(), device->height()), Qt::IntersectClip);
+    painter->setWorldTransform(world);
+}
+
 } // namespace zyv

@@ -127,4 +127,10 @@ private:
 // Breadth-first search for a named descendant of any item.
 QGraphicsObject *findDescendant(const QGraphicsItem *root, const QString &name);
 
+// Gives a raster painter an explicit clip of its whole device (within any clip
+// it has), which changes no pixel. A view paints its items under its window's
+// clip alone, and there the raster engine blends thin lines span by span on
+// worker threads instead of writing their pixels: call this before many lines.
+void clipToDevice(QPainter *painter);
+
 } // namespace zyv

@@ -1,0 +1,162 @@
+// Peak memory of a whole proposal (a 12-megapixel camera photo, walls, icons,
+// the export of every page and the PDF) against a bare Qt program idle on a
+// shown view, each in a fresh child process, interleaved.
+#include "BenchStats.h"
+#include "Doubles.h"
+#include "StagedIcons.h"
+#include "app/ProposalApp.h"
+#include "design/Theme.h"
+#include "platform/Clock.h"
+#include "platform/Workers.h"
+#include "platform/stage/StageView.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <cstdio>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using namespace zyv;
+
+namespace {
+
+constexpr int kRounds = 3;
+
+// The process's peak resident memory so far, in MiB.
+double peakMiB()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return -1;
+}
+
+bool waitFor(const std::function<bool()> &condition)
+{
+    QDeadlineTimer deadline(30000);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+int bare()
+{
+    QGraphicsScene scene(0, 0, kStageWidth, kStageHeight);
+    scene.addRect(QRectF(100, 100, 400, 300), QPen(Qt::black), QBrush(QColor(30, 60, 120)));
+    QGraphicsView view(&scene);
+    view.resize(kStageWidth, kStageHeight);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        return 1;
+    QTest::qWait(300);
+    std::printf("%.2f\n", peakMiB());
+    return 0;
+}
+
+int proposal(const QString &photo)
+{
+    QApplication::setFont(theme::font(theme::kBody));
+    zyvtest::FakePlatform doubles;
+    QtClock clock;
+    QtWorkers workers;
+    Platform platform = doubles.services();
+    platform.clock = &clock;
+    platform.workers = &workers;
+    ProposalApp app(platform);
+    StageView view(app.scene());
+    QObject::connect(&view, &StageView::firstShown, &app, &ProposalApp::startUp);
+    view.resize(kStageWidth, kStageHeight);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        return 1;
+    app.clientName = u"テスト商事"_s;
+    app.kashaName = u"〇〇設備株式会社"_s;
+    app.shitenName = u"東京支店"_s;
+    app.tantoName = u"山田 太郎"_s;
+    app.syukusyakuMode = 1;
+    app.syukusyakuNum = 100;
+    app.onComplete(QUrl::fromLocalFile(photo));
+    if (!waitFor([&app] { return app.photoHolder() != nullptr; }))
+        return 1;
+    app.photoHaichiListenerInit();
+    app.gotoPage10PosFit();
+    app.gotoNextPageFrom10PosFit();
+    for (QPointF corner : {QPointF(160, 180), QPointF(760, 182), QPointF(762, 420),
+                           QPointF(880, 420), QPointF(882, 640), QPointF(158, 642)})
+        app.addCorner(corner);
+    app.addCorner({161, 181});
+    app.gotoPage13Haichi();
+    const zyvtest::StagedIcon placed[] = {
+        {&ProposalApp::addAir04, &app.myAirArr[4], {260, 300}, 0},
+        {&ProposalApp::addAir06, &app.myAirArr[6], {600, 300}, 90},
+        {&ProposalApp::addPacIcon01, &app.myPacArr[1], {420, 330}, 0},
+    };
+    zyvtest::stageIcons(app, placed);
+    zyvtest::placeEveryFan(app);
+    app.gotoPageTab();
+    bool finished = false;
+    QObject::connect(&app, &ProposalApp::exportFinished, [&finished] { finished = true; });
+    app.save();
+    if (!waitFor([&finished] { return finished; }) || !app.node(u"saveFinishWindow"_s)->isVisible())
+        return 1;
+    app.saveComplete();
+    QTest::qWait(100);
+    // BENCH_MEMORY_HOLD=s keeps the finished proposal open for a look at its mappings.
+    if (const int hold = qEnvironmentVariableIntValue("BENCH_MEMORY_HOLD"))
+        QThread::sleep(hold);
+    std::printf("%.2f\n", peakMiB());
+    return 0;
+}
+
+double inChild(const QStringList &args)
+{
+    QProcess child;
+    child.setStandardErrorFile(QProcess::nullDevice());
+    child.start(QCoreApplication::applicationFilePath(), args);
+    if (!child.waitForFinished(120000) || child.exitCode() != 0)
+        return -1;
+    return child.readAllStandardOutput().trimmed().toDouble();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    const QStringList args = application.arguments();
+    if (args.size() == 2 && args[1] == u"--bare"_s)
+        return bare();
+    if (args.size() == 3 && args[1] == u"--proposal"_s)
+        return proposal(args[2]);
+    // The camera's file, written here: the camera's own memory is not the application's.
+    QTemporaryDir dir;
+    const QString photo = dir.filePath(u"plan.jpg"_s);
+    if (!zyvtest::planDrawing(QSize(4000, 3000)).save(photo, "JPEG", 90))
+        return 1;
+    QList<double> ours, baseline;
+    for (int i = 0; i < kRounds; ++i) {
+        const double p = inChild({u"--proposal"_s, photo}), b = inChild({u"--bare"_s});
+        if (p < 0 || b < 0) {
+            std::fprintf(stderr, "a child process failed\n");
+            return 1;
+        }
+        ours.append(p);
+        baseline.append(b);
+    }
+    zyvbench::printFigure(u"memory: peak of a whole proposal (12 MP photo, walls, icons, the "
+                          u"export) against a bare Qt program idle on a shown view"_s,
+                          ours, baseline, "MiB", u"≤ 4"_s);
+    return 0;
+}

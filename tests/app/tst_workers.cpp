@@ -1,0 +1,109 @@
+// The workers that run work off the user-interface thread: how many at once,
+// and where and whether their ends run.
+#include "platform/Workers.h"
+
+#include <QAtomicInt>
+#include <QMutex>
+#include <QSemaphore>
+#include <QTest>
+#include <QThread>
+
+#include <algorithm>
+
+using namespace zyv;
+
+class TestWorkers : public QObject
+{
+    Q_OBJECT
+private slots:
+    // A few threads at most, however many cores: each keeps fonts of its own.
+    void fewThreadsAtOnceEachEndOnTheMainThread()
+    {
+        QAtomicInt running = 0, most = 0;
+        int ended = 0;
+        bool endsOnMain = true;
+        {
+            QtWorkers workers;
+            QObject context;
+            for (int k = 0; k < 12; ++k)
+                workers.run(
+                    &context,
+                    [&] {
+                        const int now = ++running;
+                        for (int seen = most.loadRelaxed();
+                             now > seen && !most.testAndSetOrdered(seen, now);
+                             seen = most.loadRelaxed()) {
+                        }
+                        QThread::msleep(20);
+                        --running;
+                    },
+                    [&] {
+                        ++ended;
+                        endsOnMain = endsOnMain && QThread::currentThread() == thread();
+                    });
+            QTRY_COMPARE(ended, 12);
+        }
+        QVERIFY(endsOnMain);
+        QVERIFY(most.loadRelaxed() >= 1);
+        QVERIFY(most.loadRelaxed() <=
+                std::max(2, std::min(QThread::idealThreadCount(), kMaxWorkerThreads)));
+        if (QThread::idealThreadCount() > kMaxWorkerThreads)
+            QCOMPARE(most.loadRelaxed(), kMaxWorkerThreads);
+    }
+
+    // Work sent first starts ahead of the plain work still waiting.
+    void firstWorkGoesAheadOfTheWaiting()
+    {
+        QtWorkers workers;
+        QObject context;
+        QSemaphore gate;
+        QMutex lock;
+        QStringList started;
+        int ended = 0;
+        const auto job = [&](const QString &name, bool wait) {
+            return [&, name, wait] {
+                {
+                    QMutexLocker locked(&lock);
+                    started.append(name);
+                }
+                if (wait)
+                    gate.acquire();
+            };
+        };
+        const auto end = [&] { ++ended; };
+        // Every thread held, then two plain jobs and one first job waiting.
+        const int threads = std::clamp(QThread::idealThreadCount(), 2, kMaxWorkerThreads);
+        for (int k = 0; k < threads; ++k)
+            workers.run(&context, job(QStringLiteral("held"), true), end);
+        QTRY_COMPARE(started.size(), threads);
+        workers.run(&context, job(QStringLiteral("plain 1"), false), end);
+        workers.run(&context, job(QStringLiteral("plain 2"), false), end);
+        workers.runFirst(&context, job(QStringLiteral("first"), false), end);
+        gate.release(threads);
+        QTRY_COMPARE(ended, threads + 3);
+        QCOMPARE(started.mid(threads).first(), QStringLiteral("first"));
+    }
+
+    void noEndForAContextThatIsGone()
+    {
+        QtWorkers workers;
+        bool ended = false;
+        QAtomicInt worked = 0;
+        {
+            QObject context;
+            workers.run(
+                &context,
+                [&] {
+                    QThread::msleep(20);
+                    worked = 1;
+                },
+                [&] { ended = true; });
+        }
+        QTRY_COMPARE(worked.loadRelaxed(), 1);
+        QTest::qWait(50);
+        QVERIFY(!ended);
+    }
+};
+
+QTEST_MAIN(TestWorkers)
+#include "tst_workers.moc"
