@@ -137,16 +137,19 @@ bool StageKeyboard::ringShown() const
 void StageKeyboard::focus(QGraphicsObject *item)
 {
     follow();
-    if (item && front::keyboardChain(m_scene).contains(item))
+    if (item && m_chain.contains(item))
         setCurrent(item, false);
 }
 
 void StageKeyboard::follow()
 {
     attach();
+    m_chain.clear();
     if (!m_scene)
         return;
-    const QList<QGraphicsObject *> panels = front::panels(m_scene);
+    // Read once: the stage holds thousands of items, and this runs on every key.
+    const front::Front now = front::frontOf(m_scene);
+    const QList<QGraphicsObject *> &panels = now.panels;
     QList<QGraphicsObject *> shown, hidden;
     for (QGraphicsObject *panel : panels)
         if (!m_panels.contains(panel))
@@ -160,8 +163,9 @@ void StageKeyboard::follow()
             m_panels.append(panel);
         emit panelsChanged(shown, hidden);
     }
-    const QList<QGraphicsObject *> chain = front::keyboardChain(m_scene);
-    QGraphicsObject *dialog = front::frontDialog(m_scene);
+    m_chain = now.chain;
+    const QList<QGraphicsObject *> &chain = now.chain;
+    QGraphicsObject *dialog = now.dialog;
     if (dialog != m_dialog) {
         const bool opened = dialog != nullptr;
         if (opened && !m_dialog)
@@ -233,7 +237,8 @@ void StageKeyboard::placeRing()
 
 void StageKeyboard::step(bool forward)
 {
-    const QList<QGraphicsObject *> chain = front::keyboardChain(m_scene);
+    // Every key follows the stage first.
+    const QList<QGraphicsObject *> chain = m_chain;
     if (chain.isEmpty()) {
         m_keyboardUsed = true;
         setCurrent(nullptr, true);
