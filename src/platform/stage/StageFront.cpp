@@ -150,13 +150,21 @@ bool anyAt(const QGraphicsItem *item, QPointF at, qreal parentOpacity, const Mee
 class Stage
 {
 public:
+    struct Top
+    {
+        QGraphicsItem *item;
+        QRectF box;
+        Kind kind; // of a graphics object
+        bool bare; // a graphics object with nothing to read of its own
+    };
+
     explicit Stage(const QGraphicsScene *scene) : m_scene(scene)
     {
         if (!scene)
             return;
         for (QGraphicsItem *item : scene->items())
             if (!item->parentItem() && item->isVisible())
-                m_tops.append(Top{item, QRectF()});
+                m_tops.append(Top{item, QRectF(), Kind::None, false});
         std::stable_sort(m_tops.begin(), m_tops.end(), [](const Top &a, const Top &b) {
             return a.item->zValue() < b.item->zValue();
         });
@@ -165,16 +173,15 @@ public:
             QGraphicsItem *item = m_tops[k].item;
             m_tops[k].box =
                 item->sceneBoundingRect() | item->mapRectToScene(item->childrenBoundingRect());
+            if (QGraphicsObject *object = item->toGraphicsObject()) {
+                m_tops[k].kind = kindOf(object);
+                m_tops[k].bare = m_tops[k].kind == Kind::None;
+            }
             m_order.insert(item, k);
         }
     }
 
     const QGraphicsScene *scene() const { return m_scene; }
-    struct Top
-    {
-        QGraphicsItem *item;
-        QRectF box;
-    };
     const QList<Top> &tops() const { return m_tops; }
 
     bool isInFront(const QGraphicsItem *item) const
@@ -195,8 +202,7 @@ public:
             return false;
         // The plan is read under the walls, icons and the tracing surface on
         // it; only a screen or window hides it.
-        const bool plan =
-            top->toGraphicsObject() && kindOf(top->toGraphicsObject()) == Kind::Graphic;
+        const bool plan = m_tops[own].kind == Kind::Graphic;
         const auto covers = [](const QGraphicsItem *other) {
             return !qobject_cast<const DropDownList *>(other->toGraphicsObject()) &&
                    other->isEnabled() && (other->acceptedMouseButtons() & Qt::LeftButton);
@@ -213,8 +219,7 @@ public:
                     return true;
                 continue;
             }
-            if (plan && other.item->toGraphicsObject() &&
-                kindOf(other.item->toGraphicsObject()) == Kind::None)
+            if (plan && other.bare)
                 continue;
             if (anyAt(other.item, middle, 1, covers))
                 return false;
@@ -271,7 +276,7 @@ QList<std::pair<QGraphicsObject *, QList<QGraphicsObject *>>> panelsOf(const Sta
         if (!top.box.intersects(scene->sceneRect()))
             continue;
         // A layer or panel counts with something to read on it, or a title.
-        const Kind kind = kindOf(object);
+        const Kind kind = top.kind;
         const bool named = kind != Kind::Panel || !nameOf(object).isEmpty();
         if (kind != Kind::None && named && stage.isInFront(object)) {
             found.append(
