@@ -137,14 +137,13 @@ bool StageKeyboard::ringShown() const
 void StageKeyboard::focus(QGraphicsObject *item)
 {
     follow();
-    if (item && m_chain.contains(item))
+    if (item && front::keyboardChain(m_scene).contains(item))
         setCurrent(item, false);
 }
 
 void StageKeyboard::follow()
 {
     attach();
-    m_chain.clear();
     if (!m_scene)
         return;
     // Read once: the stage holds thousands of items, and this runs on every key.
@@ -163,7 +162,6 @@ void StageKeyboard::follow()
             m_panels.append(panel);
         emit panelsChanged(shown, hidden);
     }
-    m_chain = now.chain;
     const QList<QGraphicsObject *> &chain = now.chain;
     QGraphicsObject *dialog = now.dialog;
     if (dialog != m_dialog) {
@@ -237,8 +235,8 @@ void StageKeyboard::placeRing()
 
 void StageKeyboard::step(bool forward)
 {
-    // Every key follows the stage first.
-    const QList<QGraphicsObject *> chain = m_chain;
+    // Read again: following the stage may have closed a list.
+    const QList<QGraphicsObject *> chain = front::keyboardChain(m_scene);
     if (chain.isEmpty()) {
         m_keyboardUsed = true;
         setCurrent(nullptr, true);

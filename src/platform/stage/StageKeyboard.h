@@ -81,8 +81,6 @@ private:
     QPointer<QGraphicsObject> m_dialog;
     QPointer<QGraphicsObject> m_beforeDialog; // focus to go back to when the window closes
     QList<QPointer<QGraphicsObject>> m_panels;
-    // The controls in front when the stage was last followed.
-    QList<QGraphicsObject *> m_chain;
     bool m_keyboardUsed = false;
     int m_listRow = -1;
 };
