@@ -69,6 +69,35 @@ QStringList toRegistration()
     return {u"tap page00Hyousi"_s, u"press page01Top/newFileBtn"_s};
 }
 
+// In front as the scene's own point query finds it over the whole stage: the
+// first item a press at its middle meets that is of its own panel, or that
+// takes the touch (an open list and, over the plan, a bare layer aside).
+bool inFrontByScene(const QGraphicsItem *item)
+{
+    const QGraphicsScene *scene = item->scene();
+    const QRectF box = item->sceneBoundingRect();
+    if (!item->isVisible() || box.isEmpty() || !box.intersects(scene->sceneRect()))
+        return false;
+    const QGraphicsItem *top = item->topLevelItem();
+    const auto kindOfTop = [](const QGraphicsItem *i) {
+        return i->topLevelItem()->toGraphicsObject()
+                   ? front::kindOf(i->topLevelItem()->toGraphicsObject())
+                   : front::Kind::None;
+    };
+    const bool plan = kindOfTop(item) == front::Kind::Graphic;
+    for (const QGraphicsItem *other : scene->items(box.intersected(scene->sceneRect()).center(),
+                                                   Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+        if (other->topLevelItem() == top)
+            return true;
+        if (qobject_cast<const DropDownList *>(other->toGraphicsObject()) ||
+            (plan && kindOfTop(other) == front::Kind::None))
+            continue;
+        if (other->isEnabled() && (other->acceptedMouseButtons() & Qt::LeftButton))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // The placed icon of the proposal's last entry, and the entry.
@@ -147,6 +176,50 @@ private slots:
             back.prepend(nameOf(keyboardOf(f)->current()));
         }
         QCOMPARE(back, chain);
+    }
+
+    // Whether an item is in front is answered per panel, not by a query over
+    // the whole stage: the answer is still the scene's own, for every item on
+    // it, under a window, over the plan and its icons, and with a list open.
+    void inFrontAsTheSceneFindsIt_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("openList");
+        QTest::newRow("cover") << QStringList{} << false;
+        QTest::newRow("registration") << toRegistration() << false;
+        QTest::newRow("window over registration")
+            << toRegistration() + QStringList{u"press page02Registration/RegistrationOKBtn"_s}
+            << false;
+        QTest::newRow("plan with icons")
+            << toPlacement() + QStringList{u"press page13Haichi/addAir04Btn"_s,
+                                           u"press page13Haichi/addPac02Btn"_s}
+            << false;
+        QTest::newRow("open list") << QStringList{} << true;
+    }
+    void inFrontAsTheSceneFindsIt()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, openList);
+        AppFixture f;
+        runSteps(f, steps);
+        if (openList) {
+            f.openResultTabs();
+            const QString path = u"setsudenInput/CbPacType01"_s;
+            f.press(tabFor(path));
+            DropDown *dd = f.app().dropDown(path);
+            front::tap(dd);
+            QVERIFY(dd->isListOpen());
+        }
+        int inFront = 0;
+        for (QGraphicsItem *item : f.app().scene()->items()) {
+            const bool expected = inFrontByScene(item);
+            inFront += expected;
+            const QGraphicsObject *object = item->toGraphicsObject();
+            QVERIFY2(front::isInFront(item) == expected,
+                     qPrintable((object ? object->objectName() : u"an item"_s) +
+                                (expected ? u" is in front"_s : u" is not in front"_s)));
+        }
+        QVERIFY(inFront > 0);
     }
 
     // Enter and Space press the focused button as a tap does.

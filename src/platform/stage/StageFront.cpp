@@ -7,6 +7,7 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QHash>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -105,120 +106,233 @@ bool takesKeyboard(Kind kind)
            kind == Kind::Movable;
 }
 
-bool isInFront(const QGraphicsItem *item)
+namespace {
+
+// Whether any item of a tree that a press at a scene point would meet
+// satisfies `meets`: the scene's own point query (shape, opacity, clipping
+// parents), kept to one top-level item so that a question about one control
+// does not walk the whole stage.
+template <typename Meets>
+bool anyAt(const QGraphicsItem *item, QPointF at, qreal parentOpacity, const Meets &meets)
 {
-    const QGraphicsScene *scene = item ? item->scene() : nullptr;
-    if (!scene || !item->isVisible())
+    if (!item->isVisible())
         return false;
-    const QRectF box = item->sceneBoundingRect();
-    if (!box.intersects(scene->sceneRect()) || box.isEmpty())
-        return false;
-    // The items a press at its middle would meet, frontmost first: anything of
-    // another panel that takes the touch covers it. An open list stands for
-    // its own field.
-    const QPointF middle = box.intersected(scene->sceneRect()).center();
-    const QGraphicsItem *top = item->topLevelItem();
-    // The plan is read under the walls, icons and the tracing surface on it;
-    // only a screen or window hides it.
-    const bool plan = top->toGraphicsObject() && kindOf(top->toGraphicsObject()) == Kind::Graphic;
-    const QList<QGraphicsItem *> under =
-        scene->items(middle, Qt::IntersectsItemShape, Qt::DescendingOrder);
-    for (const QGraphicsItem *other : under) {
-        if (other == item || other->topLevelItem() == top)
+    const QGraphicsItem *parent = item->parentItem();
+    const bool combines = parent && !(item->flags() & QGraphicsItem::ItemIgnoresParentOpacity) &&
+                          !(parent->flags() & QGraphicsItem::ItemDoesntPropagateOpacityToChildren);
+    const qreal opacity = combines ? parentOpacity * item->opacity() : item->opacity();
+    const bool transparent = opacity < qreal(0.001);
+    const QList<QGraphicsItem *> children = item->childItems();
+    if (!transparent) {
+        QRectF rect = item->boundingRect();
+        // As the scene widens a line to be met at all.
+        if (rect.width() == 0)
+            rect.adjust(-0.00001, 0, 0.00001, 0);
+        if (rect.height() == 0)
+            rect.adjust(0, -0.00001, 0, 0.00001);
+        const bool met = item->sceneTransform().mapRect(rect).contains(at) &&
+                         item->contains(item->mapFromScene(at));
+        if (met && meets(item))
             return true;
-        if (qobject_cast<const DropDownList *>(other->toGraphicsObject()))
-            continue;
-        if (plan && other->topLevelItem()->toGraphicsObject() &&
-            kindOf(other->topLevelItem()->toGraphicsObject()) == Kind::None)
-            continue;
-        if (other->isEnabled() && (other->acceptedMouseButtons() & Qt::LeftButton))
+        const bool clips = item->flags() & (QGraphicsItem::ItemClipsChildrenToShape |
+                                            QGraphicsItem::ItemContainsChildrenInShape);
+        if (!met && clips)
             return false;
     }
-    return true;
+    for (const QGraphicsItem *child : children)
+        if (anyAt(child, at, opacity, meets))
+            return true;
+    return false;
+}
+
+// The visible top-level items of a scene back to front, each with the box of
+// its whole tree: read once for a whole question about the front.
+class Stage
+{
+public:
+    struct Top
+    {
+        QGraphicsItem *item;
+        QRectF box;
+        Kind kind; // of a graphics object
+        bool bare; // a graphics object with nothing to read of its own
+    };
+
+    explicit Stage(const QGraphicsScene *scene) : m_scene(scene)
+    {
+        if (!scene)
+            return;
+        for (QGraphicsItem *item : scene->items())
+            if (!item->parentItem() && item->isVisible())
+                m_tops.append(Top{item, QRectF(), Kind::None, false});
+        std::stable_sort(m_tops.begin(), m_tops.end(), [](const Top &a, const Top &b) {
+            return a.item->zValue() < b.item->zValue();
+        });
+        m_order.reserve(m_tops.size());
+        for (qsizetype k = 0; k < m_tops.size(); ++k) {
+            QGraphicsItem *item = m_tops[k].item;
+            m_tops[k].box =
+                item->sceneBoundingRect() | item->mapRectToScene(item->childrenBoundingRect());
+            if (QGraphicsObject *object = item->toGraphicsObject()) {
+                m_tops[k].kind = kindOf(object);
+                m_tops[k].bare = m_tops[k].kind == Kind::None;
+            }
+            m_order.insert(item, k);
+        }
+    }
+
+    const QGraphicsScene *scene() const { return m_scene; }
+    const QList<Top> &tops() const { return m_tops; }
+
+    bool isInFront(const QGraphicsItem *item) const
+    {
+        if (!m_scene || item->scene() != m_scene || !item->isVisible())
+            return false;
+        const QRectF stage = m_scene->sceneRect();
+        const QRectF box = item->sceneBoundingRect();
+        if (!box.intersects(stage) || box.isEmpty())
+            return false;
+        // What a press at its middle would meet, frontmost first: anything of
+        // another panel that takes the touch covers it. An open list stands
+        // for its own field.
+        const QPointF middle = box.intersected(stage).center();
+        const QGraphicsItem *top = item->topLevelItem();
+        const qsizetype own = m_order.value(top, -1);
+        if (own < 0)
+            return false;
+        // The plan is read under the walls, icons and the tracing surface on
+        // it; only a screen or window hides it.
+        const bool plan = m_tops[own].kind == Kind::Graphic;
+        const auto covers = [](const QGraphicsItem *other) {
+            return !qobject_cast<const DropDownList *>(other->toGraphicsObject()) &&
+                   other->isEnabled() && (other->acceptedMouseButtons() & Qt::LeftButton);
+        };
+        for (qsizetype k = m_tops.size() - 1; k >= 0; --k) {
+            const Top &other = m_tops[k];
+            // A tree is met only within its box (a line's width to spare).
+            if (!other.box.adjusted(-1, -1, 1, 1).contains(middle))
+                continue;
+            if (k == own) {
+                // Its own panel met first: nothing above covers it. Met
+                // nowhere, what lies below still may.
+                if (anyAt(top, middle, 1, [](const QGraphicsItem *) { return true; }))
+                    return true;
+                continue;
+            }
+            if (plan && other.bare)
+                continue;
+            if (anyAt(other.item, middle, 1, covers))
+                return false;
+        }
+        return true;
+    }
+
+    // The items of a panel that are read out, in layout order.
+    QList<QGraphicsObject *> exposedItems(const QGraphicsObject *panel) const
+    {
+        QList<QGraphicsObject *> out;
+        if (panel)
+            collect(panel, out);
+        return out;
+    }
+
+private:
+    void collect(const QGraphicsItem *parent, QList<QGraphicsObject *> &out) const
+    {
+        for (QGraphicsItem *child : parent->childItems()) {
+            if (!child->isVisible())
+                continue;
+            QGraphicsObject *object = child->toGraphicsObject();
+            const Kind kind = object ? kindOf(object) : Kind::None;
+            if (kind != Kind::None && kind != Kind::Panel && kind != Kind::Dialog) {
+                if (isInFront(object))
+                    out.append(object);
+                // A control's own parts are not read apart from it, but text
+                // on a picture is.
+                if (kind != Kind::Graphic)
+                    continue;
+            }
+            collect(child, out);
+        }
+    }
+
+    const QGraphicsScene *m_scene;
+    QList<Top> m_tops;
+    QHash<const QGraphicsItem *, qsizetype> m_order;
+};
+
+// The panels in front, each with what is read on it.
+QList<std::pair<QGraphicsObject *, QList<QGraphicsObject *>>> panelsOf(const Stage &stage,
+                                                                       bool withItems)
+{
+    QList<std::pair<QGraphicsObject *, QList<QGraphicsObject *>>> found;
+    const QGraphicsScene *scene = stage.scene();
+    if (!scene)
+        return found;
+    for (const Stage::Top &top : stage.tops()) {
+        QGraphicsObject *object = top.item->toGraphicsObject();
+        if (!object || qobject_cast<DropDownList *>(object))
+            continue;
+        if (!top.box.intersects(scene->sceneRect()))
+            continue;
+        // A layer or panel counts with something to read on it, or a title.
+        const Kind kind = top.kind;
+        const bool named = kind != Kind::Panel || !nameOf(object).isEmpty();
+        if (kind != Kind::None && named && stage.isInFront(object)) {
+            found.append(
+                {object, withItems ? stage.exposedItems(object) : QList<QGraphicsObject *>()});
+            continue;
+        }
+        if (QList<QGraphicsObject *> items = stage.exposedItems(object); !items.isEmpty())
+            found.append({object, items});
+    }
+    return found;
+}
+
+} // namespace
+
+bool isInFront(const QGraphicsItem *item)
+{
+    return item && Stage(item->scene()).isInFront(item);
 }
 
 QList<QGraphicsObject *> panels(const QGraphicsScene *scene)
 {
     QList<QGraphicsObject *> found;
-    if (!scene)
-        return found;
-    QList<QGraphicsItem *> tops;
-    for (QGraphicsItem *item : scene->items(Qt::AscendingOrder))
-        if (!item->parentItem() && item->isVisible())
-            tops.append(item);
-    std::stable_sort(tops.begin(), tops.end(),
-                     [](auto *a, auto *b) { return a->zValue() < b->zValue(); });
-    for (QGraphicsItem *item : std::as_const(tops)) {
-        QGraphicsObject *object = item->toGraphicsObject();
-        if (!object || qobject_cast<DropDownList *>(object))
-            continue;
-        const QRectF box =
-            item->sceneBoundingRect() | item->mapRectToScene(item->childrenBoundingRect());
-        if (!box.intersects(scene->sceneRect()))
-            continue;
-        // A layer or panel counts with something to read on it, or a title.
-        const Kind kind = kindOf(object);
-        const bool named = kind != Kind::Panel || !nameOf(object).isEmpty();
-        if (kind != Kind::None && named && isInFront(object)) {
-            found.append(object);
-            continue;
-        }
-        if (!exposedItems(object).isEmpty())
-            found.append(object);
-    }
+    for (const auto &panel : panelsOf(Stage(scene), false))
+        found.append(panel.first);
     return found;
 }
 
-namespace {
-
-void collect(const QGraphicsItem *parent, QList<QGraphicsObject *> &out)
-{
-    for (QGraphicsItem *child : parent->childItems()) {
-        if (!child->isVisible())
-            continue;
-        QGraphicsObject *object = child->toGraphicsObject();
-        const Kind kind = object ? kindOf(object) : Kind::None;
-        if (kind != Kind::None && kind != Kind::Panel && kind != Kind::Dialog) {
-            if (isInFront(object))
-                out.append(object);
-            // A control's own parts are not read apart from it, but text
-            // on a picture is.
-            if (kind != Kind::Graphic)
-                continue;
-        }
-        collect(child, out);
-    }
-}
-
-} // namespace
-
 QList<QGraphicsObject *> exposedItems(const QGraphicsObject *panel)
 {
-    QList<QGraphicsObject *> out;
-    if (panel)
-        collect(panel, out);
-    return out;
+    return panel ? Stage(panel->scene()).exposedItems(panel) : QList<QGraphicsObject *>();
+}
+
+Front frontOf(const QGraphicsScene *scene)
+{
+    Front front;
+    for (const auto &[panel, items] : panelsOf(Stage(scene), true)) {
+        front.panels.append(panel);
+        if (!front.dialog && panel->property(kRole).toString() == QLatin1String(kDialog))
+            front.dialog = panel;
+        if (takesKeyboard(kindOf(panel)) && panel->isEnabled())
+            front.chain.append(panel);
+        for (QGraphicsObject *item : items)
+            if (takesKeyboard(kindOf(item)) && item->isEnabled())
+                front.chain.append(item);
+    }
+    return front;
 }
 
 QList<QGraphicsObject *> keyboardChain(const QGraphicsScene *scene)
 {
-    QList<QGraphicsObject *> chain;
-    for (QGraphicsObject *panel : panels(scene)) {
-        if (takesKeyboard(kindOf(panel)) && panel->isEnabled())
-            chain.append(panel);
-        for (QGraphicsObject *item : exposedItems(panel))
-            if (takesKeyboard(kindOf(item)) && item->isEnabled())
-                chain.append(item);
-    }
-    return chain;
+    return frontOf(scene).chain;
 }
 
 QGraphicsObject *frontDialog(const QGraphicsScene *scene)
 {
-    for (QGraphicsObject *panel : panels(scene))
-        if (role(panel) == QLatin1String(kDialog))
-            return panel;
-    return nullptr;
+    return frontOf(scene).dialog;
 }
 
 namespace {

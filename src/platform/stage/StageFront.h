@@ -70,6 +70,15 @@ QList<QGraphicsObject *> panels(const QGraphicsScene *scene);
 QList<QGraphicsObject *> exposedItems(const QGraphicsObject *panel);
 // The controls the keyboard stops at, in reading order.
 QList<QGraphicsObject *> keyboardChain(const QGraphicsScene *scene);
+// The panels in front, the controls the keyboard stops at and the message
+// window in front, read from the stage at once.
+struct Front
+{
+    QList<QGraphicsObject *> panels;
+    QList<QGraphicsObject *> chain;
+    QGraphicsObject *dialog = nullptr;
+};
+Front frontOf(const QGraphicsScene *scene);
 // A message window in front, if any.
 QGraphicsObject *frontDialog(const QGraphicsScene *scene);
 // A window's confirming and cancelling buttons: the quiet one stands left.

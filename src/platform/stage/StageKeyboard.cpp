@@ -146,7 +146,9 @@ void StageKeyboard::follow()
     attach();
     if (!m_scene)
         return;
-    const QList<QGraphicsObject *> panels = front::panels(m_scene);
+    // Read once: the stage holds thousands of items, and this runs on every key.
+    const front::Front now = front::frontOf(m_scene);
+    const QList<QGraphicsObject *> &panels = now.panels;
     QList<QGraphicsObject *> shown, hidden;
     for (QGraphicsObject *panel : panels)
         if (!m_panels.contains(panel))
@@ -160,8 +162,8 @@ void StageKeyboard::follow()
             m_panels.append(panel);
         emit panelsChanged(shown, hidden);
     }
-    const QList<QGraphicsObject *> chain = front::keyboardChain(m_scene);
-    QGraphicsObject *dialog = front::frontDialog(m_scene);
+    const QList<QGraphicsObject *> &chain = now.chain;
+    QGraphicsObject *dialog = now.dialog;
     if (dialog != m_dialog) {
         const bool opened = dialog != nullptr;
         if (opened && !m_dialog)
@@ -233,6 +235,7 @@ void StageKeyboard::placeRing()
 
 void StageKeyboard::step(bool forward)
 {
+    // Read again: following the stage may have closed a list.
     const QList<QGraphicsObject *> chain = front::keyboardChain(m_scene);
     if (chain.isEmpty()) {
         m_keyboardUsed = true;
