@@ -61,12 +61,7 @@ QByteArray documentNaming(const Proposal &proposal, const QString &photo, const 
         numbered.record.number = id->number;
         numbered.record.revision = id->revision;
     }
-    QJsonObject root = QJsonDocument::fromJson(proposalToJson(numbered)).object();
-    QJsonObject photoPart = root.value(u"photo"_s).toObject();
-    if (!photo.isEmpty())
-        photoPart.insert(u"file"_s, photo);
-    root.insert(u"photo"_s, photoPart);
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return ProposalStore::documentJson(numbered, photo);
 }
 
 // The photo file a document names: the first format's fixed name, or a name
@@ -665,10 +660,8 @@ ProposalStore::Written ProposalStore::writeNow(const QString &folder, const Prop
     // follows. Until then the document on disk names the photo before it,
     // which is still there.
     if (written.ok && writePhoto) {
-        QByteArray jpeg;
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        if (!proposal.photo.image.save(&buffer, "JPEG", kPhotoQuality)) {
+        const QByteArray jpeg = photoJpeg(proposal.photo.image);
+        if (jpeg.isEmpty()) {
             fail(u"cannot encode the photo"_s, 0);
         } else {
             photo = nextPhotoName(folder);
@@ -715,27 +708,29 @@ int ProposalStore::makeFolder(const QString &folder)
     return m_files->syncFolder(parent);
 }
 
+QByteArray ProposalStore::documentJson(const Proposal &proposal, const QString &photoFile)
+{
+    QJsonObject root = QJsonDocument::fromJson(proposalToJson(proposal)).object();
+    QJsonObject photoPart = root.value(u"photo"_s).toObject();
+    if (!photoFile.isEmpty())
+        photoPart.insert(u"file"_s, photoFile);
+    root.insert(u"photo"_s, photoPart);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+QByteArray ProposalStore::photoJpeg(const QImage &image)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "JPEG", kPhotoQuality))
+        return {};
+    return jpeg;
+}
+
 int ProposalStore::writeDurably(const QString &path, const QByteArray &bytes)
 {
-    const QString temp = path + kTemp;
-    int fd = -1;
-    int error = m_files->create(temp, fd);
-    if (error)
-        return error;
-    error = m_files->write(fd, bytes);
-    if (!error)
-        error = m_files->sync(fd);
-    const int closed = m_files->close(fd);
-    if (!error)
-        error = closed;
-    if (!error)
-        error = m_files->rename(temp, path);
-    if (error) {
-        // The file in place stays as it was.
-        m_files->remove(temp);
-        return error;
-    }
-    return m_files->syncFolder(QFileInfo(path).absolutePath());
+    return zyv::writeDurably(*m_files, path, bytes);
 }
 
 QString ProposalStore::nextPhotoName(const QString &folder) const

@@ -141,6 +141,12 @@ public:
     // Blocks until every queued write and removal has run.
     void waitForWrites();
 
+    // The document as a proposal folder keeps it, naming the photo file beside
+    // it (none when photoFile is empty).
+    static QByteArray documentJson(const Proposal &proposal, const QString &photoFile);
+    // The photo as a proposal folder keeps it (JPEG); empty when it cannot be encoded.
+    static QByteArray photoJpeg(const QImage &image);
+
     // For tests: how many documents were written, and on which thread the last one.
     int writesDone() const { return m_writes.load(); }
     QThread *lastWriterThread() const;

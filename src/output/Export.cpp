@@ -2,11 +2,13 @@
 // and as one PDF. The scene is drawn on the user-interface thread in one pass; the
 // files are encoded and written off it, so that the screen stays alive meanwhile.
 #include "app/ProposalApp.h"
+#include "app/ProposalStore.h"
 #include "design/Screens.h"
 #include "output/ExportNames.h"
 #include "output/PdfText.h"
 #include "output/PngEncoder.h"
 #include "output/QuotationPrint.h"
+#include "platform/Files.h"
 #include "platform/stage/StageView.h"
 
 #include <QBuffer>
@@ -68,6 +70,11 @@ struct ExportRun
     std::vector<QByteArray> bytes;   // each filled by its own encoding job
     std::vector<bool> encoded;       // user-interface thread only
     std::vector<ExportFailure> fail; // an encoding job's failure, if any
+    // The document that made the pages, as exported, written after the PDF as
+    // part of the last step, with the photo it names.
+    Proposal document;
+    QString documentPath;
+    QString photoPath;
     int written = 0;
     bool writing = false;
     bool over = false;
@@ -344,6 +351,34 @@ std::optional<ExportFailure> writeFile(const QString &path, const QByteArray &by
     return std::nullopt;
 }
 
+// The failure of a call of the file layer, none for 0.
+std::optional<ExportFailure> failureOf(int error)
+{
+    if (!error)
+        return std::nullopt;
+    return failureOf(std::error_code(error, std::generic_category()));
+}
+
+// The copy of the document beside the pages, written as the library writes its
+// own: the photo first, then the document that names it, each synced and renamed
+// into place.
+std::optional<ExportFailure> writeDocumentCopy(const Proposal &document, const QString &path,
+                                               const QString &photoPath)
+{
+    PosixFiles files;
+    QString photoName;
+    if (document.hasPhoto()) {
+        const QByteArray jpeg = ProposalStore::photoJpeg(document.photo.image);
+        if (jpeg.isEmpty())
+            return ExportFailure{ExportFault::Other,
+                                 QFileInfo(photoPath).fileName() + u" を作れませんでした"_s};
+        if (auto failure = failureOf(writeDurably(files, photoPath, jpeg)))
+            return failure;
+        photoName = QFileInfo(photoPath).fileName();
+    }
+    return failureOf(writeDurably(files, path, ProposalStore::documentJson(document, photoName)));
+}
+
 } // namespace
 
 void ProposalApp::onSaveBtnDown()
@@ -454,6 +489,12 @@ void ProposalApp::save()
         endExportPages();
     }
     run->paths.append(folder + u'/' + exportPdfName(clientName));
+    // The export is the document's last change: it is 出力済 from now on.
+    run->document = m_proposal;
+    run->document.record.exported = true;
+    run->document.changed = now;
+    run->documentPath = folder + u'/' + exportDocumentName(clientName);
+    run->photoPath = folder + u'/' + exportPhotoName(clientName);
 
     const int files = int(run->paths.size());
     run->bytes.resize(files);
@@ -520,8 +561,29 @@ void ProposalApp::save()
 // Writes the files one after another, in their order, as soon as each is encoded.
 void ProposalApp::writeNextFile(const std::shared_ptr<ExportRun> &run)
 {
-    if (run->over || run->writing || run->written >= int(run->paths.size()) ||
-        !run->encoded[run->written])
+    if (run->over || run->writing)
+        return;
+    const int files = int(run->paths.size());
+    if (run->written == files) {
+        // The PDF is written: the document's copy ends the last step.
+        run->writing = true;
+        auto result = std::make_shared<std::optional<ExportFailure>>();
+        offThread([result, document = run->document, path = run->documentPath,
+                   photo = run->photoPath] { *result = writeDocumentCopy(document, path, photo); },
+                  [this, run, result, files] {
+                      run->writing = false;
+                      run->over = true;
+                      if (*result) {
+                          finishExport(run, &**result);
+                          return;
+                      }
+                      label(u"saveAlertWindow/tbSaveProgress"_s)
+                          ->setText(exportProgressText(files, files - 1));
+                      finishExport(run, nullptr);
+                  });
+        return;
+    }
+    if (run->written > files || !run->encoded[run->written])
         return;
     const int k = run->written;
     if (run->bytes[k].isEmpty()) {
@@ -541,13 +603,10 @@ void ProposalApp::writeNextFile(const std::shared_ptr<ExportRun> &run)
                       return;
                   }
                   ++run->written;
-                  label(u"saveAlertWindow/tbSaveProgress"_s)
-                      ->setText(exportProgressText(run->written, int(run->paths.size()) - 1));
-                  if (run->written == int(run->paths.size())) {
-                      run->over = true;
-                      finishExport(run, nullptr);
-                      return;
-                  }
+                  // The PDF's step stays on until the document's copy is written too.
+                  if (run->written < int(run->paths.size()))
+                      label(u"saveAlertWindow/tbSaveProgress"_s)
+                          ->setText(exportProgressText(run->written, int(run->paths.size()) - 1));
                   writeNextFile(run);
               });
 }

@@ -120,6 +120,16 @@ QString exportPdfName(const QString &clientName)
     return exportCaseName(clientName) + u"_提案書.pdf"_s;
 }
 
+QString exportDocumentName(const QString &clientName)
+{
+    return exportCaseName(clientName) + u"_提案書.json"_s;
+}
+
+QString exportPhotoName(const QString &clientName)
+{
+    return exportCaseName(clientName) + u"_提案書_写真.jpg"_s;
+}
+
 QString exportPdfTitle(const QString &clientName)
 {
     return u"ソルネファン　ご提案書　"_s + exportCaseName(clientName);

@@ -25,6 +25,11 @@ QString exportClientLine(const QString &clientName);
 QString exportTantoLine(const QString &shitenName, const QString &tantoName);
 // The one document of the whole proposal, beside the pages: X + "_提案書.pdf".
 QString exportPdfName(const QString &clientName);
+// The copy of the proposal's document that made the pages, beside them, so
+// that the folder can be opened again: X + "_提案書.json", and the photo it
+// names, X + "_提案書_写真.jpg".
+QString exportDocumentName(const QString &clientName);
+QString exportPhotoName(const QString &clientName);
 // "ソルネファン　ご提案書　" + X
 QString exportPdfTitle(const QString &clientName);
 // The application's name and version, as the document's creator.

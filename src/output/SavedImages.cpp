@@ -24,12 +24,17 @@ bool isSavedImageName(const QString &fileName)
 
 bool isExportedSheetName(const QString &fileName)
 {
-    for (const ExportPage &page : exportPages(false)) {
-        if (page.suffix.startsWith(u"_02_"_s) || page.suffix.startsWith(u"_07_"_s) ||
-            !fileName.endsWith(page.suffix))
+    QStringList suffixes;
+    for (const ExportPage &page : exportPages(false))
+        if (!page.suffix.startsWith(u"_02_"_s) && !page.suffix.startsWith(u"_07_"_s))
+            suffixes.append(page.suffix);
+    // The photo of the document's copy: the drawing page shows it already.
+    suffixes.append(exportPhotoName({}).sliced(exportCaseName({}).size()));
+    for (const QString &suffix : std::as_const(suffixes)) {
+        if (!fileName.endsWith(suffix))
             continue;
         // What the export puts before the suffix: exportCaseName's "<name>様" or "案件名なし".
-        const QString caseName = fileName.chopped(page.suffix.size());
+        const QString caseName = fileName.chopped(suffix.size());
         if (caseName == exportCaseName({}) || (caseName.size() > 1 && caseName.endsWith(u'様')))
             return true;
     }

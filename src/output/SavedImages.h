@@ -16,7 +16,9 @@ bool isSavedImageName(const QString &fileName);
 
 // An exported page of this application that is not a drawing: the cover, the
 // season, annual and quotation pages ("<case>_01_表紙.png" and so on). The plan
-// page (_02_) and the drawing page (_07_) are drawings and stay listable.
+// page (_02_) and the drawing page (_07_) are drawings and stay listable. The
+// photo beside the document's copy ("<case>_提案書_写真.jpg") is left out too:
+// the drawing page holds it.
 bool isExportedSheetName(const QString &fileName);
 
 // The listable names among the names of files, in the order given.

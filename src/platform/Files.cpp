@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -83,6 +84,29 @@ int PosixFiles::remove(const QString &path)
 int PosixFiles::makeFolder(const QString &path)
 {
     return outcome(::mkdir(QFile::encodeName(path).constData(), 0755));
+}
+
+int writeDurably(Files &files, const QString &path, const QByteArray &bytes)
+{
+    const QString temp = path + QStringLiteral(".tmp");
+    int fd = -1;
+    int error = files.create(temp, fd);
+    if (error)
+        return error;
+    error = files.write(fd, bytes);
+    if (!error)
+        error = files.sync(fd);
+    const int closed = files.close(fd);
+    if (!error)
+        error = closed;
+    if (!error)
+        error = files.rename(temp, path);
+    if (error) {
+        // The file in place stays as it was.
+        files.remove(temp);
+        return error;
+    }
+    return files.syncFolder(QFileInfo(path).absolutePath());
 }
 
 } // namespace zyv

@@ -43,4 +43,9 @@ public:
     int makeFolder(const QString &path) override;
 };
 
+// Writes bytes beside path (path + ".tmp"), syncs them, renames them into place
+// and syncs the folder: 0 once they are on disk, or the error of the call that
+// failed, the file in place left as it was.
+int writeDurably(Files &files, const QString &path, const QByteArray &bytes);
+
 } // namespace zyv

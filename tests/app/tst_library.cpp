@@ -6,6 +6,7 @@
 #include "app/ProposalNumber.h"
 #include "app/ProposalStore.h"
 #include "design/Layout.h"
+#include "output/SavedImages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <QUrl>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -120,6 +122,53 @@ QString pdfWords(AppFixture &f)
     process.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdfs.last(), u"-"_s});
     process.waitForFinished(30000);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The newest export folder's copy of the document reads back as the proposal
+// exported, photo included, and only the drawings of the folder are listable.
+void checkExportedCopy(AppFixture &f, const QDateTime &exportedAt, const QString &number,
+                       int revision)
+{
+    QStringList copies;
+    QDirIterator it(f.platform().home.path() + u"/ZYVFan"_s, {u"*.json"_s}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        copies << it.next();
+    copies.sort();
+    QCOMPARE(copies.size(), revision);
+    const QFileInfo copy(copies.last());
+    QCOMPARE(copy.fileName(), u"顧客様_提案書.json"_s);
+    const QByteArray json = contents(copy.filePath());
+    const ProposalRead read = zyv::proposalFromJson(json);
+    QVERIFY2(read.proposal, qPrintable(read.error));
+    QVERIFY(read.wantsPhoto);
+    Proposal kept = *read.proposal;
+    QCOMPARE(kept.record.number, number);
+    QCOMPARE(kept.record.revision, revision);
+    QVERIFY(kept.record.exported);
+    const QString photoName = QJsonDocument::fromJson(json)
+                                  .object()
+                                  .value(u"photo"_s)
+                                  .toObject()
+                                  .value(u"file"_s)
+                                  .toString();
+    QCOMPARE(photoName, u"顧客様_提案書_写真.jpg"_s);
+    kept.photo.image = QImage(copy.dir().filePath(photoName));
+    QCOMPARE(kept.photo.image.size(), f.app().proposal().photo.image.size());
+    // Changed by the export, at the export.
+    QCOMPARE(kept.changed, exportedAt);
+    Proposal exported = f.app().proposal();
+    exported.changed = exportedAt;
+    QVERIFY(kept.sameDocument(exported));
+
+    const QString folder = copy.absolutePath();
+    QStringList listed;
+    for (const zyv::SavedImageEntry &entry :
+         zyv::savedImageEntries({folder}, {zyv::fileNamesIn(folder)}))
+        listed << entry.name;
+    listed.sort();
+    QCOMPARE(listed,
+             (QStringList{u"顧客様_02_ソルネファン設置プラン図.png"_s, u"顧客様_07_図面.png"_s}));
 }
 
 // A proposal kept in the library, as an earlier run left it: the placement
@@ -674,6 +723,37 @@ private slots:
                  u"No. 20260107-001　第2版"_s);
         words = pdfWords(f);
         QVERIFY2(words.contains(u"第2版"_s), qPrintable(words));
+    }
+
+    // The export folder keeps the document that made its pages, as exported (the
+    // number, the revision and 出力済), with its photo, so that it can be opened
+    // again; the saved-image listing does not show the copy.
+    void theExportFolderKeepsTheDocumentAsExported()
+    {
+        AppFixture f;
+        toResultTabs(f);
+        zyv::ProposalApp &app = f.app();
+        const QString picture = QDir(f.platform().home.path()).filePath(u"plan.png"_s);
+        QVERIFY(planDrawing(QSize(1600, 1100)).save(picture));
+        app.onComplete(QUrl::fromLocalFile(picture));
+        QVERIFY(QTest::qWaitFor([&app] { return app.photoHolder() != nullptr; }, 10000));
+        QVERIFY(app.proposal().hasPhoto());
+        exportNow(f);
+        QVERIFY(app.node(u"saveFinishWindow"_s)->isVisible());
+        checkExportedCopy(f, f.platform().clock.now(), u"20260107-001"_s, 1);
+        settle(f);
+        endOfWork(f);
+
+        // 第2版, exported in turn: its own folder keeps its own document.
+        f.restart();
+        f.platform().clock.setNow(f.platform().clock.now().addSecs(120));
+        toLibrary(f);
+        f.tap(rowPath(1));
+        f.press(u"page16Library/libraryReviseBtn"_s);
+        QVERIFY(f.app().isPanelShown(u"pageTab"_s));
+        exportNow(f);
+        QVERIFY(f.app().node(u"saveFinishWindow"_s)->isVisible());
+        checkExportedCopy(f, f.platform().clock.now(), u"20260107-001"_s, 2);
     }
 
     // ---- Documents of every format ----

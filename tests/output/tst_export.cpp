@@ -1,5 +1,6 @@
 // Writing the proposal pages: files, names, texts and the screen left as it was.
 #include "AppFixture.h"
+#include "FileFaults.h"
 #include "PlanSteps.h"
 #include "design/Screens.h"
 #include "design/Theme.h"
@@ -172,7 +173,9 @@ private slots:
         QStringList expected;
         for (const QString &suffix : suffixes)
             expected << u"案件名なし"_s + suffix;
-        QStringList sorted = expected + QStringList{u"案件名なし_提案書.pdf"_s};
+        // The PDF and the copy of the document (no photo: none was taken).
+        QStringList sorted =
+            expected + QStringList{u"案件名なし_提案書.pdf"_s, u"案件名なし_提案書.json"_s};
         sorted.sort();
         QCOMPARE(folder.entryList(QDir::Files, QDir::Name), sorted);
         for (int k = 0; k < expected.size(); ++k) {
@@ -448,7 +451,7 @@ private slots:
         QVERIFY(visible(f, u"saveFinishWindow"_s));
         QCOMPARE(text(f, u"saveFinishWindow/tbSaveFinish"_s),
                  u"テスト商事様の提案書を保存しました"_s);
-        QCOMPARE(folder.entryList(QDir::Files).size(), 8);
+        QCOMPARE(folder.entryList(QDir::Files).size(), 7 + 2);
         if (!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) {
             const QString words =
                 pdfTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s,
@@ -474,7 +477,7 @@ private slots:
         QVERIFY(!app.isExporting());
         QVERIFY(visible(f, u"saveFinishWindow"_s));
         QVERIFY(!visible(f, u"saveAlertWindow"_s));
-        QCOMPARE(QDir(exportPath(f)).entryList(QDir::Files | QDir::Hidden).size(), 8);
+        QCOMPARE(QDir(exportPath(f)).entryList(QDir::Files | QDir::Hidden).size(), 7 + 2);
     }
 
     // The notices show their whole text: the saving notice, the one-line saved notice
@@ -551,7 +554,8 @@ private slots:
         const QDir folder(caseDir.filePath(caseName + kStamp));
         QVERIFY(folder.exists(caseName + u"_01_表紙.png"_s));
         QVERIFY(folder.exists(caseName + u"_提案書.pdf"_s));
-        QCOMPARE(folder.entryList(QDir::Files).size(), 4 + 1);
+        QVERIFY(folder.exists(caseName + u"_提案書.json"_s));
+        QCOMPARE(folder.entryList(QDir::Files).size(), 4 + 2);
         for (const QString &panel : {u"sheetHeader/header"_s, u"hyoushi/hyoushi"_s}) {
             QCOMPARE(app.label(panel + u"ClientTb"_s)->text(), clientLine);
             QCOMPARE(app.label(panel + u"DateTb"_s)->text(), u"2026年01月07日"_s);
@@ -582,7 +586,7 @@ private slots:
         QFile::resize(cover, 10); // a broken page from before
         f.platform().clock.advance(1000);
         exportNow(f);
-        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden).size(), 7 + 1);
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden).size(), 7 + 2);
         QCOMPARE(QImage(cover).size(), QSize(1280, 752));
         QVERIFY(visible(f, u"saveFinishWindow"_s));
     }
@@ -1046,6 +1050,62 @@ private slots:
         // The placement screen explains the bands with the plan page's own words.
         QVERIFY(f.app().node(u"page13Haichi/airflowLegend"_s));
         QVERIFY(zyv::design::keisaiText(31).contains(u"31 円/kWh"_s));
+    }
+
+    // The document's copy is part of the last step: a copy that cannot be written
+    // fails the export, which then is not recorded as done.
+    void documentCopyFailureFailsTheExport_data()
+    {
+        QTest::addColumn<bool>("smallDisk");
+        QTest::newRow("file-size limit") << false;
+        QTest::newRow("full disk") << true;
+    }
+    void documentCopyFailureFailsTheExport()
+    {
+        QFETCH(bool, smallDisk);
+        AppFixture f;
+        std::optional<Mount> disk;
+        if (smallDisk) {
+            QVERIFY(QDir().mkpath(dataRoot(f)));
+            disk.emplace(Mount::tmpfs(dataRoot(f), 32 * 1024 * 1024));
+            if (!disk->ok())
+                QSKIP(qPrintable(u"no small file system to fill: "_s + disk->error()));
+        }
+        f.openResultTabs();
+        zyv::ProposalApp &app = f.app();
+        f.platform().workers.hold = true;
+        QSignalSpy finished(&app, &zyv::ProposalApp::exportFinished);
+        exportNow(f);
+        const QDir folder(exportPath(f));
+        const QString pdf = folder.filePath(u"案件名なし_提案書.pdf"_s);
+        int runs = 0;
+        while (!QFileInfo::exists(pdf) && runs < 100) {
+            QVERIFY(f.platform().workers.runNext());
+            ++runs;
+        }
+        QVERIFY(QFileInfo::exists(pdf));
+        QCOMPARE(finished.size(), 0);
+        QCOMPARE(text(f, u"saveAlertWindow/tbSaveProgress"_s),
+                 zyv::exportProgressText(7, 7)); // the PDF's step, still on
+        {
+            std::optional<FileSizeLimit> limit;
+            if (smallDisk)
+                QVERIFY(fillUpTo(dataRoot(f), 0));
+            else
+                limit.emplace(16);
+            f.platform().workers.runAll();
+        }
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(!app.isExporting());
+        QVERIFY(!visible(f, u"saveAlertWindow"_s));
+        QVERIFY(!visible(f, u"saveFinishWindow"_s));
+        QVERIFY(visible(f, u"saveErrorWindow"_s));
+        if (smallDisk)
+            QCOMPARE(text(f, u"saveErrorWindow/tbSaveErrorCause"_s),
+                     zyv::design::saveFailureText({zyv::ExportFault::NoSpace, {}}));
+        QVERIFY(!app.proposal().record.exported);
+        QVERIFY(!folder.exists(u"案件名なし_提案書.json"_s));
+        QCOMPARE(folder.entryList({u"*.tmp"_s}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     void writeFailure()

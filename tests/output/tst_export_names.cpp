@@ -296,6 +296,11 @@ private slots:
         QCOMPARE(exportCaseName(client), caseName);
         QCOMPARE(exportClientLine(client), clientLine);
         QCOMPARE(exportFileName(client, u"_07_図面.png"_s), caseName + u"_07_図面.png"_s);
+        // The document's copy and its photo, beside the PDF; no separator reaches them.
+        QCOMPARE(exportDocumentName(client), caseName + u"_提案書.json"_s);
+        QCOMPARE(exportPhotoName(client), caseName + u"_提案書_写真.jpg"_s);
+        QVERIFY(!exportDocumentName(client).contains(u'/'));
+        QVERIFY(!exportPhotoName(client).contains(u'/'));
     }
 
     void stamp_data()

@@ -141,6 +141,12 @@ private slots:
         QTest::newRow("not the export's case name") << QStringLiteral("scan_01_表紙.png") << false;
         QTest::newRow("another suffix") << QStringLiteral("サンプル様_01_表紙.jpg") << false;
         QTest::newRow("a photo") << QStringLiteral("IMG_0001.JPG") << false;
+        // The document's copy and its photo: the one is no image, the other not listed.
+        QTest::newRow("document copy") << QStringLiteral("サンプル様_提案書.json") << false;
+        QTest::newRow("copy's photo") << QStringLiteral("サンプル様_提案書_写真.jpg") << true;
+        QTest::newRow("copy's photo, no customer name")
+            << QStringLiteral("案件名なし_提案書_写真.jpg") << true;
+        QTest::newRow("a photo named like it") << QStringLiteral("_提案書_写真.jpg") << false;
     }
     void exportedSheets()
     {
