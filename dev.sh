@@ -86,7 +86,8 @@ case "$cmd" in
             -j "${CTEST_PARALLEL_LEVEL:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}" "$@" ;;
     screens) build; exec env QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES=qt.qpa.*=false "$BUILD_DIR/tools/render-screens" "${1:-screens}" ;;
     pages)   build; exec env QT_QPA_PLATFORM=offscreen "$BUILD_DIR/tools/render-pages" "${1:-pages}" "${@:2}" ;;
-    bench)   build; for b in "$BUILD_DIR"/bench/bench-*; do
+    bench)   build; cmake --build "$BUILD_DIR" --target benchmarks
+             for b in "$BUILD_DIR"/bench/bench-*; do
                  if [ -f "$b" ] && [ -x "$b" ]; then QT_QPA_PLATFORM=offscreen "$b"; fi
              done ;;
     package) build; cpack -G DEB --config "$BUILD_DIR/CPackConfig.cmake" -B "$BUILD_DIR/package"
