@@ -4,6 +4,7 @@
 // default PNG level one after another. Interleaved repetitions, min and median.
 #include "BenchStats.h"
 #include "Doubles.h"
+#include "ShownStage.h"
 #include "StagedIcons.h"
 #include "app/ProposalApp.h"
 #include "design/Theme.h"
@@ -267,17 +268,9 @@ int main(int argc, char *argv[])
     QApplication::setFont(theme::font(theme::kBody));
 
     zyvtest::FakePlatform doubles;
-    QtClock clock;
-    QtWorkers workers;
-    Platform platform = doubles.services();
-    platform.clock = &clock;
-    platform.workers = &workers;
-    ProposalApp app(platform);
-    StageView view(app.scene());
-    QObject::connect(&view, &StageView::firstShown, &app, &ProposalApp::startUp);
-    view.resize(kStageWidth, kStageHeight);
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view))
+    zyvbench::ShownStage stage(doubles);
+    ProposalApp &app = stage.app();
+    if (!stage.exposed())
         std::fprintf(stderr, "the stage was not exposed\n");
     const QString home = doubles.home.path();
     stagePlan(app, home + u"/plan.jpg"_s);

@@ -3,6 +3,7 @@
 // shown view, each in a fresh child process, interleaved.
 #include "BenchStats.h"
 #include "Doubles.h"
+#include "ShownStage.h"
 #include "StagedIcons.h"
 #include "app/ProposalApp.h"
 #include "design/Theme.h"
@@ -69,17 +70,9 @@ int proposal(const QString &photo)
 {
     QApplication::setFont(theme::font(theme::kBody));
     zyvtest::FakePlatform doubles;
-    QtClock clock;
-    QtWorkers workers;
-    Platform platform = doubles.services();
-    platform.clock = &clock;
-    platform.workers = &workers;
-    ProposalApp app(platform);
-    StageView view(app.scene());
-    QObject::connect(&view, &StageView::firstShown, &app, &ProposalApp::startUp);
-    view.resize(kStageWidth, kStageHeight);
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view))
+    zyvbench::ShownStage stage(doubles);
+    ProposalApp &app = stage.app();
+    if (!stage.exposed())
         return 1;
     app.clientName = u"テスト商事"_s;
     app.kashaName = u"〇〇設備株式会社"_s;
