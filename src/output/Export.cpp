@@ -295,7 +295,9 @@ QByteArray documentOf(const QList<PageDrawing> &pages, const QList<int> &order,
     for (const PageDrawing &page : pages)
         sizes.append(page.size);
     const qreal scale = exportPaperScale(sizes);
+    const QSize paper = writer.pageLayout().paintRectPixels(72).size();
     QPainter painter;
+    QList<QStringList> runs; // each page's texts, as the writer sees them
     for (int k = 0; k < order.size(); ++k) {
         const PageDrawing &page = pages.at(order.at(k));
         if (k == 0) {
@@ -304,18 +306,22 @@ QByteArray documentOf(const QList<PageDrawing> &pages, const QList<int> &order,
         } else {
             writer.newPage();
         }
-        painter.resetTransform();
-        const QRectF at = exportPaperRect(page.size, scale);
-        painter.translate(at.topLeft());
-        painter.scale(scale, scale);
-        setPageRenderHints(&painter);
-        for (const PagePhoto &photo : page.photos)
-            drawPhotoAsShown(&painter, photo);
-        playVectors(&painter, page.vectors);
+        const auto draw = [&](QPainter *on) {
+            on->resetTransform();
+            const QRectF at = exportPaperRect(page.size, scale);
+            on->translate(at.topLeft());
+            on->scale(scale, scale);
+            setPageRenderHints(on);
+            for (const PagePhoto &photo : page.photos)
+                drawPhotoAsShown(on, photo);
+            playVectors(on, page.vectors);
+        };
+        draw(&painter);
+        runs.append(textRunsOf(paper, draw));
     }
     if (!painter.end())
         return {};
-    return withJapaneseTextMaps(bytes);
+    return withActualText(withJapaneseTextMaps(bytes), runs);
 }
 
 ExportFailure failureOf(const std::error_code &error)

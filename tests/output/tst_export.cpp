@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -860,6 +861,92 @@ private slots:
         QCOMPARE(text(f, u"ctnMitsumori/tbZeinuki"_s), zyv::design::kBeforeTaxText);
         QVERIFY(tax->isVisible());
         QVERIFY(qAbs(tax->sceneBoundingRect().bottom() - sum->sceneBoundingRect().top()) < 24);
+    }
+
+    // Every text a page lays out comes back from the PDF's page as typed: ideographic
+    // spaces, full-width forms, ℃, ～ and the rest, character for character.
+    void pdfTextsAsTyped_data()
+    {
+        QTest::addColumn<bool>("high");
+        QTest::newRow("low ceiling") << false;
+        QTest::newRow("high ceiling") << true;
+    }
+    void pdfTextsAsTyped()
+    {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("poppler-utils are not installed (./dev.sh installs them)");
+        QFETCH(bool, high);
+        AppFixture f;
+        f.openResultTabs(high);
+        zyv::ProposalApp &app = f.app();
+        app.clientName = u"テスト商事"_s;
+        app.kashaName = u"〇〇設備株式会社"_s;
+        app.shitenName = u"東京支店"_s;
+        app.tantoName = u"山田　太郎"_s;
+        exportNow(f);
+        const QString pdf = exportPath(f, u"テスト商事様"_s) + u"/テスト商事様_提案書.pdf"_s;
+        // The panels each page draws, by its number in the order of writing, at their
+        // own origins (the scale bar where the stage shows it).
+        const QMap<int, QStringList> panels = {
+            {1, {u"hyoushi"_s}},
+            {2, {u"setsudenInput"_s, u"setsudenNatsu"_s, u"pageGraph"_s, u"sheetHeader"_s}},
+            {3, {u"setsudenInput"_s, u"setsudenFuyu"_s, u"pageGraph"_s, u"sheetHeader"_s}},
+            {4, {u"setsudenTsunen"_s, u"pageGraph"_s, u"sheetHeader"_s}},
+            {5, {u"ctnMitsumori"_s, u"sheetHeader"_s}},
+            {6, {u"planLegend"_s, u"container2"_s, u"container3"_s, u"sheetHeader"_s}},
+            {7, {u"memori10m"_s}},
+        };
+        // Set by the export only while it draws the page (the quotation test reads them).
+        const QStringList setWhileDrawn = {u"tbMitsumoriNo"_s, u"tbYukoKigen"_s};
+        const QList<zyv::ExportPage> pages = zyv::exportDocumentPages(high);
+        app.beginExportPages();
+        int checked = 0;
+        for (const zyv::ExportPage &page : pages) {
+            app.prepareExportPage(page, int(pages.size()));
+            QStringList typed = {text(f, u"sisanJyoken/jyoken1"_s),
+                                 text(f, u"sisanJyoken/jyoken2"_s)};
+            const QRectF paper(QPointF(), page.size);
+            for (const QString &name : panels.value(page.number)) {
+                QGraphicsObject *panel = app.node(name);
+                if (!panel->isVisible())
+                    continue;
+                for (QGraphicsItem *item : panel->scene()->items()) {
+                    auto *label = dynamic_cast<zyv::TextLabel *>(item);
+                    if (!label || !panel->isAncestorOf(label) || !label->isVisibleTo(panel) ||
+                        setWhileDrawn.contains(label->objectName()))
+                        continue;
+                    const QRectF at = page.number == 7
+                                          ? label->sceneBoundingRect()
+                                          : label->mapRectToItem(panel, label->boundingRect());
+                    if (paper.intersects(at))
+                        typed.append(label->text());
+                }
+            }
+            const QString back = pdfTool(u"pdftotext"_s, {u"-f"_s, QString::number(page.place),
+                                                          u"-l"_s, QString::number(page.place),
+                                                          u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+            // Each character as often as the page's texts hold it; ASCII spaces and
+            // line breaks are the reader's own.
+            QMap<char32_t, int> wanted;
+            for (const QString &line : typed)
+                for (char32_t c : line.toUcs4())
+                    if (c > 0x20)
+                        ++wanted[c];
+            QMap<char32_t, int> found;
+            for (char32_t c : back.toUcs4())
+                ++found[c];
+            for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+                QVERIFY2(found.value(it.key()) >= it.value(),
+                         qPrintable(u"page %1: U+%2 %3 of %4\n%5"_s.arg(page.place)
+                                        .arg(uint(it.key()), 4, 16, QChar(u'0'))
+                                        .arg(found.value(it.key()))
+                                        .arg(it.value())
+                                        .arg(back)));
+                ++checked;
+            }
+        }
+        app.endExportPages();
+        QVERIFY(checked > 100);
     }
 
     // The mail prompt says where the last export went, until the work ends.

@@ -1,10 +1,68 @@
 // The text maps of a written PDF name ideographs, not the radicals that share
-// their glyphs, and keep every byte where it was.
+// their glyphs, and keep every byte where it was; each text object carries the
+// text it was drawn from, so that a reader gives back every character as typed.
 #include "output/PdfText.h"
 
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using namespace zyv;
+
+namespace {
+
+// A document of one page whose content is given, written as a PDF writer lays one out.
+QByteArray onePage(const QByteArray &content)
+{
+    const QList<QByteArray> objects = {
+        "<<\n/Type /Catalog\n/Pages 2 0 R\n>>",
+        "<<\n/Type /Pages\n/Kids \n[\n3 0 R\n]\n/Count 1\n>>",
+        "<<\n/Type /Page\n/Parent 2 0 R\n/Contents 4 0 R\n/MediaBox [0 0 200 100]\n>>",
+        "<<\n/Length 5 0 R\n>>\nstream\n" + content + "\nendstream",
+        QByteArray::number(content.size()),
+    };
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (qsizetype k = 0; k < objects.size(); ++k) {
+        offsets.append(pdf.size());
+        pdf += QByteArray::number(k + 1) + " 0 obj\n" + objects.at(k) + "\nendobj\n";
+    }
+    const qsizetype table = pdf.size();
+    pdf += "xref\n0 6\n0000000000 65535 f \n";
+    for (qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    return pdf + "trailer\n<<\n/Size 6\n/Root 1 0 R\n>>\nstartxref\n" + QByteArray::number(table) +
+           "\n%%EOF\n";
+}
+
+// The first page's content, found through the table as a reader finds it, or an
+// empty array when an offset of the table misses its object.
+QByteArray contentOf(const QByteArray &pdf)
+{
+    const qsizetype start = pdf.lastIndexOf("startxref\n");
+    const qsizetype table = pdf.mid(start + 10, 20).split('\n').value(0).toLongLong();
+    if (!pdf.sliced(table).startsWith("xref\n0 6\n"))
+        return {};
+    for (int k = 1; k < 6; ++k) {
+        const qsizetype at = pdf.mid(table + 10 + 20 * k, 10).toLongLong();
+        if (!pdf.sliced(at).startsWith(QByteArray::number(k) + " 0 obj"))
+            return {};
+    }
+    const qsizetype object = pdf.mid(table + 10 + 20 * 4, 10).toLongLong();
+    const qsizetype data = pdf.indexOf("stream\n", object) + 7;
+    return pdf.mid(data, pdf.indexOf("\nendstream", data) - data);
+}
+
+QByteArray span(const char *hex)
+{
+    return "/Span <</ActualText <FEFF" + QByteArray(hex) + ">>> BDC\n";
+}
+
+} // namespace
 
 class TestPdfText : public QObject
 {
@@ -62,6 +120,97 @@ private slots:
         const QByteArray fixed = withJapaneseTextMaps(before);
         QCOMPARE(fixed, after);
         QCOMPARE(fixed.size(), before.size());
+    }
+
+    // Each text object in a span with its text, in order; a page whose text objects
+    // are not its runs stays as it is.
+    void spans_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("runs");
+        QTest::addColumn<QByteArray>("marked");
+        const QByteArray two = "q\nBT\n/F7 20 Tf\n<0001> Tj\nET\nQ\nBT\n<0002> Tj\nET\n";
+        QTest::newRow("two runs") << two << QStringList{u"ン\u3000"_s, u"No. 20"_s}
+                                  << "q\n" + span("30F33000") +
+                                         "BT\n/F7 20 Tf\n<0001> Tj\nET\nEMC\nQ\n" +
+                                         span("004E006F002E002000320030") +
+                                         "BT\n<0002> Tj\nET\nEMC\n";
+        QTest::newRow("a run missing") << two << QStringList{u"ン"_s} << two;
+        QTest::newRow("a run too many") << two << QStringList{u"a"_s, u"b"_s, u"c"_s} << two;
+        QTest::newRow("no text") << QByteArray("q\n0 0 m\nQ\n") << QStringList() << QByteArray();
+        const QByteArray bold =
+            "BT\n<0001> Tj\n/Span << /ActualText <> >> BDC\n<0001> Tj\nEMC\nET\n";
+        QTest::newRow("the writer's own span") << bold << QStringList{u"見"_s} << bold;
+        QTest::newRow("an empty run")
+            << QByteArray("BT\nET\n") << QStringList{QString()} << QByteArray("BT\nET\n");
+    }
+    void spans()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, runs);
+        QFETCH(QByteArray, marked);
+        const QByteArray pdf = onePage(content);
+        QCOMPARE(contentOf(pdf), content);
+        const QByteArray out = withActualText(pdf, {runs});
+        if (marked.isEmpty() || marked == content) {
+            QCOMPARE(out, pdf);
+        } else {
+            QCOMPARE(contentOf(out), marked);
+            QVERIFY(out.startsWith("%PDF-1.4\n"));
+            QVERIFY(out.endsWith("%%EOF\n"));
+        }
+    }
+
+    void unreadableDocumentsStayAsTheyAre()
+    {
+        const QByteArray pdf = onePage("BT\n<0001> Tj\nET\n");
+        QByteArray badTable = pdf;
+        badTable.replace("xref\n0 6", "xref\n0 9");
+        for (const QByteArray &bytes :
+             {QByteArray(), QByteArray("%PDF-1.4\nstartxref\n12\n%%EOF\n"), badTable,
+              pdf.left(pdf.size() / 2)})
+            QCOMPARE(withActualText(bytes, {{u"a"_s}}), bytes);
+    }
+
+    // Drawn by the PDF writer and read back by pdftotext, as typed.
+    void readBackAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("ideographic space, digits") << u"No. 20261225-003\u3000第2版"_s;
+        QTest::newRow("title") << u"ソルネファン\u3000ご提案書\u3000【設置プラン図】"_s;
+        QTest::newRow("full-width tilde") << u"冬季\u300011月～2月"_s;
+        QTest::newRow("units") << u"設定温度 2℃ 広さ 120㎡"_s;
+        QTest::newRow("full-width forms") << u"天井カセット（４方向）＜冷房時＞＝900hr"_s;
+        QTest::newRow("radical look-alikes") << u"7月 見積書 電力"_s;
+    }
+    void readBackAsTyped()
+    {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("poppler-utils are not installed (./dev.sh installs them)");
+        QFETCH(QString, typed);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);
+        const QSize page = writer.pageLayout().paintRectPixels(72).size();
+        const auto draw = [&](QPainter *painter) {
+            QFont font(u"Noto Sans CJK JP"_s);
+            font.setPixelSize(20);
+            painter->setFont(font);
+            painter->drawText(QPointF(40, 60), typed);
+        };
+        QPainter painter(&writer);
+        draw(&painter);
+        painter.end();
+        const QByteArray pdf =
+            withActualText(withJapaneseTextMaps(bytes), {textRunsOf(page, draw)});
+        QProcess process;
+        process.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, u"-"_s, u"-"_s});
+        process.write(pdf);
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).trimmed(), typed);
     }
 
     void brokenMapsStayAsTheyAre()
