@@ -698,10 +698,10 @@ private slots:
         QVERIFY(f.app().node(u"saveFinishWindow"_s)->isVisible());
         QCOMPARE(f.app().label(u"sheetHeader/headerNumberTb"_s)->text(),
                  u"No. 20260107-001　第1版"_s);
-        // pdftotext loses the digits of runs such as "VN-03" in the exported PDF
-        // (the export's own text, too): the number is checked on the page's label.
+        // The number as typed in the PDF, its digits and the ideographic space too.
         QString words = pdfWords(f);
         QVERIFY2(words.contains(u"第1版"_s) && words.contains(u"No."_s), qPrintable(words));
+        QVERIFY2(words.contains(u"No. 20260107-001　第1版"_s), qPrintable(words));
         settle(f);
         QVERIFY(keptProposal(f, u"20260107-001-1"_s).record.exported);
         endOfWork(f);
