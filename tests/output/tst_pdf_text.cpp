@@ -205,12 +205,25 @@ private slots:
         painter.end();
         const QByteArray pdf =
             withActualText(withJapaneseTextMaps(bytes), {textRunsOf(page, draw)});
-        QProcess process;
-        process.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, u"-"_s, u"-"_s});
-        process.write(pdf);
-        process.closeWriteChannel();
-        QVERIFY(process.waitForFinished(30000));
-        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).trimmed(), typed);
+        const auto run = [](const QString &tool, const QStringList &arguments,
+                            const QByteArray &input) {
+            QProcess process;
+            process.start(tool, arguments);
+            process.write(input);
+            process.closeWriteChannel();
+            process.waitForFinished(30000);
+            // A table that misses its objects is reported while the reader mends it.
+            return std::pair{process.readAllStandardOutput(), process.readAllStandardError()};
+        };
+        const auto [text, complaints] =
+            run(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, u"-"_s, u"-"_s}, pdf);
+        QCOMPARE(QString::fromUtf8(text).trimmed(), typed);
+        QCOMPARE(complaints, QByteArray());
+        // The page looks as it did.
+        const QStringList render = {u"-r"_s, u"50"_s, u"-gray"_s, u"-"_s};
+        const QByteArray before = run(u"pdftoppm"_s, render, bytes).first;
+        QVERIFY(before.startsWith("P5"));
+        QCOMPARE(run(u"pdftoppm"_s, render, pdf).first, before);
     }
 
     void brokenMapsStayAsTheyAre()
