@@ -367,6 +367,18 @@ void ProposalApp::startRegistrationAndTop()
     onPress(u"returnTopAlertWindow/BtnReturnTopCancelAlert"_s, &ProposalApp::returnTopCancel);
     onPress(u"returnTopAlertWindow/BtnReturnTopAlert"_s, &ProposalApp::returnTop);
     onPress(u"pageTab/sendMailBtn"_s, &ProposalApp::sendMail);
+    onPress(u"pageTab/printBtn"_s, &ProposalApp::openPrintWindow);
+    onPress(u"printWindow/BtnPrintOK"_s, &ProposalApp::printOK);
+    onPress(u"printWindow/BtnPrintCancel"_s, &ProposalApp::printCancel);
+    onPress(u"printErrorWindow/BtnPrintErrorOK"_s, &ProposalApp::printErrorOK);
+    connect(clip(u"printWindow/printCopiesMinusBtn"_s), &Clip::pressed, this,
+            [this] { printCopiesStep(-1); });
+    connect(clip(u"printWindow/printCopiesPlusBtn"_s), &Clip::pressed, this,
+            [this] { printCopiesStep(1); });
+    connect(clip(u"printWindow/printColorBtn"_s), &Clip::pressed, this,
+            [this] { printPickColor(true); });
+    connect(clip(u"printWindow/printGrayBtn"_s), &Clip::pressed, this,
+            [this] { printPickColor(false); });
     onPress(u"page15deleteZumenFile/deleteZumenFileBtn"_s, &ProposalApp::deleteZumenOutFile);
     onPress(u"page15deleteZumenFile/BtnDeleteZumenCancel"_s, &ProposalApp::deleteZumenCancel);
 }
