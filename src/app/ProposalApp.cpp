@@ -121,6 +121,9 @@ void ProposalApp::startUp()
     onPress(u"saveErrorWindow/BtnSaveErrorOK"_s, &ProposalApp::returnSaveErrorWindow);
     node(u"saveFinishWindow"_s)->setVisible(false);
     node(u"saveAlertWindow"_s)->setVisible(false);
+    // The print windows, like the save notices, are no screen of the kept proposal.
+    node(u"printWindow"_s)->setVisible(false);
+    node(u"printErrorWindow"_s)->setVisible(false);
     startSavedImages(); // 16
     startPlanLayers();  // 17 to 20
     // 21: the stage view takes touch and gestures; the photo layer takes the

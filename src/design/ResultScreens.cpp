@@ -445,10 +445,23 @@ void buildQuotation(StageBuilder &b)
 
 QString lastExportBarText(const QString &placeText)
 {
+    const QFontMetricsF metrics(theme::font(kLastExportStyle.pixelSize, kLastExportStyle.bold));
+    const auto fits = [&](const QString &line) {
+        return metrics.horizontalAdvance(line) <= kLastExportBox.width();
+    };
     QString line = placeText;
     line.remove(u'\n');
-    return QFontMetricsF(theme::font(kLastExportStyle.pixelSize, kLastExportStyle.bold))
-        .elidedText(line, Qt::ElideMiddle, kLastExportBox.width());
+    if (fits(line))
+        return line;
+    // The export's own folder says which it was: the folders above it give way first.
+    const qsizetype cut = placeText.indexOf(u'\n');
+    const qsizetype root = placeText.indexOf(u'/');
+    if (cut > 0 && root > 0 && root < cut) {
+        line = placeText.left(root + 1) + u"…/"_s + placeText.mid(cut + 1);
+        if (fits(line))
+            return line;
+    }
+    return metrics.elidedText(line, Qt::ElideMiddle, kLastExportBox.width());
 }
 
 void buildResultScreens(StageBuilder &b)

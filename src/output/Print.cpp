@@ -31,7 +31,7 @@ void ProposalApp::openPrintWindow()
     m_printColor = true;
     label(u"printWindow/tbPrintStatus"_s)->setText({});
     showPrintChoices();
-    showPanel(u"printWindow"_s);
+    node(u"printWindow"_s)->setVisible(true);
 }
 
 void ProposalApp::showPrintChoices()
@@ -62,7 +62,7 @@ void ProposalApp::printPickColor(bool color)
 void ProposalApp::printCancel()
 {
     if (!m_printing)
-        hidePanel(u"printWindow"_s);
+        node(u"printWindow"_s)->setVisible(false);
 }
 
 void ProposalApp::printOK()
@@ -98,13 +98,13 @@ void ProposalApp::printOK()
                   m_printing = false;
                   showPrintChoices();
                   if (*result) {
-                      hidePanel(u"printWindow"_s);
+                      node(u"printWindow"_s)->setVisible(false);
                       showPrintError(false, **result);
                   } else {
                       label(u"printWindow/tbPrintStatus"_s)->setText(design::printSentText());
                       m_platform.clock->singleShot(1000, this, [this] {
                           if (!m_printing)
-                              hidePanel(u"printWindow"_s);
+                              node(u"printWindow"_s)->setVisible(false);
                       });
                   }
                   emit printFinished();
@@ -116,12 +116,12 @@ void ProposalApp::showPrintError(bool noPrinter, const QString &cause)
     node(u"printErrorWindow/printNoPrinter"_s)->setVisible(noPrinter);
     node(u"printErrorWindow/printFailed"_s)->setVisible(!noPrinter);
     label(u"printErrorWindow/tbPrintErrorCause"_s)->setText(cause);
-    showPanel(u"printErrorWindow"_s);
+    node(u"printErrorWindow"_s)->setVisible(true);
 }
 
 void ProposalApp::printErrorOK()
 {
-    hidePanel(u"printErrorWindow"_s);
+    node(u"printErrorWindow"_s)->setVisible(false);
 }
 
 void ProposalApp::showLastExport(const QString &folder)

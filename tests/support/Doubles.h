@@ -247,9 +247,12 @@ struct FakePlatform
     FakeWorkers workers;
     TempDataFolder data;
     FakePrinters printers;
+    // Where set, the machine's print system instead of the double.
+    zyv::Printers *realPrinters = nullptr;
     zyv::Platform services()
     {
-        return {&clock, &urls, &home, &camera, &update, &workers, &data, &printers};
+        return {&clock,  &urls,    &home, &camera,
+                &update, &workers, &data, realPrinters ? realPrinters : &printers};
     }
 };
 
