@@ -68,16 +68,15 @@ void buildTabBar(StageBuilder &b)
     Clip *bar = b.topLevel(u"pageTab"_s, {0, 0}, QSizeF(kStageWidth, layout::kHeaderHeight),
                            z::TabBar, art::result::tabBar());
     bar->setTakesInput(true);
-    b.button(bar, u"returnBtn"_s, QRectF(8, 16, 92, 56), ButtonKind::Ghost, u"戻る"_s,
+    b.button(bar, u"returnBtn"_s, QRectF(2, 16, 102, 56), ButtonKind::Ghost, u"戻る"_s,
              [](QPainter *p, const QRectF &r) { art::iconBack(p, r, theme::navy); });
-    Clip *layoutTab = tab(b, bar, u"BtnHaichizu"_s, QRectF(104, 8, 84, kTabHeight), u"配置図"_s);
+    Clip *layoutTab = tab(b, bar, u"BtnHaichizu"_s, QRectF(106, 8, 84, kTabHeight), u"配置図"_s);
     layoutTab->find(u"activeColor"_s)->setVisible(true);
 
-    const QRectF group(192, 8, 3 * kTabWidth + 2 * kTabGap, kTabHeight);
+    const QRectF group(194, 8, 3 * kTabWidth + 2 * kTabGap, kTabHeight);
     Clip *set = b.child(bar, u"setsudenTabSet"_s, group);
-    // Two lines each, so that the five tabs leave room for the actions.
-    const QStringList captions = {u"節電試算\n（夏）"_s, u"節電試算\n（冬）"_s,
-                                  u"節電試算\n（通年）"_s};
+    // Each on two lines, so that the five tabs leave room for the actions.
+    const QStringList captions = {u"節電試算（夏）"_s, u"節電試算（冬）"_s, u"節電試算（通年）"_s};
     const QStringList names = {u"BtnSetsudenNatsu"_s, u"BtnSetsudenFuyu"_s, u"BtnSetsudenTsunen"_s};
     for (int i = 0; i < 3; ++i)
         tab(b, set, names[i], QRectF(i * (kTabWidth + kTabGap), 0, kTabWidth, kTabHeight),

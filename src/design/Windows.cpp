@@ -523,6 +523,16 @@ Clip::Painter selectedRing()
         p->setPen(QPen(theme::navy, 4));
         p->setBrush(Qt::NoBrush);
         p->drawRoundedRect(c.boundingRect().adjusted(2, 2, -2, -2), 12, 12);
+        // A tick at the left says it without colour.
+        const QRectF dot(14, c.boundingRect().center().y() - 12, 24, 24);
+        p->setPen(Qt::NoPen);
+        p->setBrush(theme::navy);
+        p->drawEllipse(dot);
+        p->setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p->setBrush(Qt::NoBrush);
+        p->drawPolyline(
+            QPolygonF({dot.topLeft() + QPointF(6, 12.5), dot.topLeft() + QPointF(10.5, 17),
+                       dot.topLeft() + QPointF(18, 8)}));
         p->restore();
     };
 }

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QMetaObject>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace zyv {
@@ -18,6 +20,9 @@ void ProposalApp::openPrintWindow()
         return;
     m_printerEntries =
         m_platform.printers ? m_platform.printers->available() : QList<PrinterEntry>{};
+    // The default first, whatever order the print system gives.
+    std::stable_partition(m_printerEntries.begin(), m_printerEntries.end(),
+                          [](const PrinterEntry &printer) { return printer.isDefault; });
     if (m_printerEntries.isEmpty()) {
         showPrintError(true, {});
         return;

@@ -350,7 +350,7 @@ private slots:
         QFETCH(QString, printer);
         QFETCH(int, plusTaps);
         QFETCH(bool, gray);
-        AppFixture f([](FakePlatform &p) { p.printers.printers = {kFront, kOffice}; });
+        AppFixture f([](FakePlatform &p) { p.printers.printers = {kOffice, kFront}; });
         f.openResultTabs();
         f.press(u"pageTab/printBtn"_s);
         QVERIFY(shown(f, u"printWindow"_s));
