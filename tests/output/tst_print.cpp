@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -437,7 +438,17 @@ private slots:
         if (const QString why = cups.start(); !why.isEmpty())
             QSKIP(qPrintable(why));
         zyv::QtPrinters printers;
-        AppFixture f([&printers](FakePlatform &p) { p.realPrinters = &printers; });
+        // The job is drawn and sent on a worker thread, as in the application.
+        zyv::QtWorkers workers;
+        AppFixture f([&](FakePlatform &p) {
+            p.realPrinters = &printers;
+            p.realWorkers = &workers;
+        });
+        QSignalSpy finished(&f.app(), &zyv::ProposalApp::printFinished);
+        QStringList said;
+        QObject::connect(f.app().label(u"printWindow/tbPrintStatus"_s),
+                         &zyv::TextLabel::textChanged, &f.app(),
+                         [&said](const QString &line) { said.append(line); });
         f.openResultTabs();
         f.app().clientName = u"テスト商事"_s;
 
@@ -453,8 +464,14 @@ private slots:
         QCOMPARE(list->count(), 2);
         QCOMPARE(list->items().at(0).data.toString(), u"proposal"_s);
         f.press(u"printWindow/BtnPrintOK"_s);
+        QVERIFY(finished.wait(20000));
         QVERIFY2(!shown(f, u"printErrorWindow"_s),
                  qPrintable(text(f, u"printErrorWindow/tbPrintErrorCause"_s)));
+        // The pages were counted off as they were drawn, and the end said.
+        const int pages = int(zyv::exportPages(false).size());
+        QVERIFY2(said.contains(zyv::design::printProgressText(pages, pages)),
+                 qPrintable(said.join(u" | "_s)));
+        QCOMPARE(said.constLast(), zyv::design::printSentText());
         const auto [colour, colourCopies] = cups.waitForOutput(u"proposal"_s);
         QVERIFY2(colour.startsWith("%PDF-"), qPrintable(cups.log()));
         QCOMPARE(colourCopies, 1);
@@ -475,6 +492,7 @@ private slots:
         f.press(u"printWindow/printCopiesPlusBtn"_s);
         f.press(u"printWindow/printGrayBtn"_s);
         f.press(u"printWindow/BtnPrintOK"_s);
+        QVERIFY(finished.wait(20000));
         const auto [grey, greyCopies] = cups.waitForOutput(u"office"_s);
         QVERIFY2(grey.startsWith("%PDF-"), qPrintable(cups.log()));
         QCOMPARE(greyCopies, 2);

@@ -247,12 +247,15 @@ struct FakePlatform
     FakeWorkers workers;
     TempDataFolder data;
     FakePrinters printers;
-    // Where set, the machine's print system instead of the double.
+    // Where set, the machine's print system and worker threads instead of the doubles.
     zyv::Printers *realPrinters = nullptr;
+    zyv::Workers *realWorkers = nullptr;
     zyv::Platform services()
     {
-        return {&clock,  &urls,    &home, &camera,
-                &update, &workers, &data, realPrinters ? realPrinters : &printers};
+        return {&clock,  &urls,
+                &home,   &camera,
+                &update, realWorkers ? realWorkers : &workers,
+                &data,   realPrinters ? realPrinters : &printers};
     }
 };
 
