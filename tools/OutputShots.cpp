@@ -74,7 +74,12 @@ void outputShots(Tour &t)
     t.tap(u"printWindow/printGrayBtn"_s);
     t.panelShot(u"printWindow"_s, u"12-print"_s);
     printers.failure = u"プリンターが応答しません"_s;
+    // The job waits for a worker: the window says so, its choices held.
+    t.platform().workers.hold = true;
     t.tap(u"printWindow/BtnPrintOK"_s);
+    t.panelShot(u"printWindow"_s, u"12-printing"_s);
+    t.platform().workers.hold = false;
+    t.platform().workers.runAll();
     t.panelShot(u"printErrorWindow"_s, u"12-print-failed"_s);
     t.tap(u"printErrorWindow/BtnPrintErrorOK"_s);
     printers.printers.clear();
