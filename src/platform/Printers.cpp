@@ -1,7 +1,11 @@
 #include "platform/Printers.h"
 
+#include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
+
+#include <cups/cups.h>
 
 using namespace Qt::StringLiterals;
 
@@ -26,22 +30,35 @@ QList<PrinterEntry> QtPrinters::available()
 
 std::optional<QString> QtPrinters::submit(const PrintJob &job, const PrintDrawing &draw)
 {
-    const QPrinterInfo info = QPrinterInfo::printerInfo(job.printer);
-    if (info.isNull())
-        return u"プリンター「%1」が見つかりません"_s.arg(job.printer);
-    // Vectors at the paper's own size: the pages scale themselves to it.
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::NativeFormat);
-    printer.setFullPage(true);
-    printer.setPageLayout(job.layout);
-    printer.setResolution(72);
-    printer.setCopyCount(job.copies);
-    printer.setColorMode(job.color ? QPrinter::Color : QPrinter::GrayScale);
-    printer.setDocName(job.title);
-    if (!printer.isValid())
-        return u"プリンター「%1」を使えません"_s.arg(job.printer);
-    if (!draw(printer) || printer.printerState() == QPrinter::Error)
-        return u"印刷データをプリンターに送れませんでした"_s;
+    // Drawn into a PDF, then handed to CUPS here: Qt's own hand-over drops CUPS's
+    // answer, and a refused job would pass for printed.
+    const QTemporaryDir dir;
+    if (!dir.isValid())
+        return u"印刷データを置く一時フォルダを作れませんでした"_s;
+    const QString file = dir.filePath(u"job.pdf"_s);
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setFullPage(true);
+        printer.setPageLayout(job.layout);
+        // Vectors at the paper's own size: the pages scale themselves to it.
+        printer.setResolution(72);
+        printer.setColorMode(job.color ? QPrinter::Color : QPrinter::GrayScale);
+        printer.setDocName(job.title);
+        if (!draw(printer) || printer.printerState() == QPrinter::Error)
+            return u"印刷データを作れませんでした"_s;
+    }
+    cups_option_t *options = nullptr;
+    int count = cupsAddOption("copies", QByteArray::number(job.copies).constData(), 0, &options);
+    count = cupsAddOption("print-color-mode", job.color ? "color" : "monochrome", count, &options);
+    const int id =
+        cupsPrintFile(job.printer.toUtf8().constData(), QFile::encodeName(file).constData(),
+                      job.title.toUtf8().constData(), count, options);
+    cupsFreeOptions(count, options);
+    if (id == 0)
+        return u"プリンターが印刷を受け付けませんでした（%1）"_s.arg(
+            QString::fromUtf8(cupsLastErrorString()));
     return std::nullopt;
 }
 

@@ -501,6 +501,16 @@ private slots:
         QVERIFY2(greyInfo.contains(u"Pages:           %1"_s.arg(zyv::exportPages(false).size())),
                  qPrintable(greyInfo));
         QVERIFY(!firstPageHasColour(greyPdf, cups.path(u"tmp"_s)));
+
+        // A queue that refuses jobs: the job is not reported as printed.
+        run(u"cupsreject"_s, {u"office"_s});
+        f.platform().clock.advance(1000);
+        f.press(u"pageTab/printBtn"_s);
+        f.pick(u"printWindow/printerList"_s, 1);
+        f.press(u"printWindow/BtnPrintOK"_s);
+        QVERIFY(finished.wait(20000));
+        QVERIFY(shown(f, u"printErrorWindow/printFailed"_s));
+        QVERIFY(!shown(f, u"printWindow"_s));
     }
 };
 
