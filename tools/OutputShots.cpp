@@ -62,6 +62,32 @@ void outputShots(Tour &t)
         t.tap(u"saveErrorWindow/BtnSaveErrorOK"_s);
     }
 
+    // Where the last export went, on the bar, while the proposal stays as exported.
+    t.shot(u"12-last-export"_s);
+
+    // Printing: the choices, then what is said without a printer and when a job fails.
+    zyvtest::FakePrinters &printers = t.platform().printers;
+    printers.printers = {{u"office"_s, u"事務所の複合機"_s, false},
+                         {u"front"_s, u"受付のプリンター"_s, true}};
+    t.tap(u"pageTab/printBtn"_s);
+    t.tap(u"printWindow/printCopiesPlusBtn"_s);
+    t.tap(u"printWindow/printGrayBtn"_s);
+    t.panelShot(u"printWindow"_s, u"12-print"_s);
+    printers.failure = u"プリンターが応答しません"_s;
+    // The job waits for a worker: the window says so, its choices held.
+    t.platform().workers.hold = true;
+    t.tap(u"printWindow/BtnPrintOK"_s);
+    t.panelShot(u"printWindow"_s, u"12-printing"_s);
+    t.platform().workers.hold = false;
+    t.platform().workers.runAll();
+    t.panelShot(u"printErrorWindow"_s, u"12-print-failed"_s);
+    t.tap(u"printErrorWindow/BtnPrintErrorOK"_s);
+    printers.printers.clear();
+    printers.failure.reset();
+    t.tap(u"pageTab/printBtn"_s);
+    t.panelShot(u"printErrorWindow"_s, u"12-print-no-printer"_s);
+    t.tap(u"printErrorWindow/BtnPrintErrorOK"_s);
+
     // Ctrl+Q asks before the application ends.
     connectWindow(t.app(), t.fixture().view());
     QTest::keyClick(&t.fixture().view(), Qt::Key_Q, Qt::ControlModifier);

@@ -102,6 +102,7 @@ void ProposalApp::returnTop()
     hidePanel(u"returnTopAlertWindow"_s);
     // The proposal has ended, as it stands: the next start offers nothing.
     endKeeping();
+    forgetLastExport();
     imageLoadMode = false;
     setBarShown(true);
     lineDelete();

@@ -121,6 +121,9 @@ void ProposalApp::startUp()
     onPress(u"saveErrorWindow/BtnSaveErrorOK"_s, &ProposalApp::returnSaveErrorWindow);
     node(u"saveFinishWindow"_s)->setVisible(false);
     node(u"saveAlertWindow"_s)->setVisible(false);
+    // The print windows, like the save notices, are no screen of the kept proposal.
+    node(u"printWindow"_s)->setVisible(false);
+    node(u"printErrorWindow"_s)->setVisible(false);
     startSavedImages(); // 16
     startPlanLayers();  // 17 to 20
     // 21: the stage view takes touch and gestures; the photo layer takes the
@@ -367,6 +370,18 @@ void ProposalApp::startRegistrationAndTop()
     onPress(u"returnTopAlertWindow/BtnReturnTopCancelAlert"_s, &ProposalApp::returnTopCancel);
     onPress(u"returnTopAlertWindow/BtnReturnTopAlert"_s, &ProposalApp::returnTop);
     onPress(u"pageTab/sendMailBtn"_s, &ProposalApp::sendMail);
+    onPress(u"pageTab/printBtn"_s, &ProposalApp::openPrintWindow);
+    onPress(u"printWindow/BtnPrintOK"_s, &ProposalApp::printOK);
+    onPress(u"printWindow/BtnPrintCancel"_s, &ProposalApp::printCancel);
+    onPress(u"printErrorWindow/BtnPrintErrorOK"_s, &ProposalApp::printErrorOK);
+    connect(clip(u"printWindow/printCopiesMinusBtn"_s), &Clip::pressed, this,
+            [this] { printCopiesStep(-1); });
+    connect(clip(u"printWindow/printCopiesPlusBtn"_s), &Clip::pressed, this,
+            [this] { printCopiesStep(1); });
+    connect(clip(u"printWindow/printColorBtn"_s), &Clip::pressed, this,
+            [this] { printPickColor(true); });
+    connect(clip(u"printWindow/printGrayBtn"_s), &Clip::pressed, this,
+            [this] { printPickColor(false); });
     onPress(u"page15deleteZumenFile/deleteZumenFileBtn"_s, &ProposalApp::deleteZumenOutFile);
     onPress(u"page15deleteZumenFile/BtnDeleteZumenCancel"_s, &ProposalApp::deleteZumenCancel);
 }

@@ -262,6 +262,15 @@ public:
     void sendMail();
     void deleteZumenOutFile();
     void deleteZumenCancel();
+
+    // ---- Printing ----
+    // The print window with the printers there are, or the message that there are none.
+    void openPrintWindow();
+    void printOK();
+    void printCancel();
+    void printErrorOK();
+    void printCopiesStep(int step);
+    void printPickColor(bool color);
     // The one check per run: the reply goes to completeHandler, later, if ever.
     void checkLatestVersion();
     void completeHandler(const QString &body);
@@ -316,6 +325,8 @@ public:
 signals:
     // An export has ended, written or failed.
     void exportFinished();
+    // A print job has ended, handed to the print system or failed.
+    void printFinished();
     // The user has agreed to end the application.
     void quitConfirmed();
 
@@ -580,11 +591,29 @@ private:
     QPointF m_iconGrabOffset;
     int m_nextIconId = 1;
 
+    // Private helpers of printing.
+    QList<PrinterEntry> m_printerEntries;
+    int m_printCopies = 1;
+    bool m_printColor = true;
+    bool m_printing = false;
+    void startPrinting();
+    void showPrintChoices();
+    void showPrintError(bool noPrinter, const QString &cause);
+    // The pages as the PDF has them, recorded now, to be drawn on a worker;
+    // pageDone(drawn, count) is called there as each page is drawn.
+    PrintDrawing printDrawing(std::function<void(int, int)> pageDone);
+    // The last export's place stands on the tab bar while the proposal is as exported.
+    std::optional<Proposal> m_exportedAs;
+    void showLastExport(const QString &folder);
+    void forgetLastExport();
+
     // Private helpers of the export.
     bool m_exporting = false;
     std::shared_ptr<ExportRun> m_exportRun;
     void setExportTexts(const QDateTime &now);
     PageDrawing recordExportPage(const ExportPage &page);
+    // Every page recorded, in the order of writing; the screen is put back after.
+    QList<PageDrawing> recordPages(const QList<ExportPage> &pages);
     void startWriting(const std::shared_ptr<ExportRun> &run);
     void writeNextFile(const std::shared_ptr<ExportRun> &run);
     void finishExport(const std::shared_ptr<ExportRun> &run, const ExportFailure *failure);

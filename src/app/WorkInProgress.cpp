@@ -278,6 +278,15 @@ QString ProposalApp::exportNumberText() const
 
 void ProposalApp::proposalChanged()
 {
+    // The place of the last export stands until the proposal is no longer as exported.
+    if (m_exportedAs) {
+        Proposal now = m_proposal;
+        now.changed = m_exportedAs->changed;
+        now.record = m_exportedAs->record;
+        now.screen = m_exportedAs->screen;
+        if (!now.sameDocument(*m_exportedAs))
+            forgetLastExport();
+    }
     if (!m_keeping || m_restoring || m_keepPending || !m_store)
         return;
     m_keepPending = true;

@@ -49,7 +49,9 @@ Clip::Painter tab()
         }
         p->setPen(active ? theme::navy : theme::inkMuted);
         p->setFont(theme::font(theme::kControlSmall, true));
-        p->drawText(c.boundingRect().adjusted(0, 0, 0, -4), Qt::AlignCenter, c.caption());
+        // A caption wider than its tab breaks where Japanese allows, before "（".
+        p->drawText(c.boundingRect().adjusted(0, 0, 0, -4), Qt::AlignCenter | Qt::TextWordWrap,
+                    c.caption());
     };
 }
 

@@ -10,6 +10,8 @@
 #include "platform/stage/StageFront.h"
 #include "platform/stage/StageView.h"
 
+#include <QFontMetricsF>
+
 using namespace Qt::StringLiterals;
 
 namespace zyv::design {
@@ -36,7 +38,13 @@ QString numbered(const QString &prefix, int n)
 
 // ---- Tab bar ---------------------------------------------------------------
 
-const qreal kTabWidth = 162, kTabGap = 4, kTabHeight = 70;
+// Five tabs, then the three actions over the last export's place, all left of
+// the undo and redo buttons' room (x >= 1128).
+const qreal kTabWidth = 88, kTabGap = 4, kTabHeight = 70;
+const QRectF kActions(574, 8, 546, 44);
+const qreal kActionGap = 8;
+const QRectF kLastExportBox(574, 54, 546, 24);
+const TextStyle kLastExportStyle{theme::kSmall, true, theme::navy, kLeft};
 
 Clip *tab(StageBuilder &b, QGraphicsItem *parent, const QString &name, const QRectF &rect,
           const QString &caption)
@@ -60,28 +68,40 @@ void buildTabBar(StageBuilder &b)
     Clip *bar = b.topLevel(u"pageTab"_s, {0, 0}, QSizeF(kStageWidth, layout::kHeaderHeight),
                            z::TabBar, art::result::tabBar());
     bar->setTakesInput(true);
-    b.returnButton(bar);
-    Clip *layoutTab = tab(b, bar, u"BtnHaichizu"_s, QRectF(164, 8, 112, kTabHeight), u"配置図"_s);
+    b.button(bar, u"returnBtn"_s, QRectF(2, 16, 102, 56), ButtonKind::Ghost, u"戻る"_s,
+             [](QPainter *p, const QRectF &r) { art::iconBack(p, r, theme::navy); });
+    Clip *layoutTab = tab(b, bar, u"BtnHaichizu"_s, QRectF(106, 8, 84, kTabHeight), u"配置図"_s);
     layoutTab->find(u"activeColor"_s)->setVisible(true);
 
-    const QRectF group(280, 8, 3 * kTabWidth + 2 * kTabGap, kTabHeight);
+    const QRectF group(194, 8, 3 * kTabWidth + 2 * kTabGap, kTabHeight);
     Clip *set = b.child(bar, u"setsudenTabSet"_s, group);
+    // Each on two lines, so that the five tabs leave room for the actions.
     const QStringList captions = {u"節電試算（夏）"_s, u"節電試算（冬）"_s, u"節電試算（通年）"_s};
     const QStringList names = {u"BtnSetsudenNatsu"_s, u"BtnSetsudenFuyu"_s, u"BtnSetsudenTsunen"_s};
     for (int i = 0; i < 3; ++i)
         tab(b, set, names[i], QRectF(i * (kTabWidth + kTabGap), 0, kTabWidth, kTabHeight),
             captions[i]);
     // Shown instead of the set for high ceilings: it swallows presses and does nothing.
-    Clip *inv =
-        b.child(bar, u"setsudenTabInv"_s, group,
-                art::result::inactiveTabs(captions, kTabWidth, kTabGap, u"高天井のため試算なし"_s));
+    Clip *inv = b.child(bar, u"setsudenTabInv"_s, group,
+                        art::result::inactiveTabs({u"節電試算（夏・冬・通年）"_s}, group.width(), 0,
+                                                  u"高天井のため試算なし"_s));
     inv->setTakesInput(true);
     inv->setVisible(false);
 
-    tab(b, bar, u"BtnMitsumori"_s, QRectF(group.right() + kTabGap, 8, 122, kTabHeight),
+    tab(b, bar, u"BtnMitsumori"_s, QRectF(group.right() + kTabGap, 8, 96, kTabHeight),
         u"簡易見積"_s);
-    b.button(bar, u"saveBtn"_s, QRectF(912, 16, 112, 56), ButtonKind::Secondary, u"保存"_s);
-    b.button(bar, u"sendMailBtn"_s, QRectF(1032, 16, 108, 56), ButtonKind::Secondary, u"メール"_s);
+
+    const qreal actionWidth = (kActions.width() - 2 * kActionGap) / 3;
+    const std::pair<QString, QString> actions[] = {
+        {u"saveBtn"_s, u"保存"_s}, {u"sendMailBtn"_s, u"メール"_s}, {u"printBtn"_s, u"印刷"_s}};
+    qreal x = kActions.left();
+    for (const auto &[name, caption] : actions) {
+        b.button(bar, name, QRectF(x, kActions.top(), actionWidth, kActions.height()),
+                 ButtonKind::Secondary, caption);
+        x += actionWidth + kActionGap;
+    }
+    // Where the last export went, until the proposal changes: the files are attached next.
+    b.text(bar, u"tbLastExport"_s, kLastExportBox, {}, kLastExportStyle);
 }
 
 // ---- Estimate input form ---------------------------------------------------
@@ -421,6 +441,27 @@ void buildQuotation(StageBuilder &b)
 }
 
 } // namespace
+
+QString lastExportBarText(const QString &placeText)
+{
+    const QFontMetricsF metrics(theme::font(kLastExportStyle.pixelSize, kLastExportStyle.bold));
+    const auto fits = [&](const QString &line) {
+        return metrics.horizontalAdvance(line) <= kLastExportBox.width();
+    };
+    QString line = placeText;
+    line.remove(u'\n');
+    if (fits(line))
+        return line;
+    // The export's own folder says which it was: the folders above it give way first.
+    const qsizetype cut = placeText.indexOf(u'\n');
+    const qsizetype root = placeText.indexOf(u'/');
+    if (cut > 0 && root > 0 && root < cut) {
+        line = placeText.left(root + 1) + u"…/"_s + placeText.mid(cut + 1);
+        if (fits(line))
+            return line;
+    }
+    return metrics.elidedText(line, Qt::ElideMiddle, kLastExportBox.width());
+}
 
 void buildResultScreens(StageBuilder &b)
 {

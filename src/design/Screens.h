@@ -145,6 +145,15 @@ QString keepErrorMessage(ExportFault fault);
 
 // The lines of the window that offers the kept proposal: its customer and
 // when it was last changed.
+// Printing: the print window's texts, and the last export's place on the tab bar.
+QString printerItemLabel(const QString &description, bool isDefault);
+QString printCopiesText(int copies);
+QString printProgressText(int drawn, int pages);
+QString printSentText();
+// The place as one line that fits the tab bar, shortened in the middle where it must.
+QString lastExportBarText(const QString &placeText);
+void buildPrintWindows(StageBuilder &b);
+
 QString resumeClientText(const QString &clientName);
 QString resumeTimeText(const QDateTime &changed);
 

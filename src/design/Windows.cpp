@@ -159,6 +159,15 @@ const QList<WindowText> &windowTexts()
         card(
             u"alreadyRunningWindow"_s, u"アプリはすでに起動しています"_s,
             u"ソルネファン ご提案書作成ツールは、\nすでに起動しています。\n起動中の画面に切り替えてお使いください。"_s),
+        // printErrorWindow: one of the two texts, by whether there was a printer at all.
+        card(
+            u"printNoPrinter"_s, u"プリンターが見つかりません"_s,
+            u"この端末から使えるプリンターがありません。\nプリンターをつないで設定してから、\nもう一度「印刷」を押してください。"_s),
+        card(
+            u"printFailed"_s, u"印刷できませんでした"_s,
+            u"プリンターに印刷データを送れませんでした。\nプリンターの電源と接続を確かめてから、\nもう一度印刷してください。"_s),
+        {u"printWindow"_s, u"提案書を印刷します"_s, u"全ページを A4 横で印刷します。"_s, kTitle,
+         QSizeF(510, 36), theme::kHeading, kBodySize},
         notice(u"saveAlertWindow"_s, u"提案書を保存しています"_s, u"しばらくお待ちください。"_s),
         // The saved notice is one line written for each export (saveFinishText).
         {u"saveErrorWindow"_s, u"提案書を保存できませんでした"_s,
@@ -490,7 +499,111 @@ void iconDone(QPainter *p, const QRectF &r)
     p->restore();
 }
 
+void iconPrinter(QPainter *p, const QRectF &r)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(QPen(theme::sky, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p->setBrush(Qt::NoBrush);
+    const qreal w = r.width(), h = r.height();
+    // The paper in, the body, the paper out.
+    p->drawRect(QRectF(r.left() + w * 0.25, r.top() + 2, w * 0.5, h * 0.3));
+    p->drawRoundedRect(QRectF(r.left() + 2, r.top() + h * 0.32, w - 4, h * 0.4), 6, 6);
+    p->setBrush(theme::surface);
+    p->drawRect(QRectF(r.left() + w * 0.25, r.top() + h * 0.58, w * 0.5, h * 0.4 - 2));
+    p->restore();
+}
+
+// A chosen one of two: a ring inside the button, drawn over it.
+Clip::Painter selectedRing()
+{
+    return [](QPainter *p, const Clip &c) {
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(QPen(theme::navy, 4));
+        p->setBrush(Qt::NoBrush);
+        p->drawRoundedRect(c.boundingRect().adjusted(2, 2, -2, -2), 12, 12);
+        // A tick at the left says it without colour.
+        const QRectF dot(14, c.boundingRect().center().y() - 12, 24, 24);
+        p->setPen(Qt::NoPen);
+        p->setBrush(theme::navy);
+        p->drawEllipse(dot);
+        p->setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p->setBrush(Qt::NoBrush);
+        p->drawPolyline(
+            QPolygonF({dot.topLeft() + QPointF(6, 12.5), dot.topLeft() + QPointF(10.5, 17),
+                       dot.topLeft() + QPointF(18, 8)}));
+        p->restore();
+    };
+}
+
 } // namespace
+
+QString printerItemLabel(const QString &description, bool isDefault)
+{
+    return isDefault ? description + u"（通常使うプリンター）"_s : description;
+}
+
+QString printCopiesText(int copies)
+{
+    return u"%1 部"_s.arg(copies);
+}
+
+QString printProgressText(int drawn, int pages)
+{
+    return u"印刷データを作っています（%1 / %2 ページ）"_s.arg(drawn).arg(pages);
+}
+
+QString printSentText()
+{
+    return u"プリンターに送りました"_s;
+}
+
+// The choices of a print job: printer, copies, colour; and what went wrong.
+void buildPrintWindows(StageBuilder &b)
+{
+    Clip *card = nullptr;
+    b.window(u"printWindow"_s, QSizeF(760, 520), z::Windows, &card);
+    setWindowCard(card, windowText(u"printWindow"_s), iconPrinter);
+    const TextStyle caption{theme::kBody, true, theme::ink, Qt::AlignLeft | Qt::AlignVCenter};
+    b.text(card, {}, QRectF(112, 150, 140, 56), u"プリンター"_s, caption);
+    b.dropDown(card, u"printerList"_s, QRectF(260, 150, 460, 56));
+    b.text(card, {}, QRectF(112, 222, 140, 56), u"部数"_s, caption);
+    b.button(card, u"printCopiesMinusBtn"_s, QRectF(260, 222, 72, 56), ButtonKind::Secondary,
+             u"－"_s);
+    b.text(card, u"printCopiesTB"_s, QRectF(340, 222, 112, 56), printCopiesText(1),
+           {theme::kHeading, true, theme::ink, Qt::AlignCenter});
+    b.button(card, u"printCopiesPlusBtn"_s, QRectF(460, 222, 72, 56), ButtonKind::Secondary,
+             u"＋"_s);
+    b.text(card, {}, QRectF(112, 294, 140, 56), u"色"_s, caption);
+    const std::pair<QString, QString> modes[] = {{u"printColorBtn"_s, u"カラー"_s},
+                                                 {u"printGrayBtn"_s, u"白黒"_s}};
+    qreal x = 260;
+    for (const auto &[name, text] : modes) {
+        Clip *mode = b.button(card, name, QRectF(x, 294, 170, 56), ButtonKind::Secondary, text);
+        Clip *ring = b.child(mode, u"selected"_s, QRectF(0, 0, 170, 56), selectedRing());
+        ring->setVisible(false);
+        // Read out as chosen while its ring shows.
+        mode->setProperty(front::kChecked, u"selected"_s);
+        x += 186;
+    }
+    b.text(card, u"tbPrintStatus"_s, QRectF(112, 362, 610, 36), {},
+           {theme::kBody, true, theme::navy, Qt::AlignLeft | Qt::AlignVCenter})
+        ->setShrinkToFit(theme::kSmall);
+    b.button(card, u"BtnPrintCancel"_s, QRectF(212, 424, 240, 64), ButtonKind::Secondary,
+             u"キャンセル"_s);
+    b.button(card, u"BtnPrintOK"_s, QRectF(472, 424, 250, 64), ButtonKind::Primary, u"印刷"_s);
+
+    Clip *error = nullptr;
+    b.window(u"printErrorWindow"_s, QSizeF(660, 380), z::Windows, &error);
+    error->setPainter(windowCard({}, alertIcon(theme::amber)));
+    for (const QString &name : {u"printNoPrinter"_s, u"printFailed"_s})
+        cardMessage(b, error, name);
+    b.text(error, u"tbPrintErrorCause"_s, QRectF(112, 214, 510, 48), {},
+           {theme::kSmall, false, theme::inkMuted, Qt::AlignLeft | Qt::AlignTop})
+        ->setShrinkToFit(theme::kSmall);
+    b.button(error, u"BtnPrintErrorOK"_s, QRectF(392, 286, 230, 64), ButtonKind::Primary, u"OK"_s);
+}
 
 void fitWindow(QGraphicsObject *window)
 {
@@ -580,6 +693,7 @@ void buildWindows(StageBuilder &b)
     twoButtonWindow(b, u"updateAlertWindow"_s, z::UpdateWindow, questionIcon(theme::mint),
                     u"BtnUpdateCancel"_s, u"あとで"_s, u"BtnUpdateOk"_s, u"ページを開く"_s,
                     ButtonKind::Primary);
+    buildPrintWindows(b);
     buildSavingNotice(b, iconSaving);
     buildSavedNotice(b, iconDone);
 }

@@ -9,6 +9,7 @@
 #include "output/PngEncoder.h"
 #include "output/QuotationPrint.h"
 #include "platform/Files.h"
+#include "platform/Printers.h"
 #include "platform/stage/StageView.h"
 
 #include <QBuffer>
@@ -274,8 +275,51 @@ QImage rasterPage(const PageDrawing &page)
     return canvas;
 }
 
-// The whole proposal as one document: A4 landscape, each page at one scale in the
-// files' order, text as text, artwork as vectors. order gives the pages' places.
+// The pages onto paper of A4 landscape without margins, in the files' order, each
+// at one scale, text as text, artwork as vectors. order gives the pages' places;
+// pageDone, where given, hears of each page drawn.
+// With runs, also collects each page's texts as a PDF writer at 72 dpi sees them.
+bool drawDocument(QPagedPaintDevice &paper, const QList<PageDrawing> &pages,
+                  const QList<int> &order, const std::function<void(int)> &pageDone = {},
+                  QList<QStringList> *runs = nullptr)
+{
+    QList<QSize> sizes;
+    for (const PageDrawing &page : pages)
+        sizes.append(page.size);
+    const qreal scale = exportPaperScale(sizes);
+    // The paper's rectangles are in points; a printer has dots of its own.
+    const qreal dots = paper.logicalDpiX() / 72.0;
+    QPainter painter;
+    for (int k = 0; k < order.size(); ++k) {
+        const PageDrawing &page = pages.at(order.at(k));
+        if (k == 0) {
+            if (!painter.begin(&paper))
+                return false;
+        } else if (!paper.newPage()) {
+            return false;
+        }
+        const auto draw = [&](QPainter *on, qreal unit) {
+            on->resetTransform();
+            on->scale(unit, unit);
+            const QRectF at = exportPaperRect(page.size, scale);
+            on->translate(at.topLeft());
+            on->scale(scale, scale);
+            setPageRenderHints(on);
+            for (const PagePhoto &photo : page.photos)
+                drawPhotoAsShown(on, photo);
+            playVectors(on, page.vectors);
+        };
+        draw(&painter, dots);
+        if (runs)
+            runs->append(textRunsOf(paper.pageLayout().paintRectPixels(72).size(),
+                                    [&](QPainter *on) { draw(on, 1.0); }));
+        if (pageDone)
+            pageDone(k + 1);
+    }
+    return painter.end();
+}
+
+// The whole proposal as one document.
 QByteArray documentOf(const QList<PageDrawing> &pages, const QList<int> &order,
                       const QString &title)
 {
@@ -291,37 +335,19 @@ QByteArray documentOf(const QList<PageDrawing> &pages, const QList<int> &order,
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageOrientation(QPageLayout::Landscape);
     writer.setPageMargins(QMarginsF());
-    QList<QSize> sizes;
-    for (const PageDrawing &page : pages)
-        sizes.append(page.size);
-    const qreal scale = exportPaperScale(sizes);
-    const QSize paper = writer.pageLayout().paintRectPixels(72).size();
-    QPainter painter;
     QList<QStringList> runs; // each page's texts, as the writer sees them
-    for (int k = 0; k < order.size(); ++k) {
-        const PageDrawing &page = pages.at(order.at(k));
-        if (k == 0) {
-            if (!painter.begin(&writer))
-                return {};
-        } else {
-            writer.newPage();
-        }
-        const auto draw = [&](QPainter *on) {
-            on->resetTransform();
-            const QRectF at = exportPaperRect(page.size, scale);
-            on->translate(at.topLeft());
-            on->scale(scale, scale);
-            setPageRenderHints(on);
-            for (const PagePhoto &photo : page.photos)
-                drawPhotoAsShown(on, photo);
-            playVectors(on, page.vectors);
-        };
-        draw(&painter);
-        runs.append(textRunsOf(paper, draw));
-    }
-    if (!painter.end())
+    if (!drawDocument(writer, pages, order, {}, &runs))
         return {};
     return withActualText(withJapaneseTextMaps(bytes), runs);
+}
+
+// Where each page stands in the files' order.
+QList<int> documentOrder(const QList<ExportPage> &pages)
+{
+    QList<int> order(pages.size());
+    for (int k = 0; k < pages.size(); ++k)
+        order[pages.at(k).place - 1] = k;
+    return order;
 }
 
 ExportFailure failureOf(const std::error_code &error)
@@ -468,6 +494,38 @@ PageDrawing ProposalApp::recordExportPage(const ExportPage &page)
     return drawing;
 }
 
+QList<PageDrawing> ProposalApp::recordPages(const QList<ExportPage> &pages)
+{
+    QList<PageDrawing> drawings;
+    QList<QGraphicsItem *> roots;
+    for (const char16_t *name : kExportLayers)
+        roots.append(node(QString::fromUtf16(name)));
+    const CachesOff cachesOff(roots);
+    beginExportPages();
+    for (const ExportPage &page : pages) {
+        prepareExportPage(page, int(pages.size()));
+        drawings.append(recordExportPage(page));
+    }
+    endExportPages();
+    return drawings;
+}
+
+PrintDrawing ProposalApp::printDrawing(std::function<void(int, int)> pageDone)
+{
+    setExportTexts(m_platform.clock->now());
+    const QList<ExportPage> pages = exportPages(CeilHgihMode);
+    auto drawings = std::make_shared<QList<PageDrawing>>(recordPages(pages));
+    return [drawings, order = documentOrder(pages),
+            pageDone = std::move(pageDone)](QPagedPaintDevice &paper) {
+        for (PageDrawing &page : *drawings)
+            for (PagePhoto &photo : page.photos)
+                prepareShownPhoto(photo, page.size);
+        const int count = int(order.size());
+        return drawDocument(paper, *drawings, order,
+                            [&pageDone, count](int done) { pageDone(done, count); });
+    };
+}
+
 void ProposalApp::save()
 {
     m_exporting = true;
@@ -480,20 +538,9 @@ void ProposalApp::save()
     // screen is put back before it is painted again.
     auto run = std::make_shared<ExportRun>();
     run->clientName = clientName;
-    QList<PageDrawing> drawings;
-    {
-        QList<QGraphicsItem *> roots;
-        for (const char16_t *name : kExportLayers)
-            roots.append(node(QString::fromUtf16(name)));
-        const CachesOff cachesOff(roots);
-        beginExportPages();
-        for (int k = 0; k < pages.size(); ++k) {
-            prepareExportPage(pages.at(k), int(pages.size()));
-            drawings.append(recordExportPage(pages.at(k)));
-            run->paths.append(folder + u'/' + exportFileName(clientName, pages.at(k).suffix));
-        }
-        endExportPages();
-    }
+    QList<PageDrawing> drawings = recordPages(pages);
+    for (const ExportPage &page : pages)
+        run->paths.append(folder + u'/' + exportFileName(clientName, page.suffix));
     run->paths.append(folder + u'/' + exportPdfName(clientName));
     // The export is the document's last change: it is 出力済 from now on.
     run->document = m_proposal;
@@ -532,9 +579,7 @@ void ProposalApp::save()
         if (!document->at(k).photos.isEmpty())
             withPhotos.append(k);
     auto photosLeft = std::make_shared<int>(int(withPhotos.size()));
-    QList<int> order(pages.size());
-    for (int k = 0; k < pages.size(); ++k)
-        order[pages.at(k).place - 1] = k;
+    const QList<int> order = documentOrder(pages);
     const auto startDocument = [encode, files, document, order,
                                 title = exportPdfTitle(clientName)] {
         // Ahead of the pages still waiting: on few cores it would otherwise start last.
@@ -624,10 +669,8 @@ void ProposalApp::finishExport(const std::shared_ptr<ExportRun> &run, const Expo
         return;
     node(u"saveAlertWindow"_s)->setVisible(false);
     if (!failure) {
-        label(u"page15deleteZumenFile/tbLastExport"_s)
-            ->setText(exportPlaceText(QFileInfo(run->paths.constLast()).absolutePath(),
-                                      m_platform.home->path()));
         proposalExported();
+        showLastExport(QFileInfo(run->paths.constLast()).absolutePath());
         label(u"saveFinishWindow/tbSaveFinish"_s)->setText(design::saveFinishText(run->clientName));
         node(u"saveFinishWindow"_s)->setVisible(true);
         m_platform.clock->singleShot(1000, this, [this] { saveComplete(); });

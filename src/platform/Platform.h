@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/HomeFolder.h"
+#include "platform/Printers.h"
 #include "platform/UpdateFetch.h"
 #include "platform/UrlOpener.h"
 #include "platform/Workers.h"
@@ -25,6 +26,7 @@ struct Platform
     Workers *workers = nullptr;
     // Where the proposal in progress is kept; none keeps nothing.
     DataFolder *data = nullptr;
+    Printers *printers = nullptr;
 };
 
 // The real services of the machine, owned together.
@@ -41,6 +43,7 @@ private:
     QtCamera m_camera;
     QtUpdateFetch m_update;
     QtDataFolder m_data;
+    QtPrinters m_printers;
     QtWorkers m_workers; // last: drained before the others go
 };
 

@@ -1,15 +1,38 @@
 #include "Doubles.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QPainter>
+#include <QPdfWriter>
 
 #include <algorithm>
 #include <cerrno>
 
 namespace zyvtest {
+
+std::optional<QString> FakePrinters::submit(const zyv::PrintJob &job, const zyv::PrintDrawing &draw)
+{
+    {
+        QMutexLocker lock(&mutex);
+        jobs.append(job);
+    }
+    if (failure)
+        return failure;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(job.layout);
+    writer.setResolution(72);
+    if (!draw(writer))
+        return QStringLiteral("drawing failed");
+    QMutexLocker lock(&mutex);
+    documents.append(bytes);
+    return std::nullopt;
+}
 
 void FakeClock::singleShot(int delayMs, QObject *context, std::function<void()> action)
 {

@@ -222,6 +222,21 @@ private:
     QHash<int, QString> m_names;
 };
 
+// Printers the test lists; a job is drawn into a PDF the test reads, or fails
+// with the test's reason.
+class FakePrinters : public zyv::Printers
+{
+public:
+    QList<zyv::PrinterEntry> available() override { return printers; }
+    std::optional<QString> submit(const zyv::PrintJob &job, const zyv::PrintDrawing &draw) override;
+
+    QList<zyv::PrinterEntry> printers;
+    std::optional<QString> failure;
+    QMutex mutex; // guards the jobs: submit runs on a worker
+    QList<zyv::PrintJob> jobs;
+    QList<QByteArray> documents;
+};
+
 struct FakePlatform
 {
     FakeClock clock;
@@ -231,7 +246,17 @@ struct FakePlatform
     FakeUpdateFetch update;
     FakeWorkers workers;
     TempDataFolder data;
-    zyv::Platform services() { return {&clock, &urls, &home, &camera, &update, &workers, &data}; }
+    FakePrinters printers;
+    // Where set, the machine's print system and worker threads instead of the doubles.
+    zyv::Printers *realPrinters = nullptr;
+    zyv::Workers *realWorkers = nullptr;
+    zyv::Platform services()
+    {
+        return {&clock,  &urls,
+                &home,   &camera,
+                &update, realWorkers ? realWorkers : &workers,
+                &data,   realPrinters ? realPrinters : &printers};
+    }
 };
 
 } // namespace zyvtest
