@@ -580,6 +580,15 @@ private:
     QPointF m_iconGrabOffset;
     int m_nextIconId = 1;
 
+    // The mail with the proposal attached: this run's last export (the document
+    // as exported and its PDF), and whether an export started by the mail button
+    // is to be sent once written.
+    Proposal m_mailExported;
+    QString m_mailPdf;
+    bool m_mailAfterExport = false;
+    void composeMail();
+    void mailComposed(bool attached, const MailDraft &draft);
+
     // Private helpers of the export.
     bool m_exporting = false;
     std::shared_ptr<ExportRun> m_exportRun;

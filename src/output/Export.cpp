@@ -622,6 +622,8 @@ void ProposalApp::finishExport(const std::shared_ptr<ExportRun> &run, const Expo
             ->setText(exportPlaceText(QFileInfo(run->paths.constLast()).absolutePath(),
                                       m_platform.home->path()));
         proposalExported();
+        m_mailExported = run->document;
+        m_mailPdf = run->paths.constLast();
         label(u"saveFinishWindow/tbSaveFinish"_s)->setText(design::saveFinishText(run->clientName));
         node(u"saveFinishWindow"_s)->setVisible(true);
         m_platform.clock->singleShot(1000, this, [this] { saveComplete(); });

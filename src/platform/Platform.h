@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/HomeFolder.h"
+#include "platform/MailComposer.h"
 #include "platform/UpdateFetch.h"
 #include "platform/UrlOpener.h"
 #include "platform/Workers.h"
@@ -25,6 +26,8 @@ struct Platform
     Workers *workers = nullptr;
     // Where the proposal in progress is kept; none keeps nothing.
     DataFolder *data = nullptr;
+    // Opens a new message with the proposal attached; none attaches nothing.
+    MailComposer *mail = nullptr;
 };
 
 // The real services of the machine, owned together.
@@ -41,6 +44,7 @@ private:
     QtCamera m_camera;
     QtUpdateFetch m_update;
     QtDataFolder m_data;
+    QtMailComposer m_mail;
     QtWorkers m_workers; // last: drained before the others go
 };
 

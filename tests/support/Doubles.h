@@ -55,6 +55,20 @@ public:
     bool accepts = true;
 };
 
+// A mail application that takes every draft (or none, while refuses is set),
+// recording each.
+class FakeMailComposer : public zyv::MailComposer
+{
+public:
+    void compose(const zyv::MailDraft &draft, QObject *, Done done) override
+    {
+        drafts.append(draft);
+        done(!refuses);
+    }
+    QList<zyv::MailDraft> drafts;
+    bool refuses = false;
+};
+
 // An update server the test answers by hand: requests are recorded and wait
 // for answer(); one never answered stands for a failed request.
 class FakeUpdateFetch : public zyv::UpdateFetch
@@ -231,7 +245,11 @@ struct FakePlatform
     FakeUpdateFetch update;
     FakeWorkers workers;
     TempDataFolder data;
-    zyv::Platform services() { return {&clock, &urls, &home, &camera, &update, &workers, &data}; }
+    FakeMailComposer mail;
+    zyv::Platform services()
+    {
+        return {&clock, &urls, &home, &camera, &update, &workers, &data, &mail};
+    }
 };
 
 } // namespace zyvtest
