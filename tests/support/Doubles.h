@@ -56,17 +56,22 @@ public:
 };
 
 // A mail application that takes every draft (or none, while refuses is set),
-// recording each.
+// recording each, or hands it on to a real one.
 class FakeMailComposer : public zyv::MailComposer
 {
 public:
-    void compose(const zyv::MailDraft &draft, QObject *, Done done) override
+    void compose(const zyv::MailDraft &draft, QObject *context, Done done) override
     {
         drafts.append(draft);
-        done(!refuses);
+        if (real)
+            real->compose(draft, context, std::move(done));
+        else
+            done(!refuses);
     }
     QList<zyv::MailDraft> drafts;
     bool refuses = false;
+    // Where set, the draft goes on to it: the machine's own mail application.
+    zyv::MailComposer *real = nullptr;
 };
 
 // An update server the test answers by hand: requests are recorded and wait
