@@ -588,6 +588,8 @@ private:
     bool m_mailAfterExport = false;
     void composeMail();
     void mailComposed(bool attached, const MailDraft &draft);
+    // opened: a new message is open; attachByHand: without the PDF, whose folder is open.
+    void showMailPrompt(bool opened, bool attachByHand);
 
     // Private helpers of the export.
     bool m_exporting = false;

@@ -26,16 +26,12 @@ void ProposalApp::sendMail()
     // The saving notice covers the screen while an export runs.
     if (m_exporting)
         return;
-    node(kPrompt + u"/tbMailAttachHint"_s)->setVisible(false);
     if (m_mailPdf.isEmpty() && !m_proposal.record.exported) {
         // Nothing exported yet: an empty new message, as ever.
         const QUrl mail(u"mailto:?subject=&body="_s);
         // Without a mail application nothing opens; the prompt is there either way,
         // waiting for the engineer's return, and says which it was.
-        const bool opened = m_platform.urls->open(mail);
-        node(kPrompt + u"/mailOpened"_s)->setVisible(opened);
-        node(kPrompt + u"/mailNotOpened"_s)->setVisible(!opened);
-        showPanel(kPrompt);
+        showMailPrompt(m_platform.urls->open(mail), false);
         return;
     }
     if (!m_mailPdf.isEmpty() && QFileInfo::exists(m_mailPdf) &&
@@ -86,9 +82,16 @@ void ProposalApp::mailComposed(bool attached, const MailDraft &draft)
         opened = m_platform.urls->open(mailtoOf(draft));
         m_platform.urls->open(QUrl::fromLocalFile(QFileInfo(draft.attachment).absolutePath()));
     }
-    node(kPrompt + u"/mailOpened"_s)->setVisible(opened);
-    node(kPrompt + u"/mailNotOpened"_s)->setVisible(!opened);
-    node(kPrompt + u"/tbMailAttachHint"_s)->setVisible(!attached);
+    showMailPrompt(opened, !attached);
+}
+
+void ProposalApp::showMailPrompt(bool opened, bool attachByHand)
+{
+    node(kPrompt + u"/mailOpened"_s)->setVisible(opened && !attachByHand);
+    node(kPrompt + u"/mailNotOpened"_s)->setVisible(!opened && !attachByHand);
+    node(kPrompt + u"/mailOpenedNoPdf"_s)->setVisible(opened && attachByHand);
+    node(kPrompt + u"/mailNotOpenedNoPdf"_s)->setVisible(!opened && attachByHand);
+    node(kPrompt + u"/tbMailAttachHint"_s)->setVisible(attachByHand);
     showPanel(kPrompt);
 }
 

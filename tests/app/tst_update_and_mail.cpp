@@ -335,6 +335,10 @@ private slots:
             f.app().node(QStringLiteral("page15deleteZumenFile/tbMailAttachHint"))->isVisible());
         QCOMPARE(f.app().label(QStringLiteral("page15deleteZumenFile/tbMailAttachHint"))->text(),
                  QStringLiteral("PDFはフォルダから添付してください"));
+        // The message that says the mail opened with its PDF gives way to one that
+        // says the folder opened too.
+        QVERIFY(f.app().node(QStringLiteral("page15deleteZumenFile/mailOpenedNoPdf"))->isVisible());
+        QVERIFY(!f.app().node(QStringLiteral("page15deleteZumenFile/mailOpened"))->isVisible());
     }
 
     void confirmReturnsToTheTopWithThePlanCleared()
