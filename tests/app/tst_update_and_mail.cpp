@@ -267,6 +267,8 @@ private slots:
         QTest::newRow("nothing since") << QString();
         QTest::newRow("another tab only") << QStringLiteral("tab");
         QTest::newRow("a quotation count since") << QStringLiteral("count");
+        // The files of an earlier run are not known to this one: exported afresh.
+        QTest::newRow("resumed in a new run") << QStringLiteral("restart");
     }
     void mailAfterExport()
     {
@@ -279,14 +281,19 @@ private slots:
         QVERIFY(QFile::exists(first));
         f.platform().clock.advance(1000);
         f.platform().clock.setNow(f.platform().clock.now().addSecs(60));
-        if (change == QStringLiteral("tab")) {
+        if (change == QStringLiteral("restart")) {
+            settle(f);
+            f.restart();
+            f.press(QStringLiteral("resumeWindow/resumeOkBtn"));
+            QVERIFY(f.app().isPanelShown(QStringLiteral("pageTab")));
+        } else if (change == QStringLiteral("tab")) {
             f.press(QStringLiteral("pageTab/BtnMitsumori"));
         } else if (change == QStringLiteral("count")) {
             f.press(QStringLiteral("pageTab/BtnMitsumori"));
             f.pick(QStringLiteral("ctnMitsumori/CbBuzaiNum01"), 4);
         }
         f.press(QStringLiteral("pageTab/sendMailBtn"));
-        const bool again = change == QStringLiteral("count");
+        const bool again = change == QStringLiteral("count") || change == QStringLiteral("restart");
         QCOMPARE(f.app().node(QStringLiteral("saveAlertWindow"))->isVisible(), again);
         if (again) {
             QVERIFY(f.platform().mail.drafts.isEmpty());
@@ -307,6 +314,34 @@ private slots:
         QVERIFY(f.app().node(QStringLiteral("page15deleteZumenFile/mailOpened"))->isVisible());
         QVERIFY(
             !f.app().node(QStringLiteral("page15deleteZumenFile/tbMailAttachHint"))->isVisible());
+    }
+
+    // The export the mail button starts fails: its notice says why, and nothing
+    // is sent, neither the stale PDF nor an empty message.
+    void mailWhenTheNewExportFails()
+    {
+        AppFixture f;
+        toResultTabsWithWallsAndIcons(f);
+        f.press(QStringLiteral("pageTab/saveBtn"));
+        f.platform().clock.advance(30);
+        f.platform().clock.advance(1000);
+        f.platform().clock.setNow(f.platform().clock.now().addSecs(60));
+        f.press(QStringLiteral("pageTab/BtnMitsumori"));
+        f.pick(QStringLiteral("ctnMitsumori/CbBuzaiNum01"), 4);
+        // The case's folder is a file now: no export can go there.
+        const QString caseFolder = QDir(f.platform().home.path())
+                                       .filePath(QStringLiteral("ZYVFan/提案書データ/") +
+                                                 zyv::exportCaseName(QStringLiteral("顧客")));
+        QVERIFY(QDir(caseFolder).removeRecursively());
+        QFile blocker(caseFolder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        f.press(QStringLiteral("pageTab/sendMailBtn"));
+        f.platform().clock.advance(30);
+        QVERIFY(f.app().node(QStringLiteral("saveErrorWindow"))->isVisible());
+        QVERIFY(f.platform().mail.drafts.isEmpty());
+        QVERIFY(f.platform().urls.opened.isEmpty());
+        QVERIFY(!f.app().isPanelShown(kPrompt));
     }
 
     // No mail application takes the attachment: the message without it, the
