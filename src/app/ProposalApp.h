@@ -586,6 +586,8 @@ private:
     Proposal m_mailExported;
     QString m_mailPdf;
     bool m_mailAfterExport = false;
+    // Until the mail application has answered: a second press starts no second one.
+    bool m_mailComposing = false;
     void composeMail();
     void mailComposed(bool attached, const MailDraft &draft);
     // opened: a new message is open; attachByHand: without the PDF, whose folder is open.

@@ -23,8 +23,9 @@ QUrl mailtoOf(const MailDraft &draft)
 
 void ProposalApp::sendMail()
 {
-    // The saving notice covers the screen while an export runs.
-    if (m_exporting)
+    // The saving notice covers the screen while an export runs; a mail application
+    // being started answers first.
+    if (m_exporting || m_mailComposing)
         return;
     if (m_mailPdf.isEmpty() && !m_proposal.record.exported) {
         // Nothing exported yet: an empty new message, as ever.
@@ -65,6 +66,7 @@ void ProposalApp::composeMail()
     facts.branch = shitenName;
     facts.person = tantoName;
     const MailDraft draft{mailSubject(facts), mailBody(facts), m_mailPdf};
+    m_mailComposing = true;
     if (!m_platform.mail) {
         mailComposed(false, draft);
         return;
@@ -75,6 +77,7 @@ void ProposalApp::composeMail()
 
 void ProposalApp::mailComposed(bool attached, const MailDraft &draft)
 {
+    m_mailComposing = false;
     bool opened = attached;
     if (!attached) {
         // No way to attach: the message without the file, and the folder that

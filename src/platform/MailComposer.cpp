@@ -116,22 +116,44 @@ QString execOf(const QString &desktopFile)
     return {};
 }
 
-QString defaultMailHandler()
+// Asks for the desktop-file id of the default mail application, off the
+// user-interface thread's way: answer gets it, empty for none.
+void queryMailHandler(std::function<void(const QString &)> answer)
 {
     const QString tool = QStandardPaths::findExecutable(u"xdg-mime"_s);
-    if (tool.isEmpty())
-        return {};
-    QProcess query;
-    query.setStandardErrorFile(QProcess::nullDevice());
-    query.start(tool, {u"query"_s, u"default"_s, u"x-scheme-handler/mailto"_s});
-    if (!query.waitForFinished(kQueryMs)) {
-        query.kill();
-        query.waitForFinished();
-        return {};
+    if (tool.isEmpty()) {
+        answer({});
+        return;
     }
-    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(query.readAllStandardOutput()).trimmed().section(u'\n', 0, 0);
+    auto *query = new QProcess;
+    query->setStandardErrorFile(QProcess::nullDevice());
+    auto answered = std::make_shared<bool>(false);
+    const auto once = [answered, answer](const QString &id) {
+        if (!std::exchange(*answered, true))
+            answer(id);
+    };
+    QObject::connect(query, &QProcess::errorOccurred, query,
+                     [query, once](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         once({});
+                         query->deleteLater();
+                     });
+    QObject::connect(query, &QProcess::finished, query,
+                     [query, once](int code, QProcess::ExitStatus status) {
+                         const bool ok = status == QProcess::NormalExit && code == 0;
+                         once(ok ? QString::fromUtf8(query->readAllStandardOutput())
+                                       .trimmed()
+                                       .section(u'\n', 0, 0)
+                                 : QString());
+                         query->deleteLater();
+                     });
+    // A query that hangs counts as none.
+    QTimer::singleShot(kQueryMs, query, [query, once] {
+        once({});
+        query->kill();
+    });
+    query->start(tool, {u"query"_s, u"default"_s, u"x-scheme-handler/mailto"_s});
 }
 
 QString executableOf(const QString &program)
@@ -223,6 +245,10 @@ QStringList mailArguments(MailForm form, const MailDraft &draft)
             draft.body,     u"--attach"_s, draft.attachment};
 }
 
+namespace {
+void start(const QString &id, const MailDraft &draft, const std::function<void(bool)> &report);
+} // namespace
+
 void QtMailComposer::compose(const MailDraft &draft, QObject *context, Done done)
 {
     auto reported = std::make_shared<bool>(false);
@@ -233,7 +259,13 @@ void QtMailComposer::compose(const MailDraft &draft, QObject *context, Done done
         done(attached);
     };
 
-    const QString id = defaultMailHandler();
+    queryMailHandler([draft, report](const QString &id) { start(id, draft, report); });
+}
+
+namespace {
+
+void start(const QString &id, const MailDraft &draft, const std::function<void(bool)> &report)
+{
     MailForm form = mailFormFor(id);
     QStringList command;
     if (form != MailForm::XdgEmail) {
@@ -247,7 +279,7 @@ void QtMailComposer::compose(const MailDraft &draft, QObject *context, Done done
         command = {mailProgramOf(form)};
     const QString program = executableOf(command.first());
     if (program.isEmpty()) {
-        QTimer::singleShot(0, context, [report] { report(false); });
+        report(false);
         return;
     }
 
@@ -270,5 +302,7 @@ void QtMailComposer::compose(const MailDraft &draft, QObject *context, Done done
     QTimer::singleShot(kTakenMs, process, [report] { report(true); });
     process->start(program, command.mid(1) + mailArguments(form, draft));
 }
+
+} // namespace
 
 } // namespace zyv

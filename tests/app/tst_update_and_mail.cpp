@@ -316,6 +316,27 @@ private slots:
             !f.app().node(QStringLiteral("page15deleteZumenFile/tbMailAttachHint"))->isVisible());
     }
 
+    // A mail application takes a moment to start: a second press meanwhile starts
+    // no second one, and the prompt comes with the answer.
+    void mailWhileTheMailApplicationStarts()
+    {
+        AppFixture f;
+        f.platform().mail.hold = true;
+        toResultTabsWithWallsAndIcons(f);
+        f.press(QStringLiteral("pageTab/saveBtn"));
+        f.platform().clock.advance(30);
+        f.platform().clock.advance(1000);
+        f.press(QStringLiteral("pageTab/sendMailBtn"));
+        f.press(QStringLiteral("pageTab/sendMailBtn"));
+        QCOMPARE(f.platform().mail.drafts.size(), 1);
+        QVERIFY(!f.app().isPanelShown(kPrompt));
+        f.platform().mail.answer(true);
+        QVERIFY(f.app().isPanelShown(kPrompt));
+        f.press(QStringLiteral("page15deleteZumenFile/BtnDeleteZumenCancel"));
+        f.press(QStringLiteral("pageTab/sendMailBtn"));
+        QCOMPARE(f.platform().mail.drafts.size(), 2);
+    }
+
     // The export the mail button starts fails: its notice says why, and nothing
     // is sent, neither the stale PDF nor an empty message.
     void mailWhenTheNewExportFails()

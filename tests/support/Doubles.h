@@ -65,9 +65,16 @@ public:
         drafts.append(draft);
         if (real)
             real->compose(draft, context, std::move(done));
+        else if (hold)
+            held = std::move(done);
         else
             done(!refuses);
     }
+    // Answers a held draft.
+    void answer(bool attached) { std::exchange(held, {})(attached); }
+    // While set, drafts wait for answer().
+    bool hold = false;
+    Done held;
     QList<zyv::MailDraft> drafts;
     bool refuses = false;
     // Where set, the draft goes on to it: the machine's own mail application.
