@@ -31,7 +31,7 @@ QString mailBody(const MailFacts &facts)
     if (!facts.clientName.isEmpty())
         lines << caseName(facts) << QString();
     lines << u"いつもお世話になっております。"_s
-          << u"本日ご説明いたしましたソルネファンのご提案書をお送りいたします。"_s << QString();
+          << u"ソルネファンのご提案書をお送りいたします。"_s << QString();
     if (!facts.number.isEmpty())
         lines << u"ご提案書番号：%1（%2）"_s.arg(facts.number,
                                                  design::revisionText(facts.revision));
