@@ -96,6 +96,12 @@ void outputShots(Tour &t)
 
     t.tap(u"pageTab/sendMailBtn"_s);
     t.panelShot(u"page15deleteZumenFile"_s, u"11-mail-prompt"_s);
+    // No mail application takes the PDF: the prompt says to attach it from the folder.
+    t.tap(u"page15deleteZumenFile/BtnDeleteZumenCancel"_s);
+    t.platform().mail.refuses = true;
+    t.tap(u"pageTab/sendMailBtn"_s);
+    t.panelShot(u"page15deleteZumenFile"_s, u"11-mail-prompt-folder"_s);
+    t.platform().mail.refuses = false;
     t.tap(u"page15deleteZumenFile/deleteZumenFileBtn"_s);
     t.expectShown(u"page01Top"_s);
     // The work has ended: the question speaks of none.

@@ -606,6 +606,18 @@ private:
     std::optional<Proposal> m_exportedAs;
     void showLastExport(const QString &folder);
     void forgetLastExport();
+    // The mail with the proposal attached: this run's last export (the document
+    // as exported and its PDF), and whether an export started by the mail button
+    // is to be sent once written.
+    Proposal m_mailExported;
+    QString m_mailPdf;
+    bool m_mailAfterExport = false;
+    // Until the mail application has answered: a second press starts no second one.
+    bool m_mailComposing = false;
+    void composeMail();
+    void mailComposed(bool attached, const MailDraft &draft);
+    // opened: a new message is open; attachByHand: without the PDF, whose folder is open.
+    void showMailPrompt(bool opened, bool attachByHand);
 
     // Private helpers of the export.
     bool m_exporting = false;

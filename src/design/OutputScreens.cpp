@@ -359,6 +359,11 @@ void buildExportPlace(StageBuilder &b)
     b.text(card, u"tbLastExport"_s, QRectF(112, 192, 510, 52), {},
            {theme::kSmall, true, theme::navy, Qt::AlignLeft | Qt::AlignVCenter})
         ->setShrinkToFit(theme::kSmall);
+    // Where no mail application could take the PDF: the folder is opened beside it.
+    b.text(card, u"tbMailAttachHint"_s, QRectF(112, 166, 510, 26),
+           u"PDFはフォルダから添付してください"_s,
+           {theme::kBody, true, theme::ink, Qt::AlignLeft | Qt::AlignVCenter})
+        ->setVisible(false);
 }
 
 void buildOutputScreens(StageBuilder &b)

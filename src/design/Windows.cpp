@@ -112,6 +112,14 @@ const QList<WindowText> &windowTexts()
         card(
             u"mailNotOpened"_s, u"この図面での作業を終えますか？"_s,
             u"メールのアプリを開けませんでした。\n保存した提案書は、端末のメールで送れます。\n作業を終えると、配置や見積の選択を消去します。"_s),
+        // The same two where no mail application could take the PDF: two lines,
+        // and tbMailAttachHint as the third.
+        card(
+            u"mailOpenedNoPdf"_s, u"この図面での作業を終えますか？"_s,
+            u"メールの作成画面と、PDFのフォルダを開きました。\n作業を終えると、配置や見積の選択を消去します。"_s),
+        card(
+            u"mailNotOpenedNoPdf"_s, u"この図面での作業を終えますか？"_s,
+            u"メールのアプリを開けませんでした。\n作業を終えると、配置や見積の選択を消去します。"_s),
         card(u"libraryDeleteWindow"_s, u"この提案書を削除しますか？"_s,
              u"削除した提案書は、この画面を閉じるまで\n「元に戻す」で戻せます。"_s),
         card(
@@ -423,7 +431,8 @@ void buildMailPrompt(StageBuilder &b)
     Clip *card = nullptr;
     b.window(u"page15deleteZumenFile"_s, QSizeF(660, 340), z::Windows, &card);
     setWindowCard(card, {}, questionIcon(theme::sky));
-    for (const QString &name : {u"mailOpened"_s, u"mailNotOpened"_s})
+    for (const QString &name :
+         {u"mailOpened"_s, u"mailNotOpened"_s, u"mailOpenedNoPdf"_s, u"mailNotOpenedNoPdf"_s})
         cardMessage(b, card, name);
     b.button(card, u"BtnDeleteZumenCancel"_s, QRectF(112, 246, 240, 64), ButtonKind::Secondary,
              u"作業を続ける"_s);

@@ -671,6 +671,8 @@ void ProposalApp::finishExport(const std::shared_ptr<ExportRun> &run, const Expo
     if (!failure) {
         proposalExported();
         showLastExport(QFileInfo(run->paths.constLast()).absolutePath());
+        m_mailExported = run->document;
+        m_mailPdf = run->paths.constLast();
         label(u"saveFinishWindow/tbSaveFinish"_s)->setText(design::saveFinishText(run->clientName));
         node(u"saveFinishWindow"_s)->setVisible(true);
         m_platform.clock->singleShot(1000, this, [this] { saveComplete(); });

@@ -1,32 +1,116 @@
+#include "app/AmountFormat.h"
 #include "app/ProposalApp.h"
+#include "output/MailMessage.h"
+
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
 namespace zyv {
 
+namespace {
+
+const QString kPrompt = u"page15deleteZumenFile"_s;
+
+// The message without its attachment, for the handler of mailto: links.
+QUrl mailtoOf(const MailDraft &draft)
+{
+    return QUrl::fromEncoded("mailto:?subject=" + QUrl::toPercentEncoding(draft.subject) +
+                             "&body=" + QUrl::toPercentEncoding(draft.body));
+}
+
+} // namespace
+
 void ProposalApp::sendMail()
 {
-    const QString to, subject, body;
-    const QUrl mail(u"mailto:"_s + to + u"?subject="_s + subject + u"&body="_s + body);
-    // Without a mail application nothing opens; the prompt is there either way,
-    // waiting for the engineer's return, and says which it was.
-    const bool opened = m_platform.urls->open(mail);
-    node(u"page15deleteZumenFile/mailOpened"_s)->setVisible(opened);
-    node(u"page15deleteZumenFile/mailNotOpened"_s)->setVisible(!opened);
-    showPanel(u"page15deleteZumenFile"_s);
+    // The saving notice covers the screen while an export runs; a mail application
+    // being started answers first.
+    if (m_exporting || m_mailComposing)
+        return;
+    if (m_mailPdf.isEmpty() && !m_proposal.record.exported) {
+        // Nothing exported yet: an empty new message, as ever.
+        const QUrl mail(u"mailto:?subject=&body="_s);
+        // Without a mail application nothing opens; the prompt is there either way,
+        // waiting for the engineer's return, and says which it was.
+        showMailPrompt(m_platform.urls->open(mail), false);
+        return;
+    }
+    if (!m_mailPdf.isEmpty() && QFileInfo::exists(m_mailPdf) &&
+        unchangedSinceExport(m_mailExported, m_proposal)) {
+        composeMail();
+        return;
+    }
+    // Changed since (or exported in an earlier run, whose files this run does not
+    // know): the pages are written afresh, and the new PDF goes with the mail.
+    m_mailPdf.clear();
+    m_mailAfterExport = true;
+    connect(
+        this, &ProposalApp::exportFinished, this,
+        [this] {
+            if (!std::exchange(m_mailAfterExport, false) || m_mailPdf.isEmpty())
+                return; // the failure notice says why nothing is sent
+            composeMail();
+        },
+        Qt::SingleShotConnection);
+    onSaveBtnDown();
+}
+
+void ProposalApp::composeMail()
+{
+    MailFacts facts;
+    facts.clientName = clientName;
+    facts.number = m_proposal.record.number;
+    facts.revision = m_proposal.record.revision;
+    facts.total = formatAmount(goukei);
+    facts.company = kashaName;
+    facts.branch = shitenName;
+    facts.person = tantoName;
+    const MailDraft draft{mailSubject(facts), mailBody(facts), m_mailPdf};
+    m_mailComposing = true;
+    if (!m_platform.mail) {
+        mailComposed(false, draft);
+        return;
+    }
+    m_platform.mail->compose(draft, this,
+                             [this, draft](bool attached) { mailComposed(attached, draft); });
+}
+
+void ProposalApp::mailComposed(bool attached, const MailDraft &draft)
+{
+    m_mailComposing = false;
+    bool opened = attached;
+    if (!attached) {
+        // No way to attach: the message without the file, and the folder that
+        // holds it, for the engineer to attach it by hand.
+        opened = m_platform.urls->open(mailtoOf(draft));
+        m_platform.urls->open(QUrl::fromLocalFile(QFileInfo(draft.attachment).absolutePath()));
+    }
+    showMailPrompt(opened, !attached);
+}
+
+void ProposalApp::showMailPrompt(bool opened, bool attachByHand)
+{
+    node(kPrompt + u"/mailOpened"_s)->setVisible(opened && !attachByHand);
+    node(kPrompt + u"/mailNotOpened"_s)->setVisible(!opened && !attachByHand);
+    node(kPrompt + u"/mailOpenedNoPdf"_s)->setVisible(opened && attachByHand);
+    node(kPrompt + u"/mailNotOpenedNoPdf"_s)->setVisible(!opened && attachByHand);
+    node(kPrompt + u"/tbMailAttachHint"_s)->setVisible(attachByHand);
+    showPanel(kPrompt);
 }
 
 void ProposalApp::deleteZumenOutFile()
 {
     // The exported pages stay where the export wrote them; the next work has its own.
-    hidePanel(u"page15deleteZumenFile"_s);
-    label(u"page15deleteZumenFile/tbLastExport"_s)->setText({});
+    hidePanel(kPrompt);
+    label(kPrompt + u"/tbLastExport"_s)->setText({});
+    node(kPrompt + u"/tbMailAttachHint"_s)->setVisible(false);
+    m_mailPdf.clear();
     returnTop();
 }
 
 void ProposalApp::deleteZumenCancel()
 {
-    hidePanel(u"page15deleteZumenFile"_s);
+    hidePanel(kPrompt);
 }
 
 } // namespace zyv

@@ -6,7 +6,8 @@ QtPlatform::QtPlatform() = default;
 
 Platform QtPlatform::services()
 {
-    return {&m_clock, &m_urls, &m_home, &m_camera, &m_update, &m_workers, &m_data, &m_printers};
+    return {&m_clock,   &m_urls, &m_home,     &m_camera, &m_update,
+            &m_workers, &m_data, &m_printers, &m_mail};
 }
 
 } // namespace zyv

@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/HomeFolder.h"
+#include "platform/MailComposer.h"
 #include "platform/Printers.h"
 #include "platform/UpdateFetch.h"
 #include "platform/UrlOpener.h"
@@ -27,6 +28,8 @@ struct Platform
     // Where the proposal in progress is kept; none keeps nothing.
     DataFolder *data = nullptr;
     Printers *printers = nullptr;
+    // Opens a new message with the proposal attached; none attaches nothing.
+    MailComposer *mail = nullptr;
 };
 
 // The real services of the machine, owned together.
@@ -44,6 +47,7 @@ private:
     QtUpdateFetch m_update;
     QtDataFolder m_data;
     QtPrinters m_printers;
+    QtMailComposer m_mail;
     QtWorkers m_workers; // last: drained before the others go
 };
 

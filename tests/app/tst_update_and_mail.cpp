@@ -1,9 +1,11 @@
 // The update check's reply and window, and the mail button with its prompt, by names.
 #include "AppFixture.h"
 #include "PlanSteps.h"
+#include "output/ExportNames.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTest>
 
@@ -24,6 +26,14 @@ QString descriptor(const QString &version, const QString &url = {})
     if (!url.isNull())
         body += QStringLiteral("<url>%1</url>").arg(url);
     return body + QStringLiteral("</update>");
+}
+
+// The PDF of the export at the given time stamp.
+QString exportedPdf(AppFixture &f, const QString &stamp)
+{
+    const QDateTime at = QDateTime::fromString(stamp, QStringLiteral("yyyyMMddHHmmss"));
+    return zyv::exportFolder(f.platform().home.path(), QStringLiteral("顧客"), at) +
+           QLatin1Char('/') + zyv::exportPdfName(QStringLiteral("顧客"));
 }
 
 QStringList allScreens()
@@ -247,6 +257,144 @@ private slots:
         f.press(QStringLiteral("pageTab/sendMailBtn"));
         QCOMPARE(f.platform().urls.opened, (QList<QUrl>{kMail, kMail}));
         QVERIFY(f.app().isPanelShown(kPrompt));
+    }
+
+    // Once exported, the mail carries the PDF: the latest export's while nothing
+    // changed, a new export's (with its notices) once something did.
+    void mailAfterExport_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("nothing since") << QString();
+        QTest::newRow("another tab only") << QStringLiteral("tab");
+        QTest::newRow("a quotation count since") << QStringLiteral("count");
+        // The files of an earlier run are not known to this one: exported afresh.
+        QTest::newRow("resumed in a new run") << QStringLiteral("restart");
+    }
+    void mailAfterExport()
+    {
+        QFETCH(QString, change);
+        AppFixture f;
+        toResultTabsWithWallsAndIcons(f);
+        f.press(QStringLiteral("pageTab/saveBtn"));
+        f.platform().clock.advance(30);
+        const QString first = exportedPdf(f, QStringLiteral("20260107090503"));
+        QVERIFY(QFile::exists(first));
+        f.platform().clock.advance(1000);
+        f.platform().clock.setNow(f.platform().clock.now().addSecs(60));
+        if (change == QStringLiteral("restart")) {
+            settle(f);
+            f.restart();
+            f.press(QStringLiteral("resumeWindow/resumeOkBtn"));
+            QVERIFY(f.app().isPanelShown(QStringLiteral("pageTab")));
+        } else if (change == QStringLiteral("tab")) {
+            f.press(QStringLiteral("pageTab/BtnMitsumori"));
+        } else if (change == QStringLiteral("count")) {
+            f.press(QStringLiteral("pageTab/BtnMitsumori"));
+            f.pick(QStringLiteral("ctnMitsumori/CbBuzaiNum01"), 4);
+        }
+        f.press(QStringLiteral("pageTab/sendMailBtn"));
+        const bool again = change == QStringLiteral("count") || change == QStringLiteral("restart");
+        QCOMPARE(f.app().node(QStringLiteral("saveAlertWindow"))->isVisible(), again);
+        if (again) {
+            QVERIFY(f.platform().mail.drafts.isEmpty());
+            f.platform().clock.advance(30);
+        }
+        QCOMPARE(f.platform().mail.drafts.size(), 1);
+        const zyv::MailDraft draft = f.platform().mail.drafts.first();
+        QCOMPARE(draft.attachment,
+                 again ? exportedPdf(f, QStringLiteral("20260107090603")) : first);
+        QVERIFY(QFile::exists(draft.attachment));
+        QCOMPARE(draft.subject, QStringLiteral("ソルネファン　ご提案書（顧客様）"));
+        const zyv::ProposalRecord &record = f.app().proposal().record;
+        QVERIFY(draft.body.contains(record.number + QStringLiteral("（第1版）")));
+        const QString total = f.app().label(QStringLiteral("ctnMitsumori/tbGoukei"))->text();
+        QVERIFY(draft.body.contains(QStringLiteral("お見積り合計：%1円（税抜）").arg(total)));
+        QVERIFY(f.platform().urls.opened.isEmpty());
+        QVERIFY(f.app().isPanelShown(kPrompt));
+        QVERIFY(f.app().node(QStringLiteral("page15deleteZumenFile/mailOpened"))->isVisible());
+        QVERIFY(
+            !f.app().node(QStringLiteral("page15deleteZumenFile/tbMailAttachHint"))->isVisible());
+    }
+
+    // A mail application takes a moment to start: a second press meanwhile starts
+    // no second one, and the prompt comes with the answer.
+    void mailWhileTheMailApplicationStarts()
+    {
+        AppFixture f;
+        f.platform().mail.hold = true;
+        toResultTabsWithWallsAndIcons(f);
+        f.press(QStringLiteral("pageTab/saveBtn"));
+        f.platform().clock.advance(30);
+        f.platform().clock.advance(1000);
+        f.press(QStringLiteral("pageTab/sendMailBtn"));
+        f.press(QStringLiteral("pageTab/sendMailBtn"));
+        QCOMPARE(f.platform().mail.drafts.size(), 1);
+        QVERIFY(!f.app().isPanelShown(kPrompt));
+        f.platform().mail.answer(true);
+        QVERIFY(f.app().isPanelShown(kPrompt));
+        f.press(QStringLiteral("page15deleteZumenFile/BtnDeleteZumenCancel"));
+        f.press(QStringLiteral("pageTab/sendMailBtn"));
+        QCOMPARE(f.platform().mail.drafts.size(), 2);
+    }
+
+    // The export the mail button starts fails: its notice says why, and nothing
+    // is sent, neither the stale PDF nor an empty message.
+    void mailWhenTheNewExportFails()
+    {
+        AppFixture f;
+        toResultTabsWithWallsAndIcons(f);
+        f.press(QStringLiteral("pageTab/saveBtn"));
+        f.platform().clock.advance(30);
+        f.platform().clock.advance(1000);
+        f.platform().clock.setNow(f.platform().clock.now().addSecs(60));
+        f.press(QStringLiteral("pageTab/BtnMitsumori"));
+        f.pick(QStringLiteral("ctnMitsumori/CbBuzaiNum01"), 4);
+        // The case's folder is a file now: no export can go there.
+        const QString caseFolder = QDir(f.platform().home.path())
+                                       .filePath(QStringLiteral("ZYVFan/提案書データ/") +
+                                                 zyv::exportCaseName(QStringLiteral("顧客")));
+        QVERIFY(QDir(caseFolder).removeRecursively());
+        QFile blocker(caseFolder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        f.press(QStringLiteral("pageTab/sendMailBtn"));
+        f.platform().clock.advance(30);
+        QVERIFY(f.app().node(QStringLiteral("saveErrorWindow"))->isVisible());
+        QVERIFY(f.platform().mail.drafts.isEmpty());
+        QVERIFY(f.platform().urls.opened.isEmpty());
+        QVERIFY(!f.app().isPanelShown(kPrompt));
+    }
+
+    // No mail application takes the attachment: the message without it, the
+    // export folder opened, and the prompt says to attach it from there.
+    void mailWithoutAWayToAttach()
+    {
+        AppFixture f;
+        f.platform().mail.refuses = true;
+        toResultTabsWithWallsAndIcons(f);
+        f.press(QStringLiteral("pageTab/saveBtn"));
+        f.platform().clock.advance(30);
+        const QString pdf = exportedPdf(f, QStringLiteral("20260107090503"));
+        f.platform().clock.advance(1000);
+        f.press(QStringLiteral("pageTab/sendMailBtn"));
+        QCOMPARE(f.platform().mail.drafts.size(), 1);
+        const QList<QUrl> opened = f.platform().urls.opened;
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(opened.at(0).scheme(), QStringLiteral("mailto"));
+        QVERIFY(opened.at(0)
+                    .query(QUrl::FullyDecoded)
+                    .contains(QStringLiteral("ソルネファン　ご提案書（顧客様）")));
+        QVERIFY(!opened.at(0).toString().contains(QStringLiteral("attach")));
+        QCOMPARE(opened.at(1), QUrl::fromLocalFile(QFileInfo(pdf).absolutePath()));
+        QVERIFY(f.app().isPanelShown(kPrompt));
+        QVERIFY(
+            f.app().node(QStringLiteral("page15deleteZumenFile/tbMailAttachHint"))->isVisible());
+        QCOMPARE(f.app().label(QStringLiteral("page15deleteZumenFile/tbMailAttachHint"))->text(),
+                 QStringLiteral("PDFはフォルダから添付してください"));
+        // The message that says the mail opened with its PDF gives way to one that
+        // says the folder opened too.
+        QVERIFY(f.app().node(QStringLiteral("page15deleteZumenFile/mailOpenedNoPdf"))->isVisible());
+        QVERIFY(!f.app().node(QStringLiteral("page15deleteZumenFile/mailOpened"))->isVisible());
     }
 
     void confirmReturnsToTheTopWithThePlanCleared()

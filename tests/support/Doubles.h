@@ -55,6 +55,32 @@ public:
     bool accepts = true;
 };
 
+// A mail application that takes every draft (or none, while refuses is set),
+// recording each, or hands it on to a real one.
+class FakeMailComposer : public zyv::MailComposer
+{
+public:
+    void compose(const zyv::MailDraft &draft, QObject *context, Done done) override
+    {
+        drafts.append(draft);
+        if (real)
+            real->compose(draft, context, std::move(done));
+        else if (hold)
+            held = std::move(done);
+        else
+            done(!refuses);
+    }
+    // Answers a held draft.
+    void answer(bool attached) { std::exchange(held, {})(attached); }
+    // While set, drafts wait for answer().
+    bool hold = false;
+    Done held;
+    QList<zyv::MailDraft> drafts;
+    bool refuses = false;
+    // Where set, the draft goes on to it: the machine's own mail application.
+    zyv::MailComposer *real = nullptr;
+};
+
 // An update server the test answers by hand: requests are recorded and wait
 // for answer(); one never answered stands for a failed request.
 class FakeUpdateFetch : public zyv::UpdateFetch
@@ -247,6 +273,7 @@ struct FakePlatform
     FakeWorkers workers;
     TempDataFolder data;
     FakePrinters printers;
+    FakeMailComposer mail;
     // Where set, the machine's print system and worker threads instead of the doubles.
     zyv::Printers *realPrinters = nullptr;
     zyv::Workers *realWorkers = nullptr;
@@ -255,7 +282,8 @@ struct FakePlatform
         return {&clock,  &urls,
                 &home,   &camera,
                 &update, realWorkers ? realWorkers : &workers,
-                &data,   realPrinters ? realPrinters : &printers};
+                &data,   realPrinters ? realPrinters : &printers,
+                &mail};
     }
 };
 
