@@ -43,6 +43,7 @@ design::LibraryRowText rowText(const ProposalStore::Entry &e)
     row.number = p.record.number;
     row.revision = p.record.revision;
     row.exported = p.record.exported;
+    row.signedOff = p.signature.isSigned();
     row.hasPhoto = !e.photoPath.isEmpty();
     if (p.room.drawn)
         row.room = p.room.rect.translated(p.room.origin);
