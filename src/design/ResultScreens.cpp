@@ -370,16 +370,16 @@ void buildQuotation(StageBuilder &b)
     // Grand total under the fans, and under it the customer's signature: the
     // button that opens the pad, or once signed the signature block.
     Clip *total =
-        b.child(panel, {}, QRectF(24, 524, 600, 112), art::roundedCard(theme::skyLight, 14, false));
-    b.text(total, u"tbZeinuki"_s, QRectF(24, 8, 560, 22), kBeforeTaxText,
+        b.child(panel, {}, QRectF(24, 524, 600, 114), art::roundedCard(theme::skyLight, 14, false));
+    b.text(total, u"tbZeinuki"_s, QRectF(24, 6, 560, 22), kBeforeTaxText,
            style(theme::kSmall, true, theme::ink));
-    b.text(total, {}, QRectF(24, 38, 180, 40), u"合計金額"_s,
+    b.text(total, {}, QRectF(24, 34, 180, 40), u"合計金額"_s,
            style(theme::kHeading, true, theme::ink));
-    TextLabel *sum = b.text(total, u"tbGoukei"_s, QRectF(180, 28, 346, 62), u"0"_s,
+    TextLabel *sum = b.text(total, u"tbGoukei"_s, QRectF(180, 24, 346, 62), u"0"_s,
                             style(theme::kDisplay, true, theme::navy, kRight));
-    readWithUnit(sum, b.text(total, {}, QRectF(532, 42, 50, 40), u"円"_s,
+    readWithUnit(sum, b.text(total, {}, QRectF(532, 38, 50, 40), u"円"_s,
                              style(theme::kHeading, true, theme::navy)));
-    b.text(total, {}, QRectF(24, 88, 400, 22), u"循環ファン・部材・インバーターの合計"_s,
+    b.text(total, {}, QRectF(24, 84, 400, 22), u"循環ファン・部材・インバーターの合計"_s,
            style(theme::kSmall, false, theme::inkMuted));
     b.button(panel, u"signBtn"_s, QRectF(layout::kSignatureBlock.topLeft(), QSizeF(600, 60)),
              ButtonKind::Secondary, u"お客様のご署名"_s);

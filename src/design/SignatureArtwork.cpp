@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace zyv::design {
@@ -39,15 +41,16 @@ void paintInk(QPainter *p, const QList<InkStroke> &strokes, const QRectF &pad, c
             // A dot.
             p->setPen(Qt::NoPen);
             p->setBrush(theme::ink);
-            const qreal r = inkWidth(stroke.first().pressure) * scale / 2;
+            const qreal r = std::max(inkWidth(stroke.first().pressure) * scale, 1.4) / 2;
             p->drawEllipse(map(stroke.first().pos), r, r);
             p->setBrush(Qt::NoBrush);
             continue;
         }
         for (qsizetype k = 1; k < stroke.size(); ++k) {
             const double pressure = (stroke[k - 1].pressure + stroke[k].pressure) / 2;
-            p->setPen(QPen(theme::ink, inkWidth(pressure) * scale, Qt::SolidLine, Qt::RoundCap,
-                           Qt::RoundJoin));
+            // Drawn small, a line stays thick enough to print.
+            p->setPen(QPen(theme::ink, std::max(inkWidth(pressure) * scale, 1.4), Qt::SolidLine,
+                           Qt::RoundCap, Qt::RoundJoin));
             p->drawLine(map(stroke[k - 1].pos), map(stroke[k].pos));
         }
     }
