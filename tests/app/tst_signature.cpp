@@ -302,6 +302,27 @@ private slots:
         QCOMPARE(libraryStatus(f, 1), u"署名済"_s);
     }
 
+    // A finger draws on the pad; its touch is not taken as a tap elsewhere.
+    void aFingerDraws()
+    {
+        AppFixture f;
+        toQuotation(f);
+        f.press(u"ctnMitsumori/signBtn"_s);
+        const QGraphicsItem *pad = f.app().node(kPad);
+        QPointingDevice *finger = QTest::createTouchDevice();
+        const auto at = [&](QPointF p) { return f.driver().toView(pad->mapToScene(p)); };
+        QTest::touchEvent(f.view().viewport(), finger).press(0, at({40, 40}));
+        QTest::touchEvent(f.view().viewport(), finger).move(0, at({140, 90}));
+        QTest::touchEvent(f.view().viewport(), finger).move(0, at({240, 40}));
+        QTest::touchEvent(f.view().viewport(), finger).release(0, at({240, 40}));
+        QVERIFY(okEnabled(f));
+        f.press(u"signatureWindow/BtnSignatureOK"_s);
+        const QList<InkStroke> strokes = f.app().proposal().signature.strokes;
+        QCOMPARE(strokes.size(), 1);
+        QCOMPARE(strokes.first().first().pos, QPointF(40, 40));
+        QCOMPARE(strokes.first().last().pos, QPointF(240, 40));
+    }
+
     // A pen draws with its pressure; elsewhere it acts as the mouse.
     void aPenDrawsWithItsPressure()
     {
