@@ -300,6 +300,17 @@ private slots:
         f.restart();
         toLibrary(f);
         QCOMPARE(libraryStatus(f, 1), u"署名済"_s);
+        // Revised from the library, the next revision is for the customer to sign again.
+        f.app().librarySelect(0);
+        f.press(u"page16Library/libraryReviseBtn"_s);
+        QCOMPARE(f.app().proposal().record.revision, 2);
+        QVERIFY(!f.app().proposal().signature.isSigned());
+        f.press(u"pageTab/BtnMitsumori"_s);
+        QVERIFY(f.app().node(u"ctnMitsumori/signBtn"_s)->isVisible());
+        QVERIFY(!f.app().node(u"ctnMitsumori/signatureBlock"_s)->isVisible());
+        settle(f);
+        QVERIFY(!keptProposal(f, kSecond).signature.isSigned());
+        QCOMPARE(keptProposal(f, kFirst).signature, signature);
     }
 
     // A finger draws on the pad; its touch is not taken as a tap elsewhere.
