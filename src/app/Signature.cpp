@@ -63,15 +63,16 @@ void ProposalApp::wireSignature()
         ink.end();
         showSignaturePad();
     });
+    pad->setPainter(design::signaturePadPainter(
+        [state = m_signature] { return state->ink.strokes(); }, bounds::kSignaturePad));
     showSignature();
 }
 
 void ProposalApp::showSignaturePad()
 {
-    const SignatureInk &ink = m_signature->ink;
-    clip(kWindow + u"signaturePad"_s)
-        ->setPainter(design::signaturePadPainter(ink.strokes(), bounds::kSignaturePad));
-    node(kWindow + u"BtnSignatureOK"_s)->setEnabled(!ink.isEmpty());
+    // The pad draws the strokes as they stand at its next paint.
+    clip(kWindow + u"signaturePad"_s)->update();
+    node(kWindow + u"BtnSignatureOK"_s)->setEnabled(!m_signature->ink.isEmpty());
 }
 
 void ProposalApp::showSignature()

@@ -53,7 +53,8 @@ void paintCompactConditions(QPainter *painter, const QRectF &band, const QString
 // scaled from the pad's units (pad) with the aspect kept, in opaque ink.
 void paintInk(QPainter *p, const QList<InkStroke> &strokes, const QRectF &pad,
               const QRectF &target);
-Clip::Painter signaturePadPainter(const QList<InkStroke> &strokes, const QRectF &pad);
+// The pad reads the strokes as it paints: they grow with every point.
+Clip::Painter signaturePadPainter(std::function<QList<InkStroke>()> strokes, const QRectF &pad);
 // Under the quotation's total: the signer, the date and the strokes.
 Clip::Painter signatureBlockPainter(const QList<InkStroke> &strokes, const QRectF &pad,
                                     const QString &signer, const QDateTime &signedAt);

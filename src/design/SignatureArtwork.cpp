@@ -57,9 +57,10 @@ void paintInk(QPainter *p, const QList<InkStroke> &strokes, const QRectF &pad, c
     p->restore();
 }
 
-Clip::Painter signaturePadPainter(const QList<InkStroke> &strokes, const QRectF &pad)
+Clip::Painter signaturePadPainter(std::function<QList<InkStroke>()> inkNow, const QRectF &pad)
 {
-    return [strokes, pad](QPainter *p, const Clip &c) {
+    return [inkNow = std::move(inkNow), pad](QPainter *p, const Clip &c) {
+        const QList<InkStroke> strokes = inkNow();
         const QRectF r = c.boundingRect();
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
