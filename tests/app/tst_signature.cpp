@@ -391,6 +391,7 @@ private slots:
         QCOMPARE(keptProposal(f, kFirst).quotation.buzaiCounts[0], count);
         QCOMPARE(keptProposal(f, kFirst).signature, signature);
         QVERIFY(!QDir(libraryOf(f)).exists(kSecond));
+        QCOMPARE(folderFiles(f, kFirst), signedFiles);
 
         // Confirmed, the edit goes into 第2版, unsigned; 第1版 stays byte for byte.
         const QMap<QString, QByteArray> before = folderFiles(f, kFirst);
@@ -429,7 +430,6 @@ private slots:
         QCOMPARE(f.app().libraryRowIds(), QStringList({kSecond, kFirst}));
         QCOMPARE(libraryStatus(f, 1), u"作成中"_s);
         QCOMPARE(libraryStatus(f, 2), u"署名済"_s);
-        Q_UNUSED(signedFiles);
     }
 
     // ---- The quotation page ----
