@@ -40,6 +40,28 @@ void estimateShots(Tour &t)
     t.shot(u"10-summer-full-form"_s);
     t.tap(u"pageTab/BtnMitsumori"_s);
     t.shot(u"10-quotation-full"_s);
+
+    // The customer signs with the mouse; a later change asks for a revision,
+    // which takes it (the tour goes on with the unsigned revision).
+    t.tap(u"ctnMitsumori/signBtn"_s);
+    t.expectShown(u"signatureWindow"_s);
+    t.shot(u"10-signature-empty"_s);
+    const QGraphicsItem *pad = t.app().node(u"signatureWindow/signaturePad"_s);
+    const QList<QPointF> strokes[] = {
+        {{70, 170}, {110, 70}, {150, 160}, {190, 90}, {230, 165}},
+        {{270, 80}, {300, 170}, {350, 110}, {420, 150}, {520, 100}, {580, 120}}};
+    for (const QList<QPointF> &stroke : strokes) {
+        t.driver().pressAt(pad->mapToScene(stroke.first()));
+        for (const QPointF &at : stroke)
+            t.driver().moveTo(pad->mapToScene(at));
+        t.driver().releaseAt(pad->mapToScene(stroke.last()));
+    }
+    t.shot(u"10-signature-drawn"_s);
+    t.tap(u"signatureWindow/BtnSignatureOK"_s);
+    t.shot(u"10-quotation-signed"_s);
+    t.pick(u"ctnMitsumori/"_s + ProposalApp::rowName(u"CbBuzaiNum"_s, 2), 1);
+    t.panelShot(u"reviseWindow"_s, u"10-revise"_s);
+    t.tap(u"reviseWindow/BtnReviseOK"_s);
 }
 
 } // namespace zyv::tools

@@ -7,6 +7,7 @@
 #include "design/PlanArtwork.h"
 #include "design/Screens.h"
 #include "plan/PhotoDecoder.h"
+#include "platform/stage/StageFront.h"
 
 #include <QGraphicsSceneWheelEvent>
 #include <QLineEdit>
@@ -43,6 +44,7 @@ design::LibraryRowText rowText(const ProposalStore::Entry &e)
     row.number = p.record.number;
     row.revision = p.record.revision;
     row.exported = p.record.exported;
+    row.signedOff = p.signature.isSigned();
     row.hasPhoto = !e.photoPath.isEmpty();
     if (p.room.drawn)
         row.room = p.room.rect.translated(p.room.origin);
@@ -206,6 +208,10 @@ void ProposalApp::libraryMakeRows()
         auto *clipRow = new Clip(rowNameOf(index), rect.size(), content);
         clipRow->setPos(rect.topLeft());
         clipRow->setPainter(design::libraryRow(row, row.id == v.selected));
+        // The status chip, as a screen reader reads the row.
+        clipRow->setProperty(front::kDescription,
+                             row.damaged ? u"読み込めません"_s
+                                         : design::libraryStatusText(row.exported, row.signedOff));
         v.rows[index] = clipRow;
         if (!row.hasPhoto)
             continue;

@@ -29,7 +29,7 @@ bool Proposal::sameDocument(const Proposal &o) const
            imageLoadMode == o.imageLoadMode && screen == o.screen && form == o.form &&
            quotation == o.quotation && scale == o.scale && photo.sameExceptImage(o.photo) &&
            hasPhoto() == o.hasPhoto() && room == o.room && walls == o.walls && icons == o.icons &&
-           ended == o.ended && record == o.record;
+           ended == o.ended && record == o.record && signature == o.signature;
 }
 
 namespace {
@@ -155,6 +155,20 @@ QJsonObject recordJson(const ProposalRecord &r)
             {u"revision"_s, r.revision},
             {u"created"_s, r.created.toString(Qt::ISODateWithMs)},
             {u"exported"_s, r.exported}};
+}
+
+QJsonObject signatureJson(const ProposalSignature &s)
+{
+    QJsonArray strokes;
+    for (const InkStroke &stroke : s.strokes) {
+        QJsonArray points;
+        for (const InkPoint &point : stroke)
+            points.append(QJsonArray{point.pos.x(), point.pos.y(), point.pressure});
+        strokes.append(points);
+    }
+    return {{u"signer"_s, s.signer},
+            {u"signedAt"_s, s.signedAt.toString(Qt::ISODateWithMs)},
+            {u"strokes"_s, strokes}};
 }
 
 QJsonArray iconsJson(const QList<ProposalIcon> &icons)
@@ -303,7 +317,7 @@ private:
 
 QByteArray proposalToJson(const Proposal &p)
 {
-    const QJsonObject root = {
+    QJsonObject root = {
         {u"format"_s, kProposalFormat},
         {u"changed"_s, p.changed.toString(Qt::ISODateWithMs)},
         {u"registration"_s, registrationJson(p.registration)},
@@ -320,6 +334,9 @@ QByteArray proposalToJson(const Proposal &p)
         {u"ended"_s, p.ended},
         {u"record"_s, recordJson(p.record)},
     };
+    // An unsigned proposal's document is as before signatures were kept.
+    if (p.signature.isSigned())
+        root.insert(u"signature"_s, signatureJson(p.signature));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -550,6 +567,40 @@ ProposalRead proposalFromJson(const QByteArray &json)
         p.record.exported = r.flag(record, u"exported"_s);
     } else {
         p.record.created = p.changed;
+    }
+
+    // Documents of proposals never signed have no signature. A signed one holds
+    // what the pad makes: points on the pad, at most kMaxSignaturePoints.
+    if (root.contains(u"signature"_s)) {
+        const QJsonObject signature = r.object(root, u"signature"_s);
+        p.signature.signer = r.text(signature, u"signer"_s, kMaxInputLength);
+        const QString signedAt = r.text(signature, u"signedAt"_s, kMaxTimeLength);
+        p.signature.signedAt = QDateTime::fromString(signedAt, Qt::ISODateWithMs);
+        if (!p.signature.signedAt.isValid())
+            r.fail(u"signedAt"_s);
+        qsizetype points = 0;
+        for (const QJsonValue &v : r.array(signature, u"strokes"_s, kMaxSignaturePoints)) {
+            const QJsonArray stroke = v.toArray();
+            points += stroke.size();
+            if (!v.isArray() || stroke.isEmpty() || points > kMaxSignaturePoints) {
+                r.fail(u"strokes"_s);
+                break;
+            }
+            InkStroke ink;
+            for (const QJsonValue &e : stroke) {
+                const QList<double> c = r.numbers(e.toArray(), 3, u"strokes"_s);
+                if (c.size() != 3)
+                    break;
+                ink.append({QPointF(r.checked(c[0], u"strokes"_s, 0, kSignaturePad.width()),
+                                    r.checked(c[1], u"strokes"_s, 0, kSignaturePad.height())),
+                            r.checked(c[2], u"strokes"_s, 0, 1)});
+            }
+            if (!r.error.isEmpty())
+                break;
+            p.signature.strokes.append(ink);
+        }
+        if (p.signature.strokes.isEmpty())
+            r.fail(u"strokes"_s);
     }
 
     if (!r.error.isEmpty()) {

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/Ink.h"
+
 #include <array>
 #include <optional>
 
@@ -169,6 +171,19 @@ struct ProposalRecord
     bool operator==(const ProposalRecord &) const = default;
 };
 
+// The customer's signature on the quotation: the strokes as drawn on the pad,
+// in the pad's own units, with the signer's name and the time of signing. Kept
+// as vectors, never as an image; a proposal without strokes is not signed.
+// A part of its own, so that an undo history of the document can leave it out.
+struct ProposalSignature
+{
+    QList<InkStroke> strokes;
+    QString signer;
+    QDateTime signedAt;
+    bool isSigned() const { return !strokes.isEmpty(); }
+    bool operator==(const ProposalSignature &) const = default;
+};
+
 struct Proposal
 {
     QDateTime changed;
@@ -184,6 +199,7 @@ struct Proposal
     ProposalRoom room;
     ProposalWalls walls;
     QList<ProposalIcon> icons;
+    ProposalSignature signature;
     // The user ended the work: it is never offered again.
     bool ended = false;
 

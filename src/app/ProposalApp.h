@@ -315,6 +315,19 @@ public:
     QStringList libraryRowIds() const;
     QString librarySelected() const;
 
+    // ---- The customer's signature (signatureWindow) and the revision guard ----
+    void signatureOpen();
+    void signatureClear();
+    void signatureCancel();
+    void signatureOK();
+    // The customer has signed: the signed proposal is kept at once. Signing is
+    // not an undo step; the quotation's undo history is cleared here.
+    void signatureConfirmed();
+    // reviseWindow: an edit of a signed proposal goes into its next revision, or
+    // the signed one goes back on the stage.
+    void reviseOK();
+    void reviseCancel();
+
     // ---- Leaving the application ----
     // Ctrl+Q or the window's close: quitWindow asks first, saying what becomes of
     // the work in progress; while an export runs, it asks once the export has ended.
@@ -676,6 +689,17 @@ private:
     // Puts a kept proposal on the stage as the resume does, and keeps it open.
     void openKept(const Proposal &kept);
     std::shared_ptr<struct LibraryView> m_library;
+
+    // Private helpers of the signature.
+    void wireSignature();
+    void showSignaturePad();
+    // The sheet's signature block and button as the model has them.
+    void showSignature();
+    // A proposal has been put on the stage: a signed one is guarded from here on.
+    void signedProposalShown();
+    // A change of a signed proposal's parts: reviseWindow asks, nothing is kept.
+    bool signedEditAsked();
+    std::shared_ptr<struct SignatureState> m_signature;
 
     // Private helpers of the work in progress.
     void startWorkInProgress();

@@ -90,7 +90,8 @@ const QSet<QString> &knownPanels()
         // never opens them again.
         set << u"quitWindow"_s << u"resumeWindow"_s << u"resumeErrorWindow"_s
             << u"keepErrorWindow"_s << u"saveAlertWindow"_s << u"saveFinishWindow"_s
-            << u"saveErrorWindow"_s << u"photoErrorWindow"_s << u"photoPickerWindow"_s;
+            << u"saveErrorWindow"_s << u"photoErrorWindow"_s << u"photoPickerWindow"_s
+            << u"signatureWindow"_s << u"reviseWindow"_s;
         return set;
     }();
     return known;

@@ -83,6 +83,12 @@ inline constexpr qsizetype kMaxTimeLength = 64;
 // Revisions of one proposal: far more than a customer ever asks for.
 inline constexpr int kMaxRevision = 999;
 
+// The customer's signature: the pad's own units (its size on the stage), and
+// the points of all its strokes together: a long signature drawn slowly is a
+// few thousand.
+inline constexpr QRectF kSignaturePad{0, 0, 640, 240};
+inline constexpr int kMaxSignaturePoints = 20000;
+
 // Icon rotations: quarter turns, kept between -180 and 180.
 inline constexpr int kRotations[] = {0, 90, 180, -90};
 

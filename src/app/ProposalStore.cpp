@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -249,11 +250,25 @@ ProposalStore::Loaded ProposalStore::load(const QDateTime &now)
     QByteArray openDocument;
     std::optional<Proposal> openProposal;
     bool wantsPhoto = false;
-    for (const QString &id : idsIn(m_library)) {
+    const QStringList ids = idsIn(m_library);
+    // A revision that a later one of its number supersedes is never offered: a
+    // signed proposal changed into its next revision stays as it was signed.
+    const auto superseded = [&ids](const QString &id) {
+        const std::optional<ProposalId> own = parseProposalId(id);
+        return own && std::any_of(ids.cbegin(), ids.cend(), [&own](const QString &other) {
+                   const std::optional<ProposalId> o = parseProposalId(other);
+                   return o && o->number == own->number && o->revision > own->revision;
+               });
+    };
+    for (const QString &id : ids) {
         const QString folder = folderOf(id);
         const QString path = QDir(folder).filePath(kDocument);
         if (m_skipped.contains(folder) || !QFileInfo::exists(path))
             continue;
+        if (superseded(id)) {
+            loaded.status = Loaded::Status::Ended;
+            continue;
+        }
         const QString mark = notOfferedMark(identityOf(path));
         if (mark == kEnded) {
             loaded.status = Loaded::Status::Ended;
@@ -450,6 +465,8 @@ QString ProposalStore::revise(const QString &id, const QDateTime &now, QString *
     }
     next.record.created = now;
     next.record.exported = false;
+    // A revision is a new version for the customer to sign.
+    next.signature = {};
     next.changed = now;
     next.ended = false;
     const QString id2 = proposalIdText(nextId);

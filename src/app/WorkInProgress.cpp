@@ -111,6 +111,7 @@ void ProposalApp::startWorkInProgress()
     onPress(u"resumeErrorWindow/BtnResumeErrorOK"_s, &ProposalApp::returnResumeErrorWindow);
     onPress(u"keepErrorWindow/BtnKeepErrorOK"_s, &ProposalApp::returnKeepErrorWindow);
     wireLibrary();
+    wireSignature();
     followTypedTexts();
     m_proposal.screen.footerX = copyRightX;
     // The plan layers stand where the layout puts them until a handler moves them.
@@ -240,6 +241,7 @@ void ProposalApp::resumeWork()
     m_restoring = false;
     m_keeping = true;
     m_photoDirty = false;
+    signedProposalShown();
 }
 
 // ---- Keeping ----
@@ -260,6 +262,9 @@ void ProposalApp::endKeeping()
     m_keepPending = false;
     if (m_store)
         m_store->end(m_proposal);
+    // The next proposal starts unsigned.
+    m_proposal.signature = {};
+    signedProposalShown();
 }
 
 void ProposalApp::proposalExported()
@@ -287,7 +292,7 @@ void ProposalApp::proposalChanged()
         if (!now.sameDocument(*m_exportedAs))
             forgetLastExport();
     }
-    if (!m_keeping || m_restoring || m_keepPending || !m_store)
+    if (!m_keeping || m_restoring || !m_store || signedEditAsked() || m_keepPending)
         return;
     m_keepPending = true;
     m_platform.clock->singleShot(kKeepDelayMs, this, [this] { keepNow(); });
@@ -298,6 +303,8 @@ void ProposalApp::keepNow()
     if (!m_keepPending || !m_keeping || !m_store)
         return;
     m_keepPending = false;
+    if (signedEditAsked())
+        return;
     m_proposal.changed = m_platform.clock->now();
     m_store->write(m_proposal, std::exchange(m_photoDirty, false));
 }

@@ -59,4 +59,9 @@ inline const QRectF kTopButton{1148, 16, 116, 56};
 // The return button of every screen.
 inline const QRectF kReturnButton{24, 16, 128, 56};
 
+// The signing pad of signatureWindow, and the signature block under the
+// quotation's total (in ctnMitsumori's units).
+inline constexpr QRectF kSignaturePad{120, 216, 640, 240};
+inline constexpr QRectF kSignatureBlock{24, 644, 600, 66};
+
 } // namespace zyv::layout

@@ -102,8 +102,10 @@ QString proposalNumberText(const QString &number, int revision)
     return u"No. %1　%2"_s.arg(number, revisionText(revision));
 }
 
-QString libraryStatusText(bool exported)
+QString libraryStatusText(bool exported, bool signedOff)
 {
+    if (signedOff)
+        return u"署名済"_s;
     return exported ? u"出力済"_s : u"作成中"_s;
 }
 
@@ -145,12 +147,14 @@ Clip::Painter libraryRow(const LibraryRowText &row, bool selected)
         const qreal x = thumb.right() + 20;
         const qreal right = r.right() - 16;
         // The status, as a chip at the right of the first line.
-        const QString status = row.damaged ? u"読み込めません"_s : libraryStatusText(row.exported);
+        const QString status =
+            row.damaged ? u"読み込めません"_s : libraryStatusText(row.exported, row.signedOff);
         p->setFont(theme::font(theme::kSmall, true));
         const qreal chipWidth = QFontMetricsF(p->font()).horizontalAdvance(status) + 24;
         const QRectF chip(right - chipWidth, 14, chipWidth, 30);
-        const QColor chipColor =
-            row.damaged ? theme::danger : (row.exported ? theme::mint : theme::navy);
+        const QColor chipColor = row.damaged
+                                     ? theme::danger
+                                     : (row.signedOff || row.exported ? theme::mint : theme::navy);
         p->setPen(QPen(chipColor, 1.5));
         p->setBrush(theme::surface);
         p->drawRoundedRect(chip, 15, 15);

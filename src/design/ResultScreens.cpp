@@ -387,19 +387,23 @@ void buildQuotation(StageBuilder &b)
     b.text(panel, {}, QRectF(fan[0].x, y, 200, kSubH), u"小計"_s, subtotal);
     figure(b, panel, u"tbZyvSyoukei"_s, fan[3], y, kSubH, true);
 
-    // Grand total under the fans.
+    // Grand total under the fans, and under it the customer's signature: the
+    // button that opens the pad, or once signed the signature block.
     Clip *total =
-        b.child(panel, {}, QRectF(24, 524, 600, 180), art::roundedCard(theme::skyLight, 14, false));
-    b.text(total, {}, QRectF(24, 18, 300, 36), u"合計金額"_s,
-           style(theme::kHeading, true, theme::ink));
-    b.text(total, {}, QRectF(24, 56, 400, 22), u"循環ファン・部材・インバーターの合計"_s,
-           style(theme::kSmall, false, theme::inkMuted));
-    b.text(total, u"tbZeinuki"_s, QRectF(24, 78, 560, 22), kBeforeTaxText,
+        b.child(panel, {}, QRectF(24, 524, 600, 114), art::roundedCard(theme::skyLight, 14, false));
+    b.text(total, u"tbZeinuki"_s, QRectF(24, 6, 560, 22), kBeforeTaxText,
            style(theme::kSmall, true, theme::ink));
-    TextLabel *sum = b.text(total, u"tbGoukei"_s, QRectF(120, 96, 406, 64), u"0"_s,
+    b.text(total, {}, QRectF(24, 34, 180, 40), u"合計金額"_s,
+           style(theme::kHeading, true, theme::ink));
+    TextLabel *sum = b.text(total, u"tbGoukei"_s, QRectF(180, 24, 346, 62), u"0"_s,
                             style(theme::kDisplay, true, theme::navy, kRight));
-    readWithUnit(sum, b.text(total, {}, QRectF(532, 112, 50, 40), u"円"_s,
+    readWithUnit(sum, b.text(total, {}, QRectF(532, 38, 50, 40), u"円"_s,
                              style(theme::kHeading, true, theme::navy)));
+    b.text(total, {}, QRectF(24, 84, 400, 22), u"循環ファン・部材・インバーターの合計"_s,
+           style(theme::kSmall, false, theme::inkMuted));
+    b.button(panel, u"signBtn"_s, QRectF(layout::kSignatureBlock.topLeft(), QSizeF(600, 60)),
+             ButtonKind::Secondary, u"お客様のご署名"_s);
+    b.child(panel, u"signatureBlock"_s, layout::kSignatureBlock)->setVisible(false);
 
     // Fittings and inverters: counts chosen here. Rows 6 and 7 are the inverters.
     const QList<Column> fit = {{660, 230, u"部材・インバーター"_s, kLeft},

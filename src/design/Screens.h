@@ -6,6 +6,7 @@
 #include "output/ExportNames.h"
 #include "output/PlanLegend.h"
 #include "output/QuotationPrint.h"
+#include "platform/Ink.h"
 
 #include <QDateTime>
 
@@ -48,12 +49,25 @@ QRectF exportContentRect(const QSizeF &page, int lines);
 QTransform exportContentTransform(const QSizeF &page, int lines);
 void paintCompactConditions(QPainter *painter, const QRectF &band, const QStringList &lines);
 
+// The customer's signature. The strokes are drawn as vectors into target,
+// scaled from the pad's units (pad) with the aspect kept, in opaque ink.
+void paintInk(QPainter *p, const QList<InkStroke> &strokes, const QRectF &pad,
+              const QRectF &target);
+// The pad reads the strokes as it paints: they grow with every point.
+Clip::Painter signaturePadPainter(std::function<QList<InkStroke>()> strokes, const QRectF &pad);
+// Under the quotation's total: the signer, the date and the strokes.
+Clip::Painter signatureBlockPainter(const QList<InkStroke> &strokes, const QRectF &pad,
+                                    const QString &signer, const QDateTime &signedAt);
+QString signatureTotalText(const QString &total);
+QString signatureDateText(const QDate &date);
+
 // A row of the library screen: what it shows of one kept proposal.
 struct LibraryRowText
 {
     QString id, customer, number;
     int revision = 1;
     bool exported = false;
+    bool signedOff = false;
     bool damaged = false;
     QDateTime changed;
     // Without a photo, the plan is sketched from the room, walls and icons.
@@ -67,8 +81,8 @@ void iconLibrary(QPainter *p, const QRectF &box);
 // "第2版"; "No. 20261225-003　第2版".
 QString revisionText(int revision);
 QString proposalNumberText(const QString &number, int revision);
-// 作成中, or 出力済 once exported.
-QString libraryStatusText(bool exported);
+// 作成中, 出力済 once exported, 署名済 once the customer signed.
+QString libraryStatusText(bool exported, bool signedOff = false);
 // What the list says when it shows nothing, with the search typed.
 QString libraryEmptyText(const QString &search);
 QString librarySelectionText(const LibraryRowText &row);

@@ -1,7 +1,9 @@
 // Message and confirmation windows, the drawing-file prompt and the save notices.
+#include "design/Layout.h"
 #include "design/Screens.h"
 #include "design/Theme.h"
 #include "design/ZOrder.h"
+#include "platform/stage/InkPad.h"
 #include "platform/stage/StageFront.h"
 #include "platform/stage/StageView.h"
 #include "platform/stage/TextLabel.h"
@@ -122,6 +124,12 @@ const QList<WindowText> &windowTexts()
             u"メールのアプリを開けませんでした。\n作業を終えると、配置や見積の選択を消去します。"_s),
         card(u"libraryDeleteWindow"_s, u"この提案書を削除しますか？"_s,
              u"削除した提案書は、この画面を閉じるまで\n「元に戻す」で戻せます。"_s),
+        {u"reviseWindow"_s, u"改訂版を作成しますか？"_s,
+         u"署名済みの提案書です。改訂版を作成して変更しますか？\n署名した版は、そのまま残ります。"_s,
+         kTitle, QSizeF(570, 64), theme::kHeading, kBodySize},
+        {u"signatureWindow"_s, u"お客様のご署名"_s,
+         u"お見積り金額をご確認のうえ、下の枠にご署名ください。"_s, kTitle, QSizeF(728, 34),
+         theme::kHeading, kBodySize},
         card(
             u"updateAlertWindow"_s, u"新しいバージョンがあります"_s,
             u"このアプリの新しいバージョンが公開されています。\nダウンロードページを開きますか？"_s),
@@ -480,6 +488,48 @@ void buildSavedNotice(StageBuilder &b, art::Icon icon)
     win->setVisible(false);
 }
 
+// A change of a signed proposal asks first: the change goes into a new revision.
+void buildReviseWindow(StageBuilder &b)
+{
+    Clip *card = nullptr;
+    b.window(u"reviseWindow"_s, QSizeF(720, 340), z::Windows, &card);
+    setWindowCard(card, windowText(u"reviseWindow"_s), questionIcon(theme::sky));
+    b.button(card, u"BtnReviseCancel"_s, QRectF(112, 246, 240, 64), ButtonKind::Secondary,
+             u"キャンセル"_s);
+    b.button(card, u"BtnReviseOK"_s, QRectF(372, 246, 310, 64), ButtonKind::Primary,
+             u"改訂版を作成"_s);
+}
+
+// The customer signs the quotation: its total, number and revision, the pad,
+// the signer's name and the date.
+void buildSignatureWindow(StageBuilder &b)
+{
+    Clip *card = nullptr;
+    b.window(u"signatureWindow"_s, QSizeF(880, 636), z::Windows, &card);
+    setWindowCard(card, windowText(u"signatureWindow"_s), questionIcon(theme::sky));
+    const TextStyle strong{theme::kBody, true, theme::ink};
+    b.text(card, u"tbSignatureTotal"_s, QRectF(112, 140, 400, 34), signatureTotalText(u"0"_s),
+           strong);
+    b.text(card, u"tbSignatureNumber"_s, QRectF(520, 140, 320, 34), {},
+           {theme::kBody, false, theme::ink, Qt::AlignRight | Qt::AlignVCenter});
+    b.text(card, u"tbSignatureStatement"_s, QRectF(112, 178, 728, 32),
+           u"上記のお見積り内容を確認しました。"_s, {theme::kBody, false, theme::ink});
+    auto *pad = new InkPad(u"signaturePad"_s, layout::kSignaturePad.size(), card);
+    pad->setPos(layout::kSignaturePad.topLeft());
+    pad->setProperty(front::kRole, QString::fromLatin1(front::kGraphic));
+    pad->setProperty(front::kName, u"署名欄"_s);
+    b.text(card, {}, QRectF(112, 472, 116, 56), u"ご署名者"_s, {theme::kBody, true, theme::ink});
+    b.input(card, u"signatureNameTB"_s, QRectF(232, 472, 380, 56), u"お名前"_s);
+    b.text(card, u"tbSignatureDate"_s, QRectF(620, 472, 220, 56), {},
+           {theme::kBody, false, theme::ink, Qt::AlignRight | Qt::AlignVCenter});
+    b.button(card, u"BtnSignatureCancel"_s, QRectF(112, 548, 200, 64), ButtonKind::Secondary,
+             u"キャンセル"_s);
+    b.button(card, u"BtnSignatureClear"_s, QRectF(332, 548, 200, 64), ButtonKind::Secondary,
+             u"書き直す"_s);
+    b.button(card, u"BtnSignatureOK"_s, QRectF(552, 548, 288, 64), ButtonKind::Primary,
+             u"署名する"_s);
+}
+
 void iconSaving(QPainter *p, const QRectF &r)
 {
     p->save();
@@ -703,6 +753,8 @@ void buildWindows(StageBuilder &b)
                     u"BtnUpdateCancel"_s, u"あとで"_s, u"BtnUpdateOk"_s, u"ページを開く"_s,
                     ButtonKind::Primary);
     buildPrintWindows(b);
+    buildReviseWindow(b);
+    buildSignatureWindow(b);
     buildSavingNotice(b, iconSaving);
     buildSavedNotice(b, iconDone);
 }

@@ -270,6 +270,32 @@ private slots:
         row("a draft of an unknown input", u"screen.drafts.page99/fooTB"_s, u"1"_s);
         row("an unknown drop-down", u"form.picks.setsudenInput/CbNowhere01"_s, valueAt(d, count));
         row("an unknown add button", u"form.addButtons.setsudenInput/addPacBtn09"_s, true);
+
+        // A signature beyond what the pad makes.
+        const auto signature = [](const QJsonArray &strokes, const QJsonValue &signer = u"山田"_s,
+                                  const QJsonValue &at = u"2026-01-07T09:00:00.000"_s) {
+            return QJsonObject{{u"signer"_s, signer}, {u"signedAt"_s, at}, {u"strokes"_s, strokes}};
+        };
+        const QJsonArray dot{10, 10, 0.5};
+        row("a signature of 20 001 points", u"signature"_s,
+            signature({repeated(dot, bounds::kMaxSignaturePoints + 1)}));
+        row("a signature of 20 001 strokes", u"signature"_s,
+            signature(repeated(QJsonArray{dot}, bounds::kMaxSignaturePoints + 1)));
+        row("a signature point off the pad", u"signature"_s,
+            signature({QJsonArray{QJsonArray{bounds::kSignaturePad.right() + 1, 10, 0.5}}}));
+        row("a signature point above the pad", u"signature"_s,
+            signature({QJsonArray{QJsonArray{10, -1, 0.5}}}));
+        row("a signature pressure of 2", u"signature"_s,
+            signature({QJsonArray{QJsonArray{10, 10, 2}}}));
+        row("a signature point of two numbers", u"signature"_s,
+            signature({QJsonArray{QJsonArray{10, 10}}}));
+        row("a signature without strokes", u"signature"_s, signature({}));
+        row("a signature of an empty stroke", u"signature"_s, signature({QJsonArray{}}));
+        row("a signer longer than the name input", u"signature"_s,
+            signature({QJsonArray{dot}}, QString(bounds::kMaxInputLength + 1, u'長')));
+        row("a signing time of no time", u"signature"_s,
+            signature({QJsonArray{dot}}, u"山田"_s, u"yesterday"_s));
+        row("a signature that is not an object", u"signature"_s, u"山田"_s);
     }
     void refusedWholeAndTheStartGoesOn()
     {

@@ -89,6 +89,12 @@ private slots:
         noWalls.icons.clear();
         noWalls.form = {};
         QTest::newRow("no walls, no icons, empty form") << noWalls;
+        Proposal signedOff = fullProposal();
+        signedOff.signature = {
+            {{{{0, 0}, 0}, {{640, 240}, 1}, {{12.25, 200.5}, 0.5}}, {{{320, 9}, 0.75}}},
+            u"山田 太郎"_s,
+            QDateTime(QDate(2026, 1, 7), QTime(10, 30, 15, 250))};
+        QTest::newRow("signed") << signedOff;
     }
     void roundTrip()
     {

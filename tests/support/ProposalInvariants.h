@@ -74,6 +74,16 @@ inline QString readerFault(const QByteArray &input)
     for (const ProposalIcon &icon : p.icons)
         if (!finite({icon.pos.x(), icon.pos.y(), icon.scale}) || !(icon.scale > 0))
             return QStringLiteral("an icon that cannot be shown");
+    qsizetype inkPoints = 0;
+    for (const zyv::InkStroke &stroke : p.signature.strokes)
+        for (const zyv::InkPoint &point : stroke) {
+            ++inkPoints;
+            if (!bounds::kSignaturePad.contains(point.pos) ||
+                !(point.pressure >= 0 && point.pressure <= 1))
+                return QStringLiteral("a signature point off the pad");
+        }
+    if (inkPoints > bounds::kMaxSignaturePoints)
+        return QStringLiteral("too many signature points");
     // The photo's pixels are not part of the document: one stands in for them.
     Proposal written = p;
     if (read.wantsPhoto)

@@ -1,6 +1,7 @@
 #include "platform/stage/StageView.h"
 
 #include "platform/stage/Clip.h"
+#include "platform/stage/InkPad.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QPainterPath>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTabletEvent>
 #include <algorithm>
 
 namespace zyv {
@@ -109,6 +111,23 @@ bool StageView::viewportEvent(QEvent *event)
                 target->zoomBy(1 + gesture->value());
             return true;
         }
+    }
+    // The scene gets no pen events: a pen on a drawing pad draws there with its
+    // pressure; elsewhere it is left to come back as the mouse.
+    if ((event->type() == QEvent::TabletPress || event->type() == QEvent::TabletMove ||
+         event->type() == QEvent::TabletRelease) &&
+        scene()) {
+        auto *tablet = static_cast<QTabletEvent *>(event);
+        const QPointF scenePos = viewportTransform().inverted().map(tablet->position());
+        if (event->type() == QEvent::TabletPress && sceneRect().contains(scenePos))
+            m_penPad = InkPad::padAt(scene(), scenePos);
+        if (m_penPad && m_penPad->takeTablet(tablet, scenePos)) {
+            if (event->type() == QEvent::TabletRelease)
+                m_penPad = nullptr;
+            tablet->accept();
+            return true;
+        }
+        m_penPad = nullptr;
     }
     return QGraphicsView::viewportEvent(event);
 }

@@ -4,8 +4,11 @@
 
 #include <QFont>
 #include <QGraphicsView>
+#include <QPointer>
 
 namespace zyv {
+
+class InkPad;
 
 inline constexpr int kStageWidth = 1280;
 inline constexpr int kStageHeight = 752;
@@ -56,6 +59,8 @@ private:
 
     qreal m_scale = 1;
     QString m_hint;
+    // The drawing pad a pen pressed on, until it lifts.
+    QPointer<InkPad> m_penPad;
     QFont m_hintFont;
     QColor m_hintColor;
     bool m_shown = false;
