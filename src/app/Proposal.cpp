@@ -154,7 +154,8 @@ QJsonObject recordJson(const ProposalRecord &r)
     return {{u"number"_s, r.number},
             {u"revision"_s, r.revision},
             {u"created"_s, r.created.toString(Qt::ISODateWithMs)},
-            {u"exported"_s, r.exported}};
+            {u"exported"_s, r.exported},
+            {u"exportFolder"_s, r.exportFolder}};
 }
 
 QJsonObject signatureJson(const ProposalSignature &s)
@@ -565,6 +566,9 @@ ProposalRead proposalFromJson(const QByteArray &json)
         if (!created.isEmpty() && !p.record.created.isValid())
             r.fail(u"created"_s);
         p.record.exported = r.flag(record, u"exported"_s);
+        // Written since the export place stands on the tab bar; absent before.
+        if (record.contains(u"exportFolder"_s))
+            p.record.exportFolder = r.text(record, u"exportFolder"_s, kMaxFileUrlLength);
     } else {
         p.record.created = p.changed;
     }

@@ -168,6 +168,8 @@ struct ProposalRecord
     QDateTime created;
     // Exported at least once (出力済).
     bool exported = false;
+    // The folder of the last export while the document is as exported, else empty.
+    QString exportFolder;
     bool operator==(const ProposalRecord &) const = default;
 };
 

@@ -465,6 +465,7 @@ QString ProposalStore::revise(const QString &id, const QDateTime &now, QString *
     }
     next.record.created = now;
     next.record.exported = false;
+    next.record.exportFolder.clear();
     // A revision is a new version for the customer to sign.
     next.signature = {};
     next.changed = now;

@@ -24,6 +24,7 @@ bool sameEditedParts(const Proposal &a, const Proposal &b)
     x.screen = b.screen;
     x.changed = b.changed;
     x.record.exported = b.record.exported;
+    x.record.exportFolder = b.record.exportFolder;
     x.ended = b.ended;
     return x.sameDocument(b);
 }

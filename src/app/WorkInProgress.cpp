@@ -237,6 +237,10 @@ void ProposalApp::resumeWork()
         culcShisanFuyu();
     }
     reflectScreen(kept);
+    if (kept.record.exportFolder.isEmpty())
+        forgetLastExport();
+    else
+        showLastExport(kept.record.exportFolder);
     m_proposal.changed = kept.changed;
     m_restoring = false;
     m_keeping = true;

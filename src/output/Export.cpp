@@ -545,6 +545,8 @@ void ProposalApp::save()
     // The export is the document's last change: it is 出力済 from now on.
     run->document = m_proposal;
     run->document.record.exported = true;
+    // Where it went stands with it while it stays as exported.
+    run->document.record.exportFolder = QFileInfo(run->paths.constLast()).absolutePath();
     run->document.changed = now;
     run->documentPath = folder + u'/' + exportDocumentName(clientName);
     run->photoPath = folder + u'/' + exportPhotoName(clientName);
@@ -670,7 +672,7 @@ void ProposalApp::finishExport(const std::shared_ptr<ExportRun> &run, const Expo
     node(u"saveAlertWindow"_s)->setVisible(false);
     if (!failure) {
         proposalExported();
-        showLastExport(QFileInfo(run->paths.constLast()).absolutePath());
+        showLastExport(run->document.record.exportFolder);
         m_mailExported = run->document;
         m_mailPdf = run->paths.constLast();
         label(u"saveFinishWindow/tbSaveFinish"_s)->setText(design::saveFinishText(run->clientName));

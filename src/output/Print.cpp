@@ -134,12 +134,18 @@ void ProposalApp::showLastExport(const QString &folder)
     const QString place = exportPlaceText(folder, m_platform.home->path());
     label(u"page15deleteZumenFile/tbLastExport"_s)->setText(place);
     label(u"pageTab/tbLastExport"_s)->setText(design::lastExportBarText(place));
+    // The document knows the place too, so that a resume shows it as it stood.
+    const bool moved = m_proposal.record.exportFolder != folder;
+    m_proposal.record.exportFolder = folder;
     m_exportedAs = m_proposal;
+    if (moved)
+        proposalChanged();
 }
 
 void ProposalApp::forgetLastExport()
 {
     m_exportedAs.reset();
+    m_proposal.record.exportFolder.clear();
     label(u"pageTab/tbLastExport"_s)->setText({});
 }
 
