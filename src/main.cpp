@@ -5,14 +5,18 @@
 #include "app/Window.h"
 #include "design/Screens.h"
 #include "design/Theme.h"
+#include "design/WindowTextHeights.h"
 #include "platform/Platform.h"
 #include "platform/SingleInstance.h"
+#include "platform/StartWarmUp.h"
 #include "platform/stage/StageView.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -28,6 +32,7 @@ struct Options
 {
     bool windowed = false;
     bool firstFrameExit = false;
+    bool firstTapExit = false;
 };
 
 // The command line, read with a core application alone: --help, --version and
@@ -47,8 +52,13 @@ Options readOptions(const QCoreApplication &app)
     QCommandLineOption firstFrameExit(u"first-frame-exit"_s, u"Exit after the first frame."_s);
     firstFrameExit.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(firstFrameExit);
+    // For the start-up benchmark: taps the cover from the first frame on, says
+    // "tap" once the cover's own handler has taken one, and leaves.
+    QCommandLineOption firstTapExit(u"first-tap-exit"_s, u"Exit after the first handled tap."_s);
+    firstTapExit.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(firstTapExit);
     parser.process(app);
-    return {parser.isSet(windowed), parser.isSet(firstFrameExit)};
+    return {parser.isSet(windowed), parser.isSet(firstFrameExit), parser.isSet(firstTapExit)};
 }
 
 // Where a window can be seen: with the application object, its platform;
@@ -89,6 +99,20 @@ bool sayAlreadyRunning(zyv::SingleInstance::Claim claim,
     window->setWindowTitle(QApplication::applicationDisplayName());
     window->show();
     return true;
+}
+
+// A tap on the middle of the cover, posted as the window system would; another
+// follows once the event loop is free again, until the process leaves.
+void tapCoverUntilHandled(QWidget *viewport, QPoint at)
+{
+    const QPointF global = viewport->mapToGlobal(QPointF(at));
+    QCoreApplication::postEvent(viewport,
+                                new QMouseEvent(QEvent::MouseButtonPress, QPointF(at), global,
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(viewport,
+                                new QMouseEvent(QEvent::MouseButtonRelease, QPointF(at), global,
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QTimer::singleShot(0, viewport, [viewport, at] { tapCoverUntilHandled(viewport, at); });
 }
 
 int exitStatus(zyv::SingleInstance::Claim claim)
@@ -153,6 +177,9 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/" ZYV_APP_ID ".svg")));
 
     QApplication::setFont(zyv::theme::font(zyv::theme::kBody));
+    // The fonts, the windows' text and the TLS library get ready while the
+    // first frame goes out.
+    const zyv::StartWarmUp warmUp(zyv::design::layOutWindowTextsAhead);
     // The application speaks Japanese: so do the platform's own dialogs (the
     // image file dialog where there is no camera).
     QTranslator qtTranslations;
@@ -190,6 +217,23 @@ int main(int argc, char *argv[])
             instance.reset();
             std::_Exit(0);
         });
+    if (options.firstTapExit) {
+        QObject::connect(&view, &zyv::StageView::firstFramePainted, &view, [&view] {
+            tapCoverUntilHandled(view.viewport(), view.mapFromScene(zyv::kStageWidth / 2.0,
+                                                                    zyv::kStageHeight / 2.0));
+        });
+        // Connected after the application's own: it runs once that handler has.
+        QObject::connect(&launch, &zyv::Launch::started, &app, [&launch, &instance] {
+            QObject::connect(launch.app()->clip(u"page00Hyousi"_s), &zyv::Clip::tapped, [&] {
+                if (!launch.app()->isPanelShown(u"page01Top"_s))
+                    return;
+                std::fputs("tap\n", stdout);
+                std::fflush(stdout);
+                instance.reset();
+                std::_Exit(0);
+            });
+        });
+    }
     view.setWindowTitle(QApplication::applicationDisplayName());
     if (options.windowed) {
         view.resize(zyv::kStageWidth, zyv::kStageHeight);
