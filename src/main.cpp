@@ -144,11 +144,13 @@ int main(int argc, char *argv[])
     // that is decided here, before any window; otherwise the lock is taken
     // while the first frame goes out, and Launch finishes the claim.
     Options options;
+    std::optional<zyv::FontconfigWarmUp> fontconfig;
     std::optional<zyv::QtSingleInstance> instance;
     std::optional<zyv::SingleInstance::Claim> claim;
     {
         QCoreApplication core(argc, argv);
         options = readOptions(core);
+        fontconfig.emplace();
         instance.emplace(zyv::QtDataFolder().path());
         if (instance->lockStands())
             claim = instance->claim();
@@ -179,7 +181,7 @@ int main(int argc, char *argv[])
     QApplication::setFont(zyv::theme::font(zyv::theme::kBody));
     // The fonts, the windows' text and the TLS library get ready while the
     // first frame goes out.
-    const zyv::StartWarmUp warmUp(zyv::design::layOutWindowTextsAhead);
+    const zyv::StartWarmUp warmUp(*fontconfig, zyv::design::layOutWindowTextsAhead);
     // The application speaks Japanese: so do the platform's own dialogs (the
     // image file dialog where there is no camera).
     QTranslator qtTranslations;

@@ -3,10 +3,26 @@
 #include <QFontDatabase>
 #include <QSslConfiguration>
 
+#include <fontconfig/fontconfig.h>
+
 namespace zyv {
 
-StartWarmUp::StartWarmUp(std::function<void()> afterFonts)
-    : m_fonts([afterFonts = std::move(afterFonts)] {
+FontconfigWarmUp::FontconfigWarmUp() : m_thread([] { FcInit(); }) {}
+
+FontconfigWarmUp::~FontconfigWarmUp()
+{
+    wait();
+}
+
+void FontconfigWarmUp::wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+StartWarmUp::StartWarmUp(FontconfigWarmUp &fontconfig, std::function<void()> afterFonts)
+    : m_fonts([&fontconfig, afterFonts = std::move(afterFonts)] {
+          fontconfig.wait();
           QFontDatabase::families();
           if (afterFonts)
               afterFonts();
