@@ -115,6 +115,11 @@ void tapCoverUntilHandled(QWidget *viewport, QPoint at)
     QTimer::singleShot(0, viewport, [viewport, at] { tapCoverUntilHandled(viewport, at); });
 }
 
+void setAppIcon()
+{
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/" ZYV_APP_ID ".svg")));
+}
+
 int exitStatus(zyv::SingleInstance::Claim claim)
 {
     return claim == zyv::SingleInstance::Claim::HandedOver ? 0 : 1;
@@ -174,9 +179,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     std::unique_ptr<zyv::AlreadyRunningWindow> alreadyRunning;
     // The installed desktop entry's name and icon: docks and task bars match
-    // the window to them.
+    // the window to them. The icon follows once the stage is started (its SVG
+    // engine takes a millisecond to load), behind the input waiting by then.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZYV_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/" ZYV_APP_ID ".svg")));
 
     QApplication::setFont(zyv::theme::font(zyv::theme::kBody));
     // The fonts, the windows' text and the TLS library get ready while the
@@ -201,10 +206,12 @@ int main(int argc, char *argv[])
     QObject::connect(&launch, &zyv::Launch::handedOver, &app, [&](int given) {
         const auto said = zyv::SingleInstance::Claim(given);
         view.hide();
+        setAppIcon();
         if (!sayAlreadyRunning(said, alreadyRunning))
             QCoreApplication::exit(exitStatus(said));
     });
     QObject::connect(&launch, &zyv::Launch::started, &app, [&] {
+        QTimer::singleShot(0, &app, setAppIcon);
         zyv::connectWindow(*launch.app(), view);
         // Closing the view alone was seen to leave the process running: the
         // application ends once the user has agreed, whatever else still runs.
