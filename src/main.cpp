@@ -6,6 +6,7 @@
 #include "design/Screens.h"
 #include "design/Theme.h"
 #include "design/WindowTextHeights.h"
+#include "output/SavedImages.h"
 #include "platform/Platform.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartWarmUp.h"
@@ -184,9 +185,6 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(ZYV_APP_ID));
 
     QApplication::setFont(zyv::theme::font(zyv::theme::kBody));
-    // The fonts, the windows' text and the TLS library get ready while the
-    // first frame goes out.
-    const zyv::StartWarmUp warmUp(*fontconfig, zyv::design::layOutWindowTextsAhead);
     // The application speaks Japanese: so do the platform's own dialogs (the
     // image file dialog where there is no camera).
     QTranslator qtTranslations;
@@ -196,6 +194,14 @@ int main(int argc, char *argv[])
     // The window shows the cover at once, from the frame rendered at build
     // time; the stage is built and started right after that frame.
     zyv::QtPlatform platform;
+    // The fonts, the windows' text (naming the image folders as the screens
+    // do) and the TLS library get ready while the first frame goes out.
+    const zyv::HomeFolder &home = *platform.services().home;
+    QStringList imageFolders;
+    for (const QString &folder : zyv::savedImageFolders(home.path(), home.downloadPath()))
+        imageFolders.append(zyv::folderLabel(home.path(), folder));
+    const zyv::StartWarmUp warmUp(
+        *fontconfig, [imageFolders] { zyv::design::layOutWindowTextsAhead(imageFolders); });
     zyv::StageView view(nullptr);
     zyv::design::dressStageView(view);
     // Launch finishes the claim (held already, or taken in the background).

@@ -64,7 +64,7 @@ qreal windowTextHeight(const WindowText &text)
     return layOut(text);
 }
 
-void layOutWindowTextsAhead()
+void layOutWindowTextsAhead(const QStringList &imageFolders)
 {
     Ahead &a = ahead();
     {
@@ -74,9 +74,16 @@ void layOutWindowTextsAhead()
         a.state = Ahead::State::Running;
     }
     QHash<QString, qreal> heights;
-    for (const WindowText &text : windowTexts())
-        if (!text.body.isEmpty())
-            heights.insert(key(text), layOut(text));
+    for (const WindowText &text : windowTexts()) {
+        if (text.body.isEmpty())
+            continue;
+        heights.insert(key(text), layOut(text));
+        if (imageFolders.isEmpty())
+            continue;
+        const WindowText named = windowText(text.name, imageFolders);
+        if (named.body != text.body)
+            heights.insert(key(named), layOut(named));
+    }
     {
         const std::lock_guard lock(a.mutex);
         a.heights = std::move(heights);

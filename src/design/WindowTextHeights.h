@@ -10,9 +10,10 @@ namespace zyv::design {
 // The title's box, or the body as it is laid out in its box plus the title's band.
 qreal windowTextHeight(const WindowText &text);
 
-// Lays out every text of windowTexts(), on any thread, once; windowTextHeight
-// called meanwhile waits for it and takes the result. Texts it did not meet
-// (a folder's name in the wording) are laid out where they are asked for.
-void layOutWindowTextsAhead();
+// Lays out every text of windowTexts(), also as it names the given image
+// folders, on any thread, once; windowTextHeight called meanwhile waits for it
+// and takes the result. Texts it did not meet are laid out where they are
+// asked for.
+void layOutWindowTextsAhead(const QStringList &imageFolders = {});
 
 } // namespace zyv::design

@@ -18,6 +18,14 @@ namespace {
 // The window cards' note of where their text ends (design/Windows.cpp).
 constexpr int kTextBottomKey = 0x7a79;
 
+// Image folders with names of their own, as a home may have them.
+const QStringList kFolders = {QStringLiteral("ダウンロード"), QStringLiteral("デスクトップ")};
+
+void layOutAhead()
+{
+    zyv::design::layOutWindowTextsAhead(kFolders);
+}
+
 // Every named item as its path of names with what can be seen of it.
 QStringList describe(zyv::ProposalApp &app)
 {
@@ -62,8 +70,11 @@ private slots:
     // made on the spot.
     void initTestCase()
     {
-        for (const zyv::design::WindowText &text : zyv::design::windowTexts())
+        for (const zyv::design::WindowText &text : zyv::design::windowTexts()) {
             m_onTheSpot.append(zyv::design::windowTextHeight(text));
+            m_onTheSpotNamingFolders.append(
+                zyv::design::windowTextHeight(zyv::design::windowText(text.name, kFolders)));
+        }
         AppFixture f;
         m_without = describe(f.app());
         QVERIFY(m_without.size() > 100);
@@ -74,7 +85,7 @@ private slots:
         QStringList during;
         {
             zyv::FontconfigWarmUp fontconfig;
-            const zyv::StartWarmUp warmUp(fontconfig, zyv::design::layOutWindowTextsAhead);
+            const zyv::StartWarmUp warmUp(fontconfig, layOutAhead);
             AppFixture f;
             during = describe(f.app());
         }
@@ -83,10 +94,14 @@ private slots:
 
     void heightsLaidOutAheadAreThoseLaidOutOnTheSpot()
     {
-        std::thread(zyv::design::layOutWindowTextsAhead).join();
+        std::thread(layOutAhead).join();
         const QList<zyv::design::WindowText> &texts = zyv::design::windowTexts();
-        for (qsizetype i = 0; i < texts.size(); ++i)
+        for (qsizetype i = 0; i < texts.size(); ++i) {
             QCOMPARE(zyv::design::windowTextHeight(texts[i]), m_onTheSpot[i]);
+            QCOMPARE(
+                zyv::design::windowTextHeight(zyv::design::windowText(texts[i].name, kFolders)),
+                m_onTheSpotNamingFolders[i]);
+        }
         // A wording met nowhere ahead (a folder's name in it) is laid out where asked.
         zyv::design::WindowText longer = texts.first();
         longer.body += QStringLiteral("\n「Download」");
@@ -96,6 +111,7 @@ private slots:
 
 private:
     QList<qreal> m_onTheSpot;
+    QList<qreal> m_onTheSpotNamingFolders;
     QStringList m_without;
 };
 
