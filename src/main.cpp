@@ -204,6 +204,10 @@ int main(int argc, char *argv[])
         *fontconfig, [imageFolders] { zyv::design::layOutWindowTextsAhead(imageFolders); });
     zyv::StageView view(nullptr);
     zyv::design::dressStageView(view);
+    // The stage's first text waits for fontconfig rather than loading it a second time.
+    QObject::connect(
+        &view, &zyv::StageView::firstFramePainted, &app, [&fontconfig] { fontconfig->wait(); },
+        Qt::QueuedConnection);
     // Launch finishes the claim (held already, or taken in the background).
     const bool unguarded = claim == zyv::SingleInstance::Claim::Unguarded;
     zyv::Launch launch(view, zyv::startFrame(), platform.services(),

@@ -7,17 +7,24 @@
 
 namespace zyv {
 
-FontconfigWarmUp::FontconfigWarmUp() : m_thread([] { FcInit(); }) {}
+FontconfigWarmUp::FontconfigWarmUp()
+{
+    std::promise<void> done;
+    m_done = done.get_future().share();
+    m_thread = std::thread([done = std::move(done)]() mutable {
+        FcInit();
+        done.set_value();
+    });
+}
 
 FontconfigWarmUp::~FontconfigWarmUp()
 {
-    wait();
+    m_thread.join();
 }
 
-void FontconfigWarmUp::wait()
+void FontconfigWarmUp::wait() const
 {
-    if (m_thread.joinable())
-        m_thread.join();
+    m_done.wait();
 }
 
 StartWarmUp::StartWarmUp(FontconfigWarmUp &fontconfig, std::function<void()> afterFonts)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <thread>
 
 namespace zyv {
@@ -22,10 +23,12 @@ public:
     FontconfigWarmUp(const FontconfigWarmUp &) = delete;
     FontconfigWarmUp &operator=(const FontconfigWarmUp &) = delete;
 
-    // Waits until it is loaded (a second start meanwhile would load it all again).
-    void wait();
+    // Waits until it is loaded (a second start meanwhile would load it all
+    // again); from any thread.
+    void wait() const;
 
 private:
+    std::shared_future<void> m_done;
     std::thread m_thread;
 };
 
