@@ -1,8 +1,11 @@
-// Start-up: from the process start to the first painted frame, for the
-// application (on its cover) and for two bare programs that show a 1280 x 752
-// graphics view with one item: one linked with the application's Qt libraries,
-// one with Qt Widgets alone. Each run is a fresh child process; the three are
-// interleaved, their order turning from round to round.
+// Start-up as the user feels it: from the process start to the first tap on the
+// cover that the cover's own handler takes (the stage built and started; the
+// tap posted from the first frame on), against a bare program's first painted
+// frame: a 1280 x 752 graphics view with one item, linked with the
+// application's Qt libraries, and the same with Qt Widgets alone. The
+// application's first frame is measured too. Each run is a fresh child
+// process; the programs are interleaved, their order turning from round to
+// round; all of it offscreen, then under Xvfb where there is one.
 #include "BenchStats.h"
 
 #include <QCoreApplication>
@@ -23,12 +26,13 @@ struct Program
 {
     QString path;
     QStringList arguments;
+    QByteArray line; // what the child says at the moment measured
     QList<double> ms;
 };
 
-// Milliseconds from just before the child is started to its "frame" line, or
-// a negative number when it fails.
-double timeToFirstFrame(const Program &program, const QProcessEnvironment &env)
+// Milliseconds from just before the child is started to its line, or a
+// negative number when it fails.
+double timeToLine(const Program &program, const QProcessEnvironment &env)
 {
     QProcess child;
     child.setProcessEnvironment(env);
@@ -38,7 +42,7 @@ double timeToFirstFrame(const Program &program, const QProcessEnvironment &env)
     timer.start();
     child.start(program.path, program.arguments);
     QByteArray out;
-    while (!out.contains("frame\n")) {
+    while (!out.contains(program.line)) {
         if (!child.waitForReadyRead(10000))
             break;
         out += child.readAllStandardOutput();
@@ -48,7 +52,83 @@ double timeToFirstFrame(const Program &program, const QProcessEnvironment &env)
         child.kill();
         child.waitForFinished();
     }
-    return out.contains("frame\n") ? ms : -1;
+    return out.contains(program.line) ? ms : -1;
+}
+
+// A virtual X display of its own, ended with the benchmark; null where Xvfb
+// does not start.
+struct VirtualDisplay
+{
+    QProcess server;
+    QString name;
+    ~VirtualDisplay()
+    {
+        server.terminate();
+        if (!server.waitForFinished(3000)) {
+            server.kill();
+            server.waitForFinished();
+        }
+    }
+};
+
+bool startVirtualDisplay(VirtualDisplay &display)
+{
+    // -displayfd 1: the server picks a free display and writes its number.
+    display.server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s,
+                                     u"1280x800x24"_s, u"-nolisten"_s, u"tcp"_s});
+    QByteArray out;
+    while (!out.contains('\n')) {
+        if (!display.server.waitForReadyRead(10000))
+            return false;
+        out += display.server.readAllStandardOutput();
+    }
+    display.name = u":"_s + QString::fromLatin1(out.trimmed());
+    return true;
+}
+
+bool measure(const QString &where, const QProcessEnvironment &env)
+{
+    std::array<Program, 4> programs = {
+        Program{
+            QStringLiteral(ZYV_APP_PATH), {u"--windowed"_s, u"--first-tap-exit"_s}, "tap\n", {}},
+        Program{QStringLiteral(ZYV_BARE_LINKED_PATH), {}, "frame\n", {}},
+        Program{QStringLiteral(ZYV_BARE_WIDGETS_PATH), {}, "frame\n", {}},
+        Program{QStringLiteral(ZYV_APP_PATH),
+                {u"--windowed"_s, u"--first-frame-exit"_s},
+                "frame\n",
+                {}}};
+    // One warm-up each, not counted: the first run reads the files from disk.
+    for (const Program &p : programs)
+        if (timeToLine(p, env) < 0) {
+            std::fprintf(stderr, "%s: no %s from %s\n", qPrintable(where), p.line.trimmed().data(),
+                         qPrintable(p.path));
+            return false;
+        }
+    const int n = int(programs.size());
+    for (int round = 0; round < kRounds; ++round)
+        for (int k = 0; k < n; ++k) {
+            Program &p = programs[(round + k) % n];
+            const double ms = timeToLine(p, env);
+            if (ms < 0) {
+                std::fprintf(stderr, "%s: no %s from %s\n", qPrintable(where),
+                             p.line.trimmed().data(), qPrintable(p.path));
+                return false;
+            }
+            p.ms.append(ms);
+        }
+    zyvbench::printFigure(u"start-up, "_s + where +
+                              u": process start to the first tap on the cover handled by its own "
+                              u"handler, against a bare view's first frame linked with the same Qt "
+                              u"libraries"_s,
+                          programs[0].ms, programs[1].ms, "ms", u"≤ 1.3"_s);
+    zyvbench::printFigure(u"start-up, "_s + where +
+                              u": the same, against a bare view linked with Qt Widgets alone"_s,
+                          programs[0].ms, programs[2].ms, "ms", u"— (the libraries' own floor)"_s);
+    zyvbench::printFigure(u"start-up, "_s + where +
+                              u": process start to the cover's first frame, against the bare view "
+                              u"linked with the same Qt libraries"_s,
+                          programs[3].ms, programs[1].ms, "ms", u"—"_s);
+    return true;
 }
 
 } // namespace
@@ -58,37 +138,25 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTemporaryDir runtime;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     env.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
     // Each child has a home and a data folder of its own, as on a first run
     // (an application already running on the user's would take the launch).
     env.insert(u"HOME"_s, runtime.path());
     env.insert(u"XDG_DATA_HOME"_s, runtime.path());
 
-    std::array<Program, 3> programs = {
-        Program{QStringLiteral(ZYV_APP_PATH), {u"--windowed"_s, u"--first-frame-exit"_s}, {}},
-        Program{QStringLiteral(ZYV_BARE_LINKED_PATH), {}, {}},
-        Program{QStringLiteral(ZYV_BARE_WIDGETS_PATH), {}, {}}};
-    // One warm-up each, not counted: the first run reads the files from disk.
-    for (const Program &p : programs)
-        if (timeToFirstFrame(p, env) < 0) {
-            std::fprintf(stderr, "no first frame from %s\n", qPrintable(p.path));
-            return 1;
-        }
-    for (int round = 0; round < kRounds; ++round)
-        for (int k = 0; k < 3; ++k) {
-            Program &p = programs[(round + k) % 3];
-            const double ms = timeToFirstFrame(p, env);
-            if (ms < 0) {
-                std::fprintf(stderr, "no first frame from %s\n", qPrintable(p.path));
-                return 1;
-            }
-            p.ms.append(ms);
-        }
-    zyvbench::printFigure(u"start-up: process start to the cover's first frame, against a bare "
-                          u"view linked with the same Qt libraries"_s,
-                          programs[0].ms, programs[1].ms, "ms", u"≤ 1.3"_s);
-    zyvbench::printFigure(u"start-up: the same, against a bare view linked with Qt Widgets alone"_s,
-                          programs[0].ms, programs[2].ms, "ms", u"— (the libraries' own floor)"_s);
-    return 0;
+    QProcessEnvironment offscreen = env;
+    offscreen.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    if (!measure(u"offscreen"_s, offscreen))
+        return 1;
+
+    VirtualDisplay display;
+    if (!startVirtualDisplay(display)) {
+        std::puts("start-up under Xvfb: not measured (Xvfb did not start)");
+        return 0;
+    }
+    QProcessEnvironment x11 = env;
+    x11.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    x11.insert(u"DISPLAY"_s, display.name);
+    x11.remove(u"WAYLAND_DISPLAY"_s);
+    return measure(u"Xvfb"_s, x11) ? 0 : 1;
 }

@@ -5,14 +5,19 @@
 #include "app/Window.h"
 #include "design/Screens.h"
 #include "design/Theme.h"
+#include "design/WindowTextHeights.h"
+#include "output/SavedImages.h"
 #include "platform/Platform.h"
 #include "platform/SingleInstance.h"
+#include "platform/StartWarmUp.h"
 #include "platform/stage/StageView.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -28,6 +33,7 @@ struct Options
 {
     bool windowed = false;
     bool firstFrameExit = false;
+    bool firstTapExit = false;
 };
 
 // The command line, read with a core application alone: --help, --version and
@@ -47,8 +53,13 @@ Options readOptions(const QCoreApplication &app)
     QCommandLineOption firstFrameExit(u"first-frame-exit"_s, u"Exit after the first frame."_s);
     firstFrameExit.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(firstFrameExit);
+    // For the start-up benchmark: taps the cover from the first frame on, says
+    // "tap" once the cover's own handler has taken one, and leaves.
+    QCommandLineOption firstTapExit(u"first-tap-exit"_s, u"Exit after the first handled tap."_s);
+    firstTapExit.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(firstTapExit);
     parser.process(app);
-    return {parser.isSet(windowed), parser.isSet(firstFrameExit)};
+    return {parser.isSet(windowed), parser.isSet(firstFrameExit), parser.isSet(firstTapExit)};
 }
 
 // Where a window can be seen: with the application object, its platform;
@@ -91,6 +102,25 @@ bool sayAlreadyRunning(zyv::SingleInstance::Claim claim,
     return true;
 }
 
+// A tap on the middle of the cover, posted as the window system would; another
+// follows once the event loop is free again, until the process leaves.
+void tapCoverUntilHandled(QWidget *viewport, QPoint at)
+{
+    const QPointF global = viewport->mapToGlobal(QPointF(at));
+    QCoreApplication::postEvent(viewport,
+                                new QMouseEvent(QEvent::MouseButtonPress, QPointF(at), global,
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(viewport,
+                                new QMouseEvent(QEvent::MouseButtonRelease, QPointF(at), global,
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QTimer::singleShot(0, viewport, [viewport, at] { tapCoverUntilHandled(viewport, at); });
+}
+
+void setAppIcon()
+{
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/" ZYV_APP_ID ".svg")));
+}
+
 int exitStatus(zyv::SingleInstance::Claim claim)
 {
     return claim == zyv::SingleInstance::Claim::HandedOver ? 0 : 1;
@@ -120,11 +150,13 @@ int main(int argc, char *argv[])
     // that is decided here, before any window; otherwise the lock is taken
     // while the first frame goes out, and Launch finishes the claim.
     Options options;
+    std::optional<zyv::FontconfigWarmUp> fontconfig;
     std::optional<zyv::QtSingleInstance> instance;
     std::optional<zyv::SingleInstance::Claim> claim;
     {
         QCoreApplication core(argc, argv);
         options = readOptions(core);
+        fontconfig.emplace();
         instance.emplace(zyv::QtDataFolder().path());
         if (instance->lockStands())
             claim = instance->claim();
@@ -148,9 +180,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     std::unique_ptr<zyv::AlreadyRunningWindow> alreadyRunning;
     // The installed desktop entry's name and icon: docks and task bars match
-    // the window to them.
+    // the window to them. The icon follows once the stage is started (its SVG
+    // engine takes a millisecond to load), behind the input waiting by then.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZYV_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/" ZYV_APP_ID ".svg")));
 
     QApplication::setFont(zyv::theme::font(zyv::theme::kBody));
     // The application speaks Japanese: so do the platform's own dialogs (the
@@ -162,8 +194,20 @@ int main(int argc, char *argv[])
     // The window shows the cover at once, from the frame rendered at build
     // time; the stage is built and started right after that frame.
     zyv::QtPlatform platform;
+    // The fonts, the windows' text (naming the image folders as the screens
+    // do) and the TLS library get ready while the first frame goes out.
+    const zyv::HomeFolder &home = *platform.services().home;
+    QStringList imageFolders;
+    for (const QString &folder : zyv::savedImageFolders(home.path(), home.downloadPath()))
+        imageFolders.append(zyv::folderLabel(home.path(), folder));
+    const zyv::StartWarmUp warmUp(
+        *fontconfig, [imageFolders] { zyv::design::layOutWindowTextsAhead(imageFolders); });
     zyv::StageView view(nullptr);
     zyv::design::dressStageView(view);
+    // The stage's first text waits for fontconfig rather than loading it a second time.
+    QObject::connect(
+        &view, &zyv::StageView::firstFramePainted, &app, [&fontconfig] { fontconfig->wait(); },
+        Qt::QueuedConnection);
     // Launch finishes the claim (held already, or taken in the background).
     const bool unguarded = claim == zyv::SingleInstance::Claim::Unguarded;
     zyv::Launch launch(view, zyv::startFrame(), platform.services(),
@@ -172,10 +216,12 @@ int main(int argc, char *argv[])
     QObject::connect(&launch, &zyv::Launch::handedOver, &app, [&](int given) {
         const auto said = zyv::SingleInstance::Claim(given);
         view.hide();
+        setAppIcon();
         if (!sayAlreadyRunning(said, alreadyRunning))
             QCoreApplication::exit(exitStatus(said));
     });
     QObject::connect(&launch, &zyv::Launch::started, &app, [&] {
+        QTimer::singleShot(0, &app, setAppIcon);
         zyv::connectWindow(*launch.app(), view);
         // Closing the view alone was seen to leave the process running: the
         // application ends once the user has agreed, whatever else still runs.
@@ -190,6 +236,23 @@ int main(int argc, char *argv[])
             instance.reset();
             std::_Exit(0);
         });
+    if (options.firstTapExit) {
+        QObject::connect(&view, &zyv::StageView::firstFramePainted, &view, [&view] {
+            tapCoverUntilHandled(view.viewport(), view.mapFromScene(zyv::kStageWidth / 2.0,
+                                                                    zyv::kStageHeight / 2.0));
+        });
+        // Connected after the application's own: it runs once that handler has.
+        QObject::connect(&launch, &zyv::Launch::started, &app, [&launch, &instance] {
+            QObject::connect(launch.app()->clip(u"page00Hyousi"_s), &zyv::Clip::tapped, [&] {
+                if (!launch.app()->isPanelShown(u"page01Top"_s))
+                    return;
+                std::fputs("tap\n", stdout);
+                std::fflush(stdout);
+                instance.reset();
+                std::_Exit(0);
+            });
+        });
+    }
     view.setWindowTitle(QApplication::applicationDisplayName());
     if (options.windowed) {
         view.resize(zyv::kStageWidth, zyv::kStageHeight);

@@ -2,6 +2,7 @@
 #include "design/Layout.h"
 #include "design/Screens.h"
 #include "design/Theme.h"
+#include "design/WindowTextHeights.h"
 #include "design/ZOrder.h"
 #include "platform/stage/InkPad.h"
 #include "platform/stage/StageFront.h"
@@ -283,18 +284,6 @@ void paintWindowText(QPainter *p, const WindowText &text, const QPointF &at,
         p->drawText(QRectF(at + QPointF(0, 64), text.bodyBox), Qt::AlignLeft | Qt::AlignTop,
                     text.body);
     }
-}
-
-// How far below its top a window text's ink ends: the title's box, or the body
-// as it is laid out in its box.
-qreal windowTextHeight(const WindowText &text)
-{
-    if (text.body.isEmpty())
-        return text.title.isEmpty() ? 0 : text.titleBox.height();
-    const QFontMetricsF metrics(theme::font(text.bodySize));
-    const QRectF laid = metrics.boundingRect(QRectF(QPointF(0, 0), text.bodyBox),
-                                             Qt::AlignLeft | Qt::AlignTop, text.body);
-    return 64 + std::min(laid.height(), text.bodyBox.height());
 }
 
 // One of a card's alternative title-and-body texts, hidden until the controller

@@ -23,6 +23,18 @@ void QtUpdateFetch::get(const QUrl &url, QObject *context, Done done)
     }
     if (!m_network)
         m_network = std::make_unique<QNetworkAccessManager>();
+    // The request leaves on the next turn of the event loop, behind the input
+    // already waiting: the network stack's first request costs milliseconds,
+    // and the answer may come at any later moment anyway.
+    // It goes even where the requester is gone by then; only the answer is dropped.
+    QPointer<QObject> requester(context);
+    QTimer::singleShot(0, m_network.get(), [this, url, requester, done = std::move(done)] {
+        send(url, requester, done);
+    });
+}
+
+void QtUpdateFetch::send(const QUrl &url, QObject *context, Done done)
+{
     QNetworkRequest request(url);
     // Certificates are verified by the default TLS configuration; redirects
     // may not leave https.

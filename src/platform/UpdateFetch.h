@@ -60,6 +60,8 @@ public:
     static constexpr int kTransferTimeoutMs = kUpdateDeadlineMs;
 
 private:
+    void send(const QUrl &url, QObject *context, Done done);
+
     UpdateFetchConfig m_config;
     // Made on first use, so that a run without a check opens no network session.
     std::unique_ptr<QNetworkAccessManager> m_network;

@@ -125,6 +125,29 @@ private slots:
                  qPrintable(err));
     }
 
+    // The start-up benchmark's modes: the first frame, and the first tap on the
+    // cover that the cover's own handler takes (the top menu shows).
+    void benchmarkModesSayTheirLineAndLeave_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("first frame") << u"--first-frame-exit"_s << QByteArray("frame\n");
+        QTest::newRow("first handled tap") << u"--first-tap-exit"_s << QByteArray("tap\n");
+    }
+    void benchmarkModesSayTheirLineAndLeave()
+    {
+        QFETCH(QString, option);
+        QFETCH(QByteArray, line);
+        QProcess process;
+        process.setProcessEnvironment(m_env);
+        process.start(QStringLiteral(ZYV_APP_PATH), {u"--windowed"_s, option});
+        QVERIFY(process.waitForFinished(30000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(process.exitCode() == 0, qPrintable(err));
+        QCOMPARE(process.readAllStandardOutput(), line);
+    }
+
     // A double tap on the menu entry: the second start hands itself to the
     // first, which comes to the front, and leaves at once; neither reads
     // anything into being nor writes the kept proposal.

@@ -159,6 +159,10 @@ void TextInput::setAllowedCharacters(const QString &characters)
 
 void TextInput::setStyle(const TextInputStyle &style)
 {
+    // A style sheet is parsed and every widget polished again, even for the same one.
+    if (m_styled && style == m_style)
+        return;
+    m_styled = true;
     m_style = style;
     QFont font(style.family);
     font.setPixelSize(style.pixelSize);

@@ -13,6 +13,7 @@ struct TextInputStyle
     QString family;
     QColor text, background, border, focusBorder, placeholder;
     int radius = 10;
+    bool operator==(const TextInputStyle &) const = default;
 };
 
 class TextInput : public QGraphicsProxyWidget
@@ -64,6 +65,7 @@ private:
     QLineEdit *m_edit;
     QString m_allowed;
     TextInputStyle m_style;
+    bool m_styled = false;
     Qt::FocusPolicy m_focusPolicy = Qt::StrongFocus;
 };
 
