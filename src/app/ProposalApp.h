@@ -2,12 +2,12 @@
 // every piece of state, and every handler.
 #pragma once
 
-#include "app/IconIndex.h"
-#include "app/Proposal.h"
 #include "catalogue/Catalogue.h"
+#include "model/IconIndex.h"
+#include "model/Proposal.h"
+#include "model/ScaleRules.h"
 #include "plan/ModelFollow.h"
 #include "plan/PhotoPickerList.h"
-#include "plan/ScaleRules.h"
 #include "plan/WallTrace.h"
 #include "platform/Platform.h"
 #include "platform/stage/Clip.h"

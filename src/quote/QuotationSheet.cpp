@@ -1,8 +1,8 @@
 // The quotation sheet: fan rows copied from the estimate form, fittings and two
 // inverters chosen on the sheet, amounts and totals.
-#include "app/AmountFormat.h"
 #include "app/ProposalApp.h"
-#include "quote/Quotation.h"
+#include "model/AmountFormat.h"
+#include "model/Quotation.h"
 
 using namespace Qt::StringLiterals;
 
