@@ -4,8 +4,8 @@
 #include "design/ResultArtwork.h"
 #include "estimate/GraphScale.h"
 #include "estimate/Payback.h"
-#include "estimate/SeasonalEstimate.h"
 #include "model/AmountFormat.h"
+#include "model/SeasonalEstimate.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
 #include "model/ExportNames.h"
-#include "estimate/SeasonalEstimate.h"
+#include "model/SeasonalEstimate.h"
 #include "model/Version.h"
 
 #include <QFileDevice>

@@ -1,4 +1,4 @@
-#include "estimate/SeasonalEstimate.h"
+#include "model/SeasonalEstimate.h"
 
 #include "model/Arithmetic.h"
 
