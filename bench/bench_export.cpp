@@ -8,7 +8,7 @@
 #include "StagedIcons.h"
 #include "app/ProposalApp.h"
 #include "design/Theme.h"
-#include "output/ExportNames.h"
+#include "model/ExportNames.h"
 #include "output/PngEncoder.h"
 #include "platform/Clock.h"
 #include "platform/Workers.h"

@@ -2,8 +2,8 @@
 // write is queued; the document and the photo are encoded on the worker)
 // against the same write done whole on the calling thread.
 #include "BenchStats.h"
-#include "app/Proposal.h"
-#include "app/ProposalStore.h"
+#include "model/Proposal.h"
+#include "model/ProposalStore.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -4,9 +4,9 @@
 // the rows in view are made, so the two should cost about the same.
 #include "BenchStats.h"
 #include "Doubles.h"
-#include "app/Proposal.h"
 #include "app/ProposalApp.h"
 #include "design/Theme.h"
+#include "model/Proposal.h"
 #include "platform/Clock.h"
 #include "platform/Workers.h"
 #include "platform/stage/StageView.h"

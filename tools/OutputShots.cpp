@@ -3,7 +3,7 @@
 #include "Tour.h"
 #include "app/Window.h"
 #include "design/Screens.h"
-#include "output/ExportNames.h"
+#include "model/ExportNames.h"
 
 #include <QDir>
 #include <QDirIterator>

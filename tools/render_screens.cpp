@@ -3,8 +3,8 @@
 // Usage: render-screens [output folder]
 #include "FileFaults.h"
 #include "Tour.h"
-#include "app/ProposalStore.h"
 #include "design/Theme.h"
+#include "model/ProposalStore.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The input checks and the message window.
 #include "app/InputChecks.h"
 #include "app/ProposalApp.h"
-#include "plan/ScaleRules.h"
+#include "model/ScaleRules.h"
 
 using namespace Qt::StringLiterals;
 

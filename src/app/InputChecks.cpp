@@ -1,5 +1,5 @@
 #include "app/InputChecks.h"
-#include "app/ProposalBounds.h"
+#include "model/ProposalBounds.h"
 
 #include "plan/RoomFit.h"
 

@@ -2,10 +2,10 @@
 // by customer, opened where it was left, revised, deleted into the trash and
 // restored while the screen stays up.
 #include "app/ProposalApp.h"
-#include "app/ProposalStore.h"
 #include "design/Layout.h"
 #include "design/PlanArtwork.h"
 #include "design/Screens.h"
+#include "model/ProposalStore.h"
 #include "plan/PhotoDecoder.h"
 #include "platform/stage/StageFront.h"
 

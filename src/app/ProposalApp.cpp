@@ -1,15 +1,15 @@
 #include "app/ProposalApp.h"
 
-#include "app/AmountFormat.h"
 #include "app/PlanDescription.h"
-#include "app/ProposalBounds.h"
-#include "app/ProposalStore.h"
-#include "app/Version.h"
 #include "design/ResultArtwork.h"
 #include "design/Screens.h"
 #include "design/Theme.h"
 #include "estimate/GraphScale.h"
-#include "estimate/SeasonalEstimate.h"
+#include "model/AmountFormat.h"
+#include "model/ProposalBounds.h"
+#include "model/ProposalStore.h"
+#include "model/SeasonalEstimate.h"
+#include "model/Version.h"
 #include "output/SavedImages.h"
 #include "platform/stage/StageView.h"
 
@@ -49,39 +49,27 @@ ProposalApp::~ProposalApp()
 
 QGraphicsObject *ProposalApp::node(const QString &path) const
 {
-    return m_registry.find(path);
+    return m_stage.node(path);
 }
 
 QString ProposalApp::rowName(const QString &prefix, int row)
 {
-    // Rows carry "0" and their number: 01 .. 09, then 010.
-    return prefix + u'0' + QString::number(row);
+    return Stage::rowName(prefix, row);
 }
 
 void ProposalApp::showPanel(const QString &name)
 {
-    node(name)->setX(0);
-    design::fitWindow(node(name));
-    // The model keeps which screen the user is on, as the panels at x = 0.
-    if (!m_proposal.screen.shown.contains(name)) {
-        m_proposal.screen.shown.append(name);
-        m_proposal.screen.tabBarOpen = m_proposal.screen.shown.contains(u"pageTab"_s);
-        proposalChanged();
-    }
+    m_stage.showPanel(name);
 }
 
 void ProposalApp::hidePanel(const QString &name)
 {
-    node(name)->setX(inVisibleX);
-    if (m_proposal.screen.shown.removeAll(name) > 0) {
-        m_proposal.screen.tabBarOpen = m_proposal.screen.shown.contains(u"pageTab"_s);
-        proposalChanged();
-    }
+    m_stage.hidePanel(name);
 }
 
 bool ProposalApp::isPanelShown(const QString &name) const
 {
-    return node(name)->x() == 0;
+    return m_stage.isPanelShown(name);
 }
 
 const QStringList &ProposalApp::screenPanels()

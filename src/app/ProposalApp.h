@@ -2,12 +2,13 @@
 // every piece of state, and every handler.
 #pragma once
 
-#include "app/IconIndex.h"
-#include "app/Proposal.h"
 #include "catalogue/Catalogue.h"
+#include "design/Stage.h"
+#include "model/IconIndex.h"
+#include "model/Proposal.h"
+#include "model/ScaleRules.h"
 #include "plan/ModelFollow.h"
 #include "plan/PhotoPickerList.h"
-#include "plan/ScaleRules.h"
 #include "plan/WallTrace.h"
 #include "platform/Platform.h"
 #include "platform/stage/Clip.h"
@@ -15,6 +16,7 @@
 #include "platform/stage/Registry.h"
 #include "platform/stage/TextInput.h"
 #include "platform/stage/TextLabel.h"
+#include "quote/QuoteController.h"
 
 #include <QDateTime>
 #include <QGraphicsScene>
@@ -132,12 +134,12 @@ public:
     void MitsumoriView();
     void MitsumoriKakidashiFromShisan();
     // Quotation sheet.
-    void cbZyvNameMitsumoriChangeAll();
-    void cbCbInverterNameChange01();
-    void cbCbInverterNameChange02();
-    void CalcNumChange();
-    void MitsumoriCalc();
-    void ChgShowTxt();
+    void cbZyvNameMitsumoriChangeAll() { m_quote.cbZyvNameMitsumoriChangeAll(); }
+    void cbCbInverterNameChange01() { m_quote.cbCbInverterNameChange01(); }
+    void cbCbInverterNameChange02() { m_quote.cbCbInverterNameChange02(); }
+    void CalcNumChange() { m_quote.CalcNumChange(); }
+    void MitsumoriCalc() { m_quote.MitsumoriCalc(); }
+    void ChgShowTxt() { m_quote.ChgShowTxt(); }
 
     // ---- Floor plan: photo, scale, room rectangle, wall tracing, wizard ----
     // Photo layer.
@@ -400,15 +402,23 @@ public:
     Clip *myPowerGraphLineFuyu = nullptr;
     Clip *myFeeGraphLineFuyu = nullptr;
 
-    // ---- Quotation ----
-    quint32 InverterTanka01 = 0;
-    quint32 InverterTanka02 = 0;
-    quint32 ZyvTanka[7] = {}; // ZyvTanka01 .. ZyvTanka06 at 1 .. 6
-    quint32 zyvKei[7] = {};   // zyvKei01 .. zyvKei06 at 1 .. 6
-    quint32 zyvSyoukei = 0;
-    quint32 buzaiKei[11] = {}; // buzaiKei01 .. buzaiKei010 at 1 .. 10
-    quint32 buzaiSyoukei = 0;
-    quint32 goukei = 0;
+private:
+    // The stage as the controllers reach it, and the controllers. Declared
+    // after the document, inVisibleX and the catalogue they are given, and
+    // before the named fields that refer into them.
+    Stage m_stage{m_registry, m_proposal.screen, inVisibleX, [this] { proposalChanged(); }};
+    QuoteController m_quote{m_stage, m_proposal, catalogue, {[this] { refreshPayback(); }}};
+
+public:
+    // ---- Quotation: the quote controller's figures ----
+    quint32 &InverterTanka01 = m_quote.InverterTanka01;
+    quint32 &InverterTanka02 = m_quote.InverterTanka02;
+    quint32 (&ZyvTanka)[7] = m_quote.ZyvTanka; // ZyvTanka01 .. ZyvTanka06 at 1 .. 6
+    quint32 (&zyvKei)[7] = m_quote.zyvKei;     // zyvKei01 .. zyvKei06 at 1 .. 6
+    quint32 &zyvSyoukei = m_quote.zyvSyoukei;
+    quint32 (&buzaiKei)[11] = m_quote.buzaiKei; // buzaiKei01 .. buzaiKei010 at 1 .. 10
+    quint32 &buzaiSyoukei = m_quote.buzaiSyoukei;
+    quint32 &goukei = m_quote.goukei;
 
     // ---- Plan photo and scale ----
     QString &myPhotoFileURL = m_proposal.photo.fileUrl;
@@ -495,9 +505,9 @@ private:
     void refreshPayback();
     void parkGraphs(const QString &season);
     void arrangeResultPanels(const QStringList &shown);
-    void resetQuotationChoices();
-    void inverterChange(int row);
-    QuotationInput quotationInput() const;
+    void resetQuotationChoices() { m_quote.resetQuotationChoices(); }
+    void inverterChange(int row) { m_quote.inverterChange(row); }
+    QuotationInput quotationInput() const { return m_quote.quotationInput(); }
 
     // Private helpers of the floor plan.
     // Replaces the photo layer's content with a holder showing the image at the

@@ -2,8 +2,8 @@
 // proposal is never changed in place; a change asks first and goes into the
 // next revision, the signed one staying on disk as it was signed.
 #include "app/ProposalApp.h"
-#include "app/ProposalBounds.h"
-#include "app/ProposalStore.h"
+#include "model/ProposalBounds.h"
+#include "model/ProposalStore.h"
 #include "app/SignatureInk.h"
 #include "design/Screens.h"
 #include "platform/stage/InkPad.h"

@@ -1,6 +1,6 @@
 #include "app/ProposalApp.h"
-#include "app/Version.h"
 #include "app/VersionCheck.h"
+#include "model/Version.h"
 
 using namespace Qt::StringLiterals;
 

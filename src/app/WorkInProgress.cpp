@@ -2,11 +2,11 @@
 // by the handlers, the debounced write, and the stage put back from the model
 // when the user continues the last run's work.
 #include "app/ProposalApp.h"
-#include "app/ProposalStore.h"
 #include "design/Screens.h"
 #include "estimate/CountTransfer.h"
 #include "layout/EquipmentIcon.h"
-#include "output/ExportNames.h"
+#include "model/ExportNames.h"
+#include "model/ProposalStore.h"
 #include "plan/RoomFit.h"
 
 #include <QFileDevice>

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "design/StageBuilder.h"
-#include "output/ExportNames.h"
-#include "output/PlanLegend.h"
-#include "output/QuotationPrint.h"
+#include "model/ExportNames.h"
+#include "model/PlanLegend.h"
+#include "model/QuotationPrint.h"
 #include "platform/Ink.h"
 
 #include <QDateTime>

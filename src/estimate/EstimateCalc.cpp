@@ -1,11 +1,11 @@
 // Seasonal calculations read from the form, their texts, and the drawing of the
 // season's two bar graphs.
-#include "app/AmountFormat.h"
 #include "app/ProposalApp.h"
 #include "design/ResultArtwork.h"
 #include "estimate/GraphScale.h"
 #include "estimate/Payback.h"
-#include "estimate/SeasonalEstimate.h"
+#include "model/AmountFormat.h"
+#include "model/SeasonalEstimate.h"
 
 using namespace Qt::StringLiterals;
 

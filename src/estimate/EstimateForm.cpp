@@ -3,7 +3,7 @@
 #include "app/ProposalApp.h"
 #include "design/StageBuilder.h"
 #include "estimate/CountTransfer.h"
-#include "estimate/EstimateLog.h"
+#include "model/EstimateLog.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "estimate/GraphScale.h"
 
-#include "estimate/Arithmetic.h"
-#include "estimate/SeasonalEstimate.h"
+#include "model/Arithmetic.h"
+#include "model/SeasonalEstimate.h"
 
 #include <QtMath>
 

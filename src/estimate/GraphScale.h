@@ -1,7 +1,7 @@
 // Scale, bar heights and ticks of the estimate's bar graphs.
 #pragma once
 
-#include "estimate/EstimateLog.h"
+#include "model/EstimateLog.h"
 
 #include <array>
 #include <span>

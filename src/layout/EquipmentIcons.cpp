@@ -5,7 +5,7 @@
 #include "estimate/CountTransfer.h"
 #include "layout/EquipmentIcon.h"
 #include "layout/IconRules.h"
-#include "plan/ScaleRules.h"
+#include "model/ScaleRules.h"
 
 #include <QGraphicsEffect>
 #include <QGraphicsScene>

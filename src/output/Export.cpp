@@ -2,12 +2,12 @@
 // and as one PDF. The scene is drawn on the user-interface thread in one pass; the
 // files are encoded and written off it, so that the screen stays alive meanwhile.
 #include "app/ProposalApp.h"
-#include "app/ProposalStore.h"
 #include "design/Screens.h"
-#include "output/ExportNames.h"
+#include "model/ExportNames.h"
+#include "model/ProposalStore.h"
+#include "model/QuotationPrint.h"
 #include "output/PdfText.h"
 #include "output/PngEncoder.h"
-#include "output/QuotationPrint.h"
 #include "platform/Files.h"
 #include "platform/Printers.h"
 #include "platform/stage/StageView.h"

@@ -1,4 +1,4 @@
-#include "app/AmountFormat.h"
+#include "model/AmountFormat.h"
 #include "app/ProposalApp.h"
 #include "output/MailMessage.h"
 

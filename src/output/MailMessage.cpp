@@ -1,7 +1,7 @@
 #include "output/MailMessage.h"
 
 #include "design/Screens.h"
-#include "output/ExportNames.h"
+#include "model/ExportNames.h"
 
 using namespace Qt::StringLiterals;
 

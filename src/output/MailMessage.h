@@ -1,7 +1,7 @@
 // The new message that sends the exported proposal: plain values only.
 #pragma once
 
-#include "app/Proposal.h"
+#include "model/Proposal.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // same recorded pages as the PDF and sent off the user-interface thread.
 #include "app/ProposalApp.h"
 #include "design/Screens.h"
-#include "output/ExportNames.h"
+#include "model/ExportNames.h"
 #include "output/PrintRules.h"
 
 #include <QFileInfo>

@@ -3,10 +3,10 @@
 #include "app/ProposalApp.h"
 #include "design/Screens.h"
 #include "estimate/CountTransfer.h"
-#include "output/ExportNames.h"
-#include "output/PlanLegend.h"
-#include "output/QuotationPrint.h"
-#include "quote/Quotation.h"
+#include "model/ExportNames.h"
+#include "model/PlanLegend.h"
+#include "model/Quotation.h"
+#include "model/QuotationPrint.h"
 
 using namespace Qt::StringLiterals;
 

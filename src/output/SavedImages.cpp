@@ -1,6 +1,6 @@
 #include "output/SavedImages.h"
 
-#include "output/ExportNames.h"
+#include "model/ExportNames.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // upright by its orientation, off the user-interface thread.
 #pragma once
 
-#include "plan/PhotoView.h"
+#include "model/PhotoView.h"
 
 #include <QImage>
 #include <QString>

@@ -1,8 +1,8 @@
 // The plan photo: capture, decoding, display, drag, zoom, lock and unlock.
 #include "app/ProposalApp.h"
+#include "model/PhotoView.h"
 #include "plan/PhotoDecoder.h"
 #include "plan/PhotoPicture.h"
-#include "plan/PhotoView.h"
 
 #include <QGraphicsPixmapItem>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 // The floor-plan wizard: drawing choice to placement, by every path and back.
 #include "app/ProposalApp.h"
-#include "plan/PhotoView.h"
+#include "model/PhotoView.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "plan/RoomFit.h"
 
-#include "estimate/Arithmetic.h"
+#include "model/Arithmetic.h"
 
 #include <QLocale>
 

@@ -1,5 +1,5 @@
 // Amounts: a comma before every group of three digits, counted from the right.
-#include "app/AmountFormat.h"
+#include "model/AmountFormat.h"
 
 #include <QTest>
 

@@ -5,8 +5,8 @@
 #include "AppFixture.h"
 #include "PlanSteps.h"
 #include "app/Launch.h"
-#include "app/ProposalStore.h"
 #include "design/Theme.h"
+#include "model/ProposalStore.h"
 #include "platform/SingleInstance.h"
 
 #include <QCryptographicHash>

@@ -4,9 +4,9 @@
 // set aside as a damaged one, and the start goes on; the same document at the
 // bounds is offered and comes back.
 #include "PlanSteps.h"
-#include "app/ProposalBounds.h"
-#include "app/ProposalStore.h"
 #include "design/IconArtwork.h"
+#include "model/ProposalBounds.h"
+#include "model/ProposalStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The icon entries found by id: right after every kind of change to the list
 // (an icon added among others, one removed, all cleared, the list replaced by
 // a resumed one), and nothing for an id that is not there.
-#include "app/IconIndex.h"
+#include "model/IconIndex.h"
 
 #include <QTest>
 

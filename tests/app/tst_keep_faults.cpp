@@ -6,8 +6,8 @@
 // is reported once.
 #include "FileFaults.h"
 #include "PlanSteps.h"
-#include "app/ProposalStore.h"
 #include "design/Screens.h"
+#include "model/ProposalStore.h"
 
 #include <QApplication>
 #include <QDir>

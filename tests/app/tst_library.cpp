@@ -3,9 +3,9 @@
 // progress of earlier formats joining it.
 #include "AppFixture.h"
 #include "PlanSteps.h"
-#include "app/ProposalNumber.h"
-#include "app/ProposalStore.h"
 #include "design/Layout.h"
+#include "model/ProposalNumber.h"
+#include "model/ProposalStore.h"
 #include "output/SavedImages.h"
 
 #include <QApplication>

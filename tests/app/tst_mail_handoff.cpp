@@ -3,7 +3,7 @@
 // the test's own for each form, and what it was handed.
 #include "AppFixture.h"
 #include "PlanSteps.h"
-#include "output/ExportNames.h"
+#include "model/ExportNames.h"
 #include "platform/MailComposer.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // The proposal document: a round trip keeps everything, and anything that is
 // not a whole document of a known format is refused.
 #include "ProposalInvariants.h"
-#include "app/Proposal.h"
-#include "app/ProposalStore.h"
+#include "model/Proposal.h"
+#include "model/ProposalStore.h"
 
 #include <QDir>
 #include <QFile>

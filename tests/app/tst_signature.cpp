@@ -4,8 +4,8 @@
 // into its next revision.
 #include "AppFixture.h"
 #include "PlanSteps.h"
-#include "app/ProposalBounds.h"
-#include "app/ProposalStore.h"
+#include "model/ProposalBounds.h"
+#include "model/ProposalStore.h"
 #include "app/SignatureInk.h"
 #include "design/Layout.h"
 #include "platform/stage/InkPad.h"

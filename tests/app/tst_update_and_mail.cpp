@@ -1,7 +1,7 @@
 // The update check's reply and window, and the mail button with its prompt, by names.
 #include "AppFixture.h"
 #include "PlanSteps.h"
-#include "output/ExportNames.h"
+#include "model/ExportNames.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,8 @@
 #include "FileFaults.h"
 #include "PlanSteps.h"
 #include "StagedIcons.h"
-#include "app/ProposalStore.h"
 #include "layout/EquipmentIcon.h"
+#include "model/ProposalStore.h"
 #include "plan/WallSprite.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // Scale, bars and ticks of the estimate graphs.
 #include "estimate/GraphScale.h"
-#include "estimate/SeasonalEstimate.h"
+#include "model/SeasonalEstimate.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // Seasonal figures, their debug lines and the annual sums.
-#include "estimate/Arithmetic.h"
-#include "estimate/SeasonalEstimate.h"
+#include "model/Arithmetic.h"
+#include "model/SeasonalEstimate.h"
 
 #include <QTest>
 

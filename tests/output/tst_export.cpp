@@ -4,7 +4,7 @@
 #include "PlanSteps.h"
 #include "design/Screens.h"
 #include "design/Theme.h"
-#include "output/ExportNames.h"
+#include "model/ExportNames.h"
 
 #include <QDir>
 #include <QDirIterator>

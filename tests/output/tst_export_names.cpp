@@ -1,7 +1,7 @@
 #include "design/Screens.h"
-#include "estimate/SeasonalEstimate.h"
-#include "output/ExportNames.h"
-#include "output/QuotationPrint.h"
+#include "model/ExportNames.h"
+#include "model/QuotationPrint.h"
+#include "model/SeasonalEstimate.h"
 
 #include <QFileDevice>
 #include <QTest>

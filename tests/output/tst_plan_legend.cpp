@@ -1,7 +1,7 @@
 // The plan page legend's entries: each placed kind by name and count.
 #include "design/IconArtwork.h"
 #include "design/Screens.h"
-#include "output/PlanLegend.h"
+#include "model/PlanLegend.h"
 #include "platform/stage/Clip.h"
 
 #include <QGraphicsScene>

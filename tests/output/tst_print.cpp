@@ -2,7 +2,7 @@
 // double receives it, and the job as a real CUPS queue writes it.
 #include "AppFixture.h"
 #include "design/Screens.h"
-#include "output/ExportNames.h"
+#include "model/ExportNames.h"
 #include "output/PrintRules.h"
 #include "platform/Printers.h"
 

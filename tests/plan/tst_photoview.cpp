@@ -1,4 +1,4 @@
-#include "plan/PhotoView.h"
+#include "model/PhotoView.h"
 
 #include <QTest>
 

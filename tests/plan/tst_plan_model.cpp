@@ -3,7 +3,7 @@
 // the model and the next handler; after a working session the model is what
 // the stage shows; a resumed proposal has the first one's model.
 #include "PlanSteps.h"
-#include "app/ProposalStore.h"
+#include "model/ProposalStore.h"
 
 #include <QGraphicsRectItem>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "plan/ScaleRules.h"
+#include "model/ScaleRules.h"
 
 #include <QTest>
 #include <cmath>

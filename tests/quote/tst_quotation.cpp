@@ -1,5 +1,5 @@
 // Quotation unit prices, amounts and totals.
-#include "quote/Quotation.h"
+#include "model/Quotation.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 
-#include "app/ProposalStore.h"
 #include "design/Screens.h"
+#include "model/ProposalStore.h"
 
 #include <QTest>
 

@@ -3,9 +3,9 @@
 // written back reads as the same document, or an error saying why not.
 #pragma once
 
-#include "app/Proposal.h"
-#include "app/ProposalBounds.h"
-#include "app/ProposalNumber.h"
+#include "model/Proposal.h"
+#include "model/ProposalBounds.h"
+#include "model/ProposalNumber.h"
 
 #include <QImage>
 #include <QString>

@@ -9,7 +9,7 @@
 // whole write or the one before it, never a mix of the two.
 #pragma once
 
-#include "app/Proposal.h"
+#include "model/Proposal.h"
 #include "platform/Files.h"
 
 #include <QDateTime>

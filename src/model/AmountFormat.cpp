@@ -1,4 +1,4 @@
-#include "app/AmountFormat.h"
+#include "model/AmountFormat.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "output/PlanLegend.h"
+#include "model/PlanLegend.h"
 
 namespace zyv {
 

@@ -1,6 +1,6 @@
-#include "app/ProposalStore.h"
-#include "app/ProposalBounds.h"
-#include "app/ProposalNumber.h"
+#include "model/ProposalStore.h"
+#include "model/ProposalBounds.h"
+#include "model/ProposalNumber.h"
 
 #include <QBuffer>
 #include <QDir>

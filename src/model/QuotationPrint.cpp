@@ -1,4 +1,4 @@
-#include "output/QuotationPrint.h"
+#include "model/QuotationPrint.h"
 
 using namespace Qt::StringLiterals;
 

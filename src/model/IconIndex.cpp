@@ -1,4 +1,4 @@
-#include "app/IconIndex.h"
+#include "model/IconIndex.h"
 
 namespace zyv {
 

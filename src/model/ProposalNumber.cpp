@@ -1,5 +1,5 @@
-#include "app/ProposalNumber.h"
-#include "app/ProposalBounds.h"
+#include "model/ProposalNumber.h"
+#include "model/ProposalBounds.h"
 
 #include <QRegularExpression>
 

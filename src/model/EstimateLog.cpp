@@ -1,4 +1,4 @@
-#include "estimate/EstimateLog.h"
+#include "model/EstimateLog.h"
 
 #include <QLocale>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
-#include "quote/Quotation.h"
+#include "model/Quotation.h"
 
 #include <QDateTime>
 #include <QList>

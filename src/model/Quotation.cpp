@@ -1,4 +1,4 @@
-#include "quote/Quotation.h"
+#include "model/Quotation.h"
 
 using namespace Qt::StringLiterals;
 

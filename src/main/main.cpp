@@ -1,12 +1,12 @@
 // Launches the proposal application full screen on the stage.
 #include "StartFrame.h"
 #include "app/Launch.h"
-#include "app/Version.h"
 #include "app/Window.h"
 #include "design/Screens.h"
 #include "design/Theme.h"
 #include "design/WindowTextHeights.h"
 #include "output/SavedImages.h"
+#include "model/Version.h"
 #include "platform/Platform.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartWarmUp.h"

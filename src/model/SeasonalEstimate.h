@@ -2,7 +2,7 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
-#include "estimate/EstimateLog.h"
+#include "model/EstimateLog.h"
 
 #include <array>
 

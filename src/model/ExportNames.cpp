@@ -1,6 +1,6 @@
-#include "output/ExportNames.h"
-#include "app/Version.h"
-#include "estimate/SeasonalEstimate.h"
+#include "model/ExportNames.h"
+#include "model/SeasonalEstimate.h"
+#include "model/Version.h"
 
 #include <QFileDevice>
 #include <QPageSize>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
-#include "plan/PhotoView.h"
+#include "model/PhotoView.h"
 
 #include <QRectF>
 #include <QStringList>

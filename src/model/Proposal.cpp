@@ -1,7 +1,7 @@
-#include "app/Proposal.h"
-#include "app/ProposalBounds.h"
-#include "app/ProposalNumber.h"
-#include "plan/ScaleRules.h"
+#include "model/Proposal.h"
+#include "model/ProposalBounds.h"
+#include "model/ProposalNumber.h"
+#include "model/ScaleRules.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

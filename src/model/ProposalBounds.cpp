@@ -1,4 +1,4 @@
-#include "app/ProposalBounds.h"
+#include "model/ProposalBounds.h"
 
 #include <QSet>
 

@@ -3,7 +3,7 @@
 // cost n squared.
 #pragma once
 
-#include "app/Proposal.h"
+#include "model/Proposal.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
-#include "estimate/SeasonalEstimate.h"
+#include "model/SeasonalEstimate.h"
 
-#include "estimate/Arithmetic.h"
+#include "model/Arithmetic.h"
 
 using namespace Qt::StringLiterals;
 
