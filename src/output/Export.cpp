@@ -61,6 +61,14 @@ struct PageDrawing
     QList<PagePhoto> photos;
 };
 
+// The copy of the document beside the pages, its bytes made while the pages are.
+struct DocumentCopy
+{
+    QByteArray photo; // empty: the document has none
+    QByteArray json;
+    std::optional<ExportFailure> failure;
+};
+
 // One export: every file's name and bytes, captured on the user-interface thread
 // before anything is written, so that nothing arriving meanwhile changes them.
 struct ExportRun
@@ -75,6 +83,7 @@ struct ExportRun
     Proposal document;
     QString documentPath;
     QString photoPath;
+    std::shared_ptr<DocumentCopy> copy; // null until its bytes are made
     int written = 0;
     bool writing = false;
     bool over = false;
@@ -113,10 +122,11 @@ private:
     std::vector<std::pair<QGraphicsItem *, QGraphicsItem::CacheMode>> m_saved;
 };
 
-// libdeflate's level 1 with the Sub and Up filters: about the bytes of the PNG
-// writer's default level (a photo's grain does not compress at any level), in
-// a third of the instructions of level 6 (bench-export).
-constexpr int kPngLevel = 1;
+// libdeflate's level 1 or 2, whichever is faster on the page, with the Sub and Up
+// filters: about the bytes of the PNG writer's default level (a photo's grain does
+// not compress at any level), in a third of the instructions of level 6
+// (bench-export).
+constexpr int kPngLevel = kPngLevelByContent;
 constexpr int kPngFilters = 2;
 
 // Every panel that a page draws.
@@ -359,24 +369,37 @@ std::optional<ExportFailure> failureOf(int error)
     return failureOf(std::error_code(error, std::generic_category()));
 }
 
+// The copy's bytes: the photo as a JPEG and the document that names it.
+DocumentCopy documentCopyOf(const Proposal &document, const QString &photoPath)
+{
+    DocumentCopy copy;
+    QString photoName;
+    if (document.hasPhoto()) {
+        copy.photo = ProposalStore::photoJpeg(document.photo.image);
+        if (copy.photo.isEmpty()) {
+            copy.failure = ExportFailure{ExportFault::Other, QFileInfo(photoPath).fileName() +
+                                                                 u" を作れませんでした"_s};
+            return copy;
+        }
+        photoName = QFileInfo(photoPath).fileName();
+    }
+    copy.json = ProposalStore::documentJson(document, photoName);
+    return copy;
+}
+
 // The copy of the document beside the pages, written as the library writes its
 // own: the photo first, then the document that names it, each synced and renamed
 // into place.
-std::optional<ExportFailure> writeDocumentCopy(const Proposal &document, const QString &path,
+std::optional<ExportFailure> writeDocumentCopy(const DocumentCopy &copy, const QString &path,
                                                const QString &photoPath)
 {
+    if (copy.failure)
+        return copy.failure;
     PosixFiles files;
-    QString photoName;
-    if (document.hasPhoto()) {
-        const QByteArray jpeg = ProposalStore::photoJpeg(document.photo.image);
-        if (jpeg.isEmpty())
-            return ExportFailure{ExportFault::Other,
-                                 QFileInfo(photoPath).fileName() + u" を作れませんでした"_s};
-        if (auto failure = failureOf(writeDurably(files, photoPath, jpeg)))
+    if (!copy.photo.isEmpty())
+        if (auto failure = failureOf(writeDurably(files, photoPath, copy.photo)))
             return failure;
-        photoName = QFileInfo(photoPath).fileName();
-    }
-    return failureOf(writeDurably(files, path, ProposalStore::documentJson(document, photoName)));
+    return failureOf(writeDurably(files, path, copy.json));
 }
 
 } // namespace
@@ -516,6 +539,15 @@ void ProposalApp::save()
                   },
                   first);
     };
+    // The copy's bytes first, off the end of the export, where they were the last step.
+    auto copy = std::make_shared<DocumentCopy>();
+    offThread([copy, document = run->document,
+               photo = run->photoPath] { *copy = documentCopyOf(document, photo); },
+              [this, run, copy] {
+                  run->copy = copy;
+                  writeNextFile(run);
+              },
+              true);
     // The document, once its photos are scaled to their shown size, each page's by a
     // job of its own: the document is the longest job.
     auto document = std::make_shared<QList<PageDrawing>>();
@@ -565,11 +597,13 @@ void ProposalApp::writeNextFile(const std::shared_ptr<ExportRun> &run)
         return;
     const int files = int(run->paths.size());
     if (run->written == files) {
-        // The PDF is written: the document's copy ends the last step.
+        // The PDF is written: the document's copy ends the last step, once its bytes are made.
+        if (!run->copy)
+            return;
         run->writing = true;
         auto result = std::make_shared<std::optional<ExportFailure>>();
-        offThread([result, document = run->document, path = run->documentPath,
-                   photo = run->photoPath] { *result = writeDocumentCopy(document, path, photo); },
+        offThread([result, copy = std::exchange(run->copy, {}), path = run->documentPath,
+                   photo = run->photoPath] { *result = writeDocumentCopy(*copy, path, photo); },
                   [this, run, result, files] {
                       run->writing = false;
                       run->over = true;
