@@ -85,6 +85,7 @@ struct ExportRun
     QString photoPath;
     std::shared_ptr<DocumentCopy> copy; // null until its bytes are made
     int written = 0;
+    bool recording = true; // no file is written while the pages are still recorded
     bool writing = false;
     bool over = false;
 };
@@ -493,24 +494,10 @@ void ProposalApp::save()
     const QString folder = exportFolder(m_platform.home->path(), clientName, now);
     const QList<ExportPage> pages = exportPages(CeilHgihMode);
 
-    // One pass over the pages, recorded as drawings that any thread can draw; the
-    // screen is put back before it is painted again.
     auto run = std::make_shared<ExportRun>();
     run->clientName = clientName;
-    QList<PageDrawing> drawings;
-    {
-        QList<QGraphicsItem *> roots;
-        for (const char16_t *name : kExportLayers)
-            roots.append(node(QString::fromUtf16(name)));
-        const CachesOff cachesOff(roots);
-        beginExportPages();
-        for (int k = 0; k < pages.size(); ++k) {
-            prepareExportPage(pages.at(k), int(pages.size()));
-            drawings.append(recordExportPage(pages.at(k)));
-            run->paths.append(folder + u'/' + exportFileName(clientName, pages.at(k).suffix));
-        }
-        endExportPages();
-    }
+    for (const ExportPage &page : pages)
+        run->paths.append(folder + u'/' + exportFileName(clientName, page.suffix));
     run->paths.append(folder + u'/' + exportPdfName(clientName));
     // The export is the document's last change: it is 出力済 from now on.
     run->document = m_proposal;
@@ -548,11 +535,33 @@ void ProposalApp::save()
                   writeNextFile(run);
               },
               true);
-    // The document, once its photos are scaled to their shown size, each page's by a
-    // job of its own: the document is the longest job.
+
+    // One pass over the pages, recorded as drawings that any thread can draw; the
+    // screen is put back before it is painted again. Each page is drawn into its
+    // PNG file while the next ones are recorded; the document holds copies of its
+    // own, since one recording is never played on two threads at once.
     auto document = std::make_shared<QList<PageDrawing>>();
-    for (const PageDrawing &drawing : drawings)
-        document->append(ownCopy(drawing));
+    {
+        QList<QGraphicsItem *> roots;
+        for (const char16_t *name : kExportLayers)
+            roots.append(node(QString::fromUtf16(name)));
+        const CachesOff cachesOff(roots);
+        beginExportPages();
+        for (int k = 0; k < pages.size(); ++k) {
+            prepareExportPage(pages.at(k), int(pages.size()));
+            PageDrawing drawing = recordExportPage(pages.at(k));
+            document->append(ownCopy(drawing));
+            encode(k, [drawing = std::move(drawing)] {
+                return encodePagePng(rasterPage(drawing), kPngLevel, kPngFilters);
+            });
+        }
+        endExportPages();
+    }
+    run->recording = false;
+    writeNextFile(run);
+
+    // The document, once its photos are scaled to their shown size, each page's by a
+    // job of its own, ahead of the pages still waiting: the document is the longest job.
     QList<int> withPhotos;
     for (int k = 0; k < document->size(); ++k)
         if (!document->at(k).photos.isEmpty())
@@ -581,19 +590,15 @@ void ProposalApp::save()
             [photosLeft, startDocument] {
                 if (--*photosLeft == 0)
                     startDocument();
-            });
+            },
+            true);
     }
-    // The document holds copies of its own; the pages take the recordings themselves.
-    for (int k = 0; k < drawings.size(); ++k)
-        encode(k, [drawing = std::move(drawings[k])] {
-            return encodePagePng(rasterPage(drawing), kPngLevel, kPngFilters);
-        });
 }
 
 // Writes the files one after another, in their order, as soon as each is encoded.
 void ProposalApp::writeNextFile(const std::shared_ptr<ExportRun> &run)
 {
-    if (run->over || run->writing)
+    if (run->over || run->writing || run->recording)
         return;
     const int files = int(run->paths.size());
     if (run->written == files) {
