@@ -5,11 +5,18 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 namespace zyv {
 
 QtWorkers::QtWorkers()
 {
     m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 2, kMaxWorkerThreads));
+    m_pool.setExpiryTimeout(kWorkerIdleMs);
+    // Pages and photos freed by a worker go back to the system at once: glibc
+    // would otherwise raise its threshold after the first such free and keep
+    // them in the worker's own arena.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 }
 
 QtWorkers::~QtWorkers()
