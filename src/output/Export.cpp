@@ -536,37 +536,10 @@ void ProposalApp::save()
               },
               true);
 
-    // One pass over the pages, recorded as drawings that any thread can draw; the
-    // screen is put back before it is painted again. Each page is drawn into its
-    // PNG file while the next ones are recorded; the document holds copies of its
-    // own, since one recording is never played on two threads at once.
+    // The document once every page is recorded and its photos are scaled to their
+    // shown size, each page's by a job of its own, ahead of the pages still waiting:
+    // the document is the longest job.
     auto document = std::make_shared<QList<PageDrawing>>();
-    {
-        QList<QGraphicsItem *> roots;
-        for (const char16_t *name : kExportLayers)
-            roots.append(node(QString::fromUtf16(name)));
-        const CachesOff cachesOff(roots);
-        beginExportPages();
-        for (int k = 0; k < pages.size(); ++k) {
-            prepareExportPage(pages.at(k), int(pages.size()));
-            PageDrawing drawing = recordExportPage(pages.at(k));
-            document->append(ownCopy(drawing));
-            encode(k, [drawing = std::move(drawing)] {
-                return encodePagePng(rasterPage(drawing), kPngLevel, kPngFilters);
-            });
-        }
-        endExportPages();
-    }
-    run->recording = false;
-    writeNextFile(run);
-
-    // The document, once its photos are scaled to their shown size, each page's by a
-    // job of its own, ahead of the pages still waiting: the document is the longest job.
-    QList<int> withPhotos;
-    for (int k = 0; k < document->size(); ++k)
-        if (!document->at(k).photos.isEmpty())
-            withPhotos.append(k);
-    auto photosLeft = std::make_shared<int>(int(withPhotos.size()));
     QList<int> order(pages.size());
     for (int k = 0; k < pages.size(); ++k)
         order[pages.at(k).place - 1] = k;
@@ -577,22 +550,51 @@ void ProposalApp::save()
             files - 1, [document, order, title] { return documentOf(*document, order, title); },
             true);
     };
-    if (withPhotos.isEmpty())
-        startDocument();
-    for (int k : withPhotos) {
-        // Each job has a page of its own: no two touch the same page.
-        PageDrawing *page = &(*document)[k];
+    auto pending = std::make_shared<int>(1); // the pass, then each page's photos
+    const auto documentStep = [pending, startDocument] {
+        if (--*pending == 0)
+            startDocument();
+    };
+    const auto preparePhotos = [this, document, pending, documentStep](int k, QSize size) {
+        ++*pending;
+        auto shown = std::make_shared<QList<PagePhoto>>(document->at(k).photos);
         offThread(
-            [document, page] {
-                for (PagePhoto &photo : page->photos)
-                    prepareShownPhoto(photo, page->size);
+            [shown, size] {
+                for (PagePhoto &photo : *shown)
+                    prepareShownPhoto(photo, size);
             },
-            [photosLeft, startDocument] {
-                if (--*photosLeft == 0)
-                    startDocument();
+            [document, k, shown, documentStep] {
+                (*document)[k].photos = *shown;
+                documentStep();
             },
             true);
+    };
+
+    // One pass over the pages, recorded as drawings that any thread can draw; the
+    // screen is put back before it is painted again. Each page is drawn into its
+    // PNG file while the next ones are recorded; the document holds copies of its
+    // own, since one recording is never played on two threads at once.
+    {
+        QList<QGraphicsItem *> roots;
+        for (const char16_t *name : kExportLayers)
+            roots.append(node(QString::fromUtf16(name)));
+        const CachesOff cachesOff(roots);
+        beginExportPages();
+        for (int k = 0; k < pages.size(); ++k) {
+            prepareExportPage(pages.at(k), int(pages.size()));
+            PageDrawing drawing = recordExportPage(pages.at(k));
+            document->append(ownCopy(drawing));
+            if (!drawing.photos.isEmpty())
+                preparePhotos(k, drawing.size);
+            encode(k, [drawing = std::move(drawing)] {
+                return encodePagePng(rasterPage(drawing), kPngLevel, kPngFilters);
+            });
+        }
+        endExportPages();
     }
+    run->recording = false;
+    writeNextFile(run);
+    documentStep();
 }
 
 // Writes the files one after another, in their order, as soon as each is encoded.
