@@ -526,7 +526,7 @@ void ProposalApp::save()
                   },
                   first);
     };
-    // The copy's bytes first, off the end of the export, where they were the last step.
+    // The copy's bytes are made first, so that the last step only writes them.
     auto copy = std::make_shared<DocumentCopy>();
     offThread([copy, document = run->document,
                photo = run->photoPath] { *copy = documentCopyOf(document, photo); },
