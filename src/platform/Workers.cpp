@@ -13,10 +13,11 @@ QtWorkers::QtWorkers()
 {
     m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 2, kMaxWorkerThreads));
     m_pool.setExpiryTimeout(kWorkerIdleMs);
-    // Pages and photos freed by a worker go back to the system at once: glibc
-    // would otherwise raise its threshold after the first such free and keep
-    // them in the worker's own arena.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // A photo or decode buffer freed by a worker goes back to the system at once:
+    // glibc would otherwise raise its threshold after the first such free and keep
+    // it in the worker's own arena. Pages, below the threshold, stay there to be
+    // reused: fresh memory for each page cost the export more time than it saved.
+    mallopt(M_MMAP_THRESHOLD, 6 * 1024 * 1024);
 }
 
 QtWorkers::~QtWorkers()
