@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sched.h>
 
 namespace zyvbench {
 
@@ -35,6 +36,22 @@ inline void printFigure(const QString &figure, const QList<double> &ours,
         qPrintable(figure), oMin, oMed, unit, bMin, bMed, unit, bMin > 0 ? oMin / bMin : 0.0,
         bMed > 0 ? oMed / bMed : 0.0, qPrintable(goal));
     std::fflush(stdout);
+}
+
+// Holds the process, and every thread it starts, to the first two cores it may use.
+inline bool holdToTwoCores()
+{
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        return false;
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &two);
+            ++taken;
+        }
+    return CPU_COUNT(&two) == 2 && sched_setaffinity(0, sizeof two, &two) == 0;
 }
 
 } // namespace zyvbench

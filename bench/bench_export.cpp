@@ -31,7 +31,6 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <sched.h>
 
 using namespace Qt::StringLiterals;
 using namespace zyv;
@@ -241,26 +240,10 @@ void compareEncoders(ProposalApp &app)
 
 } // namespace
 
-// Holds the process, and every thread it starts, to the first two cores it may use.
-bool holdToTwoCores()
-{
-    cpu_set_t allowed;
-    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
-        return false;
-    cpu_set_t two;
-    CPU_ZERO(&two);
-    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu)
-        if (CPU_ISSET(cpu, &allowed)) {
-            CPU_SET(cpu, &two);
-            ++taken;
-        }
-    return CPU_COUNT(&two) == 2 && sched_setaffinity(0, sizeof two, &two) == 0;
-}
-
 int main(int argc, char *argv[])
 {
     const bool twoCores = argc > 1 && std::strcmp(argv[1], "--two-cores") == 0;
-    if (twoCores && !holdToTwoCores()) {
+    if (twoCores && !zyvbench::holdToTwoCores()) {
         std::printf("bench-export on 2 cores: skipped, the process could not be held to two\n");
         return 0;
     }

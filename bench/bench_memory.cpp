@@ -23,6 +23,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -127,6 +128,12 @@ double inChild(const QStringList &args)
 
 int main(int argc, char *argv[])
 {
+    // A child held to two cores: the application then has two workers.
+    if (argc > 1 && std::strcmp(argv[argc - 1], "--two-cores") == 0) {
+        if (!zyvbench::holdToTwoCores())
+            return 1;
+        --argc;
+    }
     QApplication application(argc, argv);
     const QStringList args = application.arguments();
     if (args.size() == 2 && args[1] == u"--bare"_s)
@@ -138,18 +145,23 @@ int main(int argc, char *argv[])
     const QString photo = dir.filePath(u"plan.jpg"_s);
     if (!zyvtest::planDrawing(QSize(4000, 3000)).save(photo, "JPEG", 90))
         return 1;
-    QList<double> ours, baseline;
-    for (int i = 0; i < kRounds; ++i) {
-        const double p = inChild({u"--proposal"_s, photo}), b = inChild({u"--bare"_s});
-        if (p < 0 || b < 0) {
-            std::fprintf(stderr, "a child process failed\n");
-            return 1;
+    for (const bool twoCores : {false, true}) {
+        const QStringList held = twoCores ? QStringList{u"--two-cores"_s} : QStringList{};
+        QList<double> ours, baseline;
+        for (int i = 0; i < kRounds; ++i) {
+            const double p = inChild(QStringList{u"--proposal"_s, photo} + held),
+                         b = inChild(QStringList{u"--bare"_s} + held);
+            if (p < 0 || b < 0) {
+                std::fprintf(stderr, "a child process failed\n");
+                return 1;
+            }
+            ours.append(p);
+            baseline.append(b);
         }
-        ours.append(p);
-        baseline.append(b);
+        zyvbench::printFigure(u"memory (%1): peak of a whole proposal (12 MP photo, walls, icons, "
+                              u"the export) against a bare Qt program idle on a shown view"_s.arg(
+                                  twoCores ? u"2 cores"_s : u"all cores"_s),
+                              ours, baseline, "MiB", u"≤ 4"_s);
     }
-    zyvbench::printFigure(u"memory: peak of a whole proposal (12 MP photo, walls, icons, the "
-                          u"export) against a bare Qt program idle on a shown view"_s,
-                          ours, baseline, "MiB", u"≤ 4"_s);
     return 0;
 }

@@ -738,11 +738,25 @@ QByteArray ProposalStore::documentJson(const Proposal &proposal, const QString &
 
 QByteArray ProposalStore::photoJpeg(const QImage &image)
 {
+    // The last photo's bytes are kept: the work in progress and the export's copy
+    // both write the same photo, which takes longer to encode than all else they
+    // write. An image's key changes with any change of its pixels.
+    static QMutex lastMutex;
+    static qint64 lastKey = 0;
+    static QByteArray last;
+    {
+        QMutexLocker lock(&lastMutex);
+        if (!image.isNull() && image.cacheKey() == lastKey)
+            return last;
+    }
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "JPEG", kPhotoQuality))
         return {};
+    QMutexLocker lock(&lastMutex);
+    lastKey = image.cacheKey();
+    last = jpeg;
     return jpeg;
 }
 

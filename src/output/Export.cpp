@@ -62,6 +62,14 @@ struct PageDrawing
     QList<PagePhoto> photos;
 };
 
+// The copy of the document beside the pages, its bytes made while the pages are.
+struct DocumentCopy
+{
+    QByteArray photo; // empty: the document has none
+    QByteArray json;
+    std::optional<ExportFailure> failure;
+};
+
 // One export: every file's name and bytes, captured on the user-interface thread
 // before anything is written, so that nothing arriving meanwhile changes them.
 struct ExportRun
@@ -76,7 +84,9 @@ struct ExportRun
     Proposal document;
     QString documentPath;
     QString photoPath;
+    std::shared_ptr<DocumentCopy> copy; // null until its bytes are made
     int written = 0;
+    bool recording = true; // no file is written while the pages are still recorded
     bool writing = false;
     bool over = false;
 };
@@ -114,10 +124,11 @@ private:
     std::vector<std::pair<QGraphicsItem *, QGraphicsItem::CacheMode>> m_saved;
 };
 
-// libdeflate's level 1 with the Sub and Up filters: about the bytes of the PNG
-// writer's default level (a photo's grain does not compress at any level), in
-// a third of the instructions of level 6 (bench-export).
-constexpr int kPngLevel = 1;
+// libdeflate's level 1 or 2, whichever is faster on the page, with the Sub and Up
+// filters: about the bytes of the PNG writer's default level (a photo's grain does
+// not compress at any level), in a third of the instructions of level 6
+// (bench-export).
+constexpr int kPngLevel = kPngLevelByContent;
 constexpr int kPngFilters = 2;
 
 // Every panel that a page draws.
@@ -391,24 +402,37 @@ std::optional<ExportFailure> failureOf(int error)
     return failureOf(std::error_code(error, std::generic_category()));
 }
 
+// The copy's bytes: the photo as a JPEG and the document that names it.
+DocumentCopy documentCopyOf(const Proposal &document, const QString &photoPath)
+{
+    DocumentCopy copy;
+    QString photoName;
+    if (document.hasPhoto()) {
+        copy.photo = ProposalStore::photoJpeg(document.photo.image);
+        if (copy.photo.isEmpty()) {
+            copy.failure = ExportFailure{ExportFault::Other, QFileInfo(photoPath).fileName() +
+                                                                 u" を作れませんでした"_s};
+            return copy;
+        }
+        photoName = QFileInfo(photoPath).fileName();
+    }
+    copy.json = ProposalStore::documentJson(document, photoName);
+    return copy;
+}
+
 // The copy of the document beside the pages, written as the library writes its
 // own: the photo first, then the document that names it, each synced and renamed
 // into place.
-std::optional<ExportFailure> writeDocumentCopy(const Proposal &document, const QString &path,
+std::optional<ExportFailure> writeDocumentCopy(const DocumentCopy &copy, const QString &path,
                                                const QString &photoPath)
 {
+    if (copy.failure)
+        return copy.failure;
     PosixFiles files;
-    QString photoName;
-    if (document.hasPhoto()) {
-        const QByteArray jpeg = ProposalStore::photoJpeg(document.photo.image);
-        if (jpeg.isEmpty())
-            return ExportFailure{ExportFault::Other,
-                                 QFileInfo(photoPath).fileName() + u" を作れませんでした"_s};
-        if (auto failure = failureOf(writeDurably(files, photoPath, jpeg)))
+    if (!copy.photo.isEmpty())
+        if (auto failure = failureOf(writeDurably(files, photoPath, copy.photo)))
             return failure;
-        photoName = QFileInfo(photoPath).fileName();
-    }
-    return failureOf(writeDurably(files, path, ProposalStore::documentJson(document, photoName)));
+    return failureOf(writeDurably(files, path, copy.json));
 }
 
 } // namespace
@@ -534,11 +558,8 @@ void ProposalApp::save()
     const QString folder = exportFolder(m_platform.home->path(), clientName, now);
     const QList<ExportPage> pages = exportPages(CeilHgihMode);
 
-    // One pass over the pages, recorded as drawings that any thread can draw; the
-    // screen is put back before it is painted again.
     auto run = std::make_shared<ExportRun>();
     run->clientName = clientName;
-    QList<PageDrawing> drawings = recordPages(pages);
     for (const ExportPage &page : pages)
         run->paths.append(folder + u'/' + exportFileName(clientName, page.suffix));
     run->paths.append(folder + u'/' + exportPdfName(clientName));
@@ -571,16 +592,20 @@ void ProposalApp::save()
                   },
                   first);
     };
-    // The document, once its photos are scaled to their shown size, each page's by a
-    // job of its own: the document is the longest job.
+    // The copy's bytes are made first, so that the last step only writes them.
+    auto copy = std::make_shared<DocumentCopy>();
+    offThread([copy, document = run->document,
+               photo = run->photoPath] { *copy = documentCopyOf(document, photo); },
+              [this, run, copy] {
+                  run->copy = copy;
+                  writeNextFile(run);
+              },
+              true);
+
+    // The document once every page is recorded and its photos are scaled to their
+    // shown size, each page's by a job of its own, ahead of the pages still waiting:
+    // the document is the longest job.
     auto document = std::make_shared<QList<PageDrawing>>();
-    for (const PageDrawing &drawing : drawings)
-        document->append(ownCopy(drawing));
-    QList<int> withPhotos;
-    for (int k = 0; k < document->size(); ++k)
-        if (!document->at(k).photos.isEmpty())
-            withPhotos.append(k);
-    auto photosLeft = std::make_shared<int>(int(withPhotos.size()));
     const QList<int> order = documentOrder(pages);
     const auto startDocument = [encode, files, document, order,
                                 title = exportPdfTitle(clientName)] {
@@ -589,40 +614,67 @@ void ProposalApp::save()
             files - 1, [document, order, title] { return documentOf(*document, order, title); },
             true);
     };
-    if (withPhotos.isEmpty())
-        startDocument();
-    for (int k : withPhotos) {
-        // Each job has a page of its own: no two touch the same page.
-        PageDrawing *page = &(*document)[k];
+    auto pending = std::make_shared<int>(1); // the pass, then each page's photos
+    const auto documentStep = [pending, startDocument] {
+        if (--*pending == 0)
+            startDocument();
+    };
+    const auto preparePhotos = [this, document, pending, documentStep](int k, QSize size) {
+        ++*pending;
+        auto shown = std::make_shared<QList<PagePhoto>>(document->at(k).photos);
         offThread(
-            [document, page] {
-                for (PagePhoto &photo : page->photos)
-                    prepareShownPhoto(photo, page->size);
+            [shown, size] {
+                for (PagePhoto &photo : *shown)
+                    prepareShownPhoto(photo, size);
             },
-            [photosLeft, startDocument] {
-                if (--*photosLeft == 0)
-                    startDocument();
+            [document, k, shown, documentStep] {
+                (*document)[k].photos = *shown;
+                documentStep();
+            },
+            true);
+    };
+
+    // One pass over the pages, recorded as drawings that any thread can draw; the
+    // screen is put back before it is painted again. Each page is drawn into its
+    // PNG file while the next ones are recorded; the document holds copies of its
+    // own, since one recording is never played on two threads at once.
+    {
+        QList<QGraphicsItem *> roots;
+        for (const char16_t *name : kExportLayers)
+            roots.append(node(QString::fromUtf16(name)));
+        const CachesOff cachesOff(roots);
+        beginExportPages();
+        for (int k = 0; k < pages.size(); ++k) {
+            prepareExportPage(pages.at(k), int(pages.size()));
+            PageDrawing drawing = recordExportPage(pages.at(k));
+            document->append(ownCopy(drawing));
+            if (!drawing.photos.isEmpty())
+                preparePhotos(k, drawing.size);
+            encode(k, [drawing = std::move(drawing)] {
+                return encodePagePng(rasterPage(drawing), kPngLevel, kPngFilters);
             });
+        }
+        endExportPages();
     }
-    // The document holds copies of its own; the pages take the recordings themselves.
-    for (int k = 0; k < drawings.size(); ++k)
-        encode(k, [drawing = std::move(drawings[k])] {
-            return encodePagePng(rasterPage(drawing), kPngLevel, kPngFilters);
-        });
+    run->recording = false;
+    writeNextFile(run);
+    documentStep();
 }
 
 // Writes the files one after another, in their order, as soon as each is encoded.
 void ProposalApp::writeNextFile(const std::shared_ptr<ExportRun> &run)
 {
-    if (run->over || run->writing)
+    if (run->over || run->writing || run->recording)
         return;
     const int files = int(run->paths.size());
     if (run->written == files) {
-        // The PDF is written: the document's copy ends the last step.
+        // The PDF is written: the document's copy ends the last step, once its bytes are made.
+        if (!run->copy)
+            return;
         run->writing = true;
         auto result = std::make_shared<std::optional<ExportFailure>>();
-        offThread([result, document = run->document, path = run->documentPath,
-                   photo = run->photoPath] { *result = writeDocumentCopy(document, path, photo); },
+        offThread([result, copy = std::exchange(run->copy, {}), path = run->documentPath,
+                   photo = run->photoPath] { *result = writeDocumentCopy(*copy, path, photo); },
                   [this, run, result, files] {
                       run->writing = false;
                       run->over = true;

@@ -88,6 +88,11 @@ void paeth(const uint8_t *__restrict x, const uint8_t *__restrict b, uint8_t *__
 
 } // namespace
 
+int pageDeflateLevel(double zeroShare)
+{
+    return zeroShare >= 0.8 ? 2 : 1;
+}
+
 QByteArray encodePagePng(QImage image, int level, int filters)
 {
     if (image.isNull())
@@ -108,6 +113,7 @@ QByteArray encodePagePng(QImage image, int level, int filters)
     std::array<std::vector<uint8_t>, 5> trial;
     for (auto &t : trial)
         t.resize(n);
+    size_t zeros = 0;
     for (size_t y = 0; y < height; ++y) {
         const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(int(y)));
         for (size_t i = 0; i < width; ++i) {
@@ -125,6 +131,7 @@ QByteArray encodePagePng(QImage image, int level, int filters)
             if (filters == 5 && black)
                 out[0] = 0;
             std::fill(out + 1, out + 1 + n, uint8_t(0));
+            zeros += n;
             std::swap(x, b);
             continue;
         }
@@ -151,10 +158,14 @@ QByteArray encodePagePng(QImage image, int level, int filters)
             out[0] = uint8_t(best);
             std::copy(trial[best].begin(), trial[best].end(), out + 1);
         }
+        if (level == kPngLevelByContent)
+            zeros += size_t(std::count(out + 1, out + 1 + n, uint8_t(0)));
         std::swap(x, b);
     }
     // The page is no longer needed while its rows are compressed.
     image = QImage();
+    if (level == kPngLevelByContent)
+        level = pageDeflateLevel(double(zeros) / double(std::max<size_t>(1, n * height)));
 
     const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
         libdeflate_alloc_compressor(level), &libdeflate_free_compressor);

@@ -5,11 +5,19 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 namespace zyv {
 
 QtWorkers::QtWorkers()
 {
     m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 2, kMaxWorkerThreads));
+    m_pool.setExpiryTimeout(kWorkerIdleMs);
+    // A photo or decode buffer freed by a worker goes back to the system at once:
+    // glibc would otherwise raise its threshold after the first such free and keep
+    // it in the worker's own arena. Pages, below the threshold, stay there to be
+    // reused: fresh memory for each page cost the export more time than it saved.
+    mallopt(M_MMAP_THRESHOLD, 6 * 1024 * 1024);
 }
 
 QtWorkers::~QtWorkers()

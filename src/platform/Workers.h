@@ -23,10 +23,14 @@ public:
     }
 };
 
-// At most this many workers: each thread that draws text keeps copies of its own
-// of the fonts (about 5 MB for each face it used), and the export draws its pages
-// in workers.
-inline constexpr int kMaxWorkerThreads = 4;
+// At most this many workers: each thread that draws text maps the fonts anew and
+// keeps copies of its own (about 13 MB of Noto Sans CJK for the export's two faces,
+// and its own memory arena), and the export draws its pages in workers. Two keep
+// the export within its time on any machine (bench-export).
+inline constexpr int kMaxWorkerThreads = 2;
+
+// A worker idle this long ends, and the fonts it mapped go with it.
+inline constexpr int kWorkerIdleMs = 2000;
 
 // A pool of its own, one thread per core up to kMaxWorkerThreads; waits for
 // running work when destroyed.

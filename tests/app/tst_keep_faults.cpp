@@ -327,6 +327,23 @@ private slots:
             QCOMPARE(colourOf(loaded.proposal.photo.image), u"red"_s);
     }
 
+    // The same image painted over in place is kept with its new pixels, not
+    // with the bytes of the last photo encoded.
+    void aPhotoPaintedOverIsKeptAnew()
+    {
+        QTemporaryDir data;
+        ProposalStore store(data.path());
+        Proposal proposal = withPhoto(Qt::red, QSize(64, 48), {100, 100});
+        store.write(proposal, true);
+        store.waitForWrites();
+        proposal.photo.image.fill(Qt::blue);
+        store.write(proposal, true);
+        store.waitForWrites();
+        const ProposalStore::Loaded loaded = ProposalStore(data.path()).load();
+        QCOMPARE(loaded.status, ProposalStore::Loaded::Status::Ok);
+        QCOMPARE(colourOf(loaded.proposal.photo.image), u"blue"_s);
+    }
+
     // A folder kept by the first format, as the work in progress was kept
     // before the library: its photo is "photo.jpg". It joins the library,
     // numbered for the day of its last change; kept again, the document names

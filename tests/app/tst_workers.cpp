@@ -84,6 +84,26 @@ private slots:
         QCOMPARE(started.mid(threads).first(), QStringLiteral("first"));
     }
 
+    // An idle worker ends, and the copies of the fonts it drew with go with it.
+    void anIdleWorkerEnds()
+    {
+        QtWorkers workers;
+        QObject context;
+        QAtomicInt ended = 0;
+        bool done = false;
+        workers.run(
+            &context,
+            [&] {
+                QThread *thread = QThread::currentThread();
+                QObject::connect(
+                    thread, &QThread::finished, thread, [&ended] { ended = 1; },
+                    Qt::DirectConnection);
+            },
+            [&] { done = true; });
+        QTRY_VERIFY(done);
+        QTRY_VERIFY_WITH_TIMEOUT(ended.loadRelaxed() == 1, kWorkerIdleMs * 3);
+    }
+
     void noEndForAContextThatIsGone()
     {
         QtWorkers workers;

@@ -40,6 +40,7 @@ private slots:
         QTest::newRow("all filters") << QSize(320, 200) << 6 << 5;
         QTest::newRow("Paeth only") << QSize(320, 200) << 6 << 1;
         QTest::newRow("fastest") << QSize(321, 77) << 1 << 2;
+        QTest::newRow("level by content") << QSize(640, 425) << kPngLevelByContent << 2;
         QTest::newRow("one pixel") << QSize(1, 1) << 6 << 5;
         QTest::newRow("one column") << QSize(1, 40) << 12 << 2;
     }
@@ -92,6 +93,26 @@ private slots:
         QVERIFY(read.loadFromData(encodePagePng(image), "PNG"));
         QCOMPARE(read.convertToFormat(QImage::Format_RGB888),
                  image.convertToFormat(QImage::Format_RGB888));
+    }
+
+    // Flat pages take the level whose chains pass over their zero runs; a
+    // photo's grain, the level that hashes every position.
+    void levelByContent_data()
+    {
+        QTest::addColumn<double>("zeroShare");
+        QTest::addColumn<int>("level");
+        QTest::newRow("grain everywhere") << 0.0 << 1;
+        QTest::newRow("photo beside a legend") << 0.58 << 1;
+        QTest::newRow("just below flat") << 0.79 << 1;
+        QTest::newRow("flat") << 0.8 << 2;
+        QTest::newRow("estimate page") << 0.93 << 2;
+        QTest::newRow("blank") << 1.0 << 2;
+    }
+    void levelByContent()
+    {
+        QFETCH(double, zeroShare);
+        QFETCH(int, level);
+        QCOMPARE(pageDeflateLevel(zeroShare), level);
     }
 
     void nothingToEncode() { QVERIFY(encodePagePng(QImage()).isEmpty()); }
