@@ -67,6 +67,7 @@ void ProposalApp::showPanel(const QString &name)
         m_proposal.screen.shown.append(name);
         m_proposal.screen.tabBarOpen = m_proposal.screen.shown.contains(u"pageTab"_s);
         proposalChanged();
+        showHistoryButtons();
     }
 }
 
@@ -76,6 +77,7 @@ void ProposalApp::hidePanel(const QString &name)
     if (m_proposal.screen.shown.removeAll(name) > 0) {
         m_proposal.screen.tabBarOpen = m_proposal.screen.shown.contains(u"pageTab"_s);
         proposalChanged();
+        showHistoryButtons();
     }
 }
 
@@ -134,6 +136,7 @@ void ProposalApp::startUp()
     checkLatestVersion();
     onTap(u"page00Hyousi"_s, &ProposalApp::page00HyousiCLICK); // 28
     describePlan(*this);
+    startHistory();
     // Then the work kept from the last run is offered over the cover.
     startWorkInProgress();
 }

@@ -4,6 +4,7 @@
 
 #include "app/IconIndex.h"
 #include "app/Proposal.h"
+#include "app/ProposalDocument.h"
 #include "catalogue/Catalogue.h"
 #include "plan/ModelFollow.h"
 #include "plan/PhotoPickerList.h"
@@ -306,6 +307,21 @@ public:
     QStringList libraryRowIds() const;
     QString librarySelected() const;
 
+    // ---- Undo and redo (undoBtn, redoBtn, Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y) ----
+    // The steps of the screen in front; an undo never changes the screen.
+    void undo();
+    void redo();
+    // Records what changed since the last step as one step of the screen in
+    // front; the stage does so at the start and end of every user action.
+    void recordStep();
+    // The editing screen whose history is in front ("page13Haichi",
+    // "setsudenInput", "ctnMitsumori", ...), or empty on any other screen.
+    QString historyScreen() const;
+    // Empties one screen's history (signing empties the quotation's).
+    void clearHistory(const QString &screen);
+    ProposalDocument &document() { return m_document; }
+    const ProposalDocument &document() const { return m_document; }
+
     // ---- Leaving the application ----
     // Ctrl+Q or the window's close: quitWindow asks first, saying what becomes of
     // the work in progress; while an export runs, it asks once the export has ended.
@@ -320,9 +336,10 @@ signals:
     void quitConfirmed();
 
 private:
-    // The proposal in progress: the record the handlers update and the stage
-    // reflects. Declared before the named fields that refer into it.
-    Proposal m_proposal;
+    // The proposal in progress with its history: the record the handlers update
+    // and the stage reflects. Declared before the named fields that refer into it.
+    ProposalDocument m_document;
+    Proposal &m_proposal = m_document.value();
 
 public:
     // ---- State: navigation and registration ----
@@ -668,6 +685,17 @@ private:
     void reflectWalls(const Proposal &kept);
     void reflectIcons(const Proposal &kept);
     void reflectScreen(const Proposal &kept);
+    // The given parts of a kept or restored proposal brought onto the stage:
+    // the one path of the resume, an undo and a redo.
+    void reflectParts(const Proposal &kept, ProposalParts parts);
+    // Undo and redo.
+    void startHistory();
+    void recordAction(int key);
+    void restoreParts(ProposalParts parts);
+    void showHistoryButtons();
+    void startHistoryAfresh();
+    // The screen in front at the last record.
+    QString m_historyFrom;
     void setFooterX(double x);
     void setKeisaiShown(bool shown);
     void setMaskOpacity(double opacity);

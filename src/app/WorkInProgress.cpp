@@ -213,33 +213,60 @@ void ProposalApp::resumeWork()
     // and no write is made until the whole proposal is back.
     m_restoring = true;
     m_proposal = kept;
-    input(u"myPhotoFileURLTB"_s)->setText(myPhotoFileURL);
-    input(kRegistration[0])->setText(kept.registration.clientText);
-    input(kRegistration[1])->setText(kept.registration.companyText);
-    input(kRegistration[2])->setText(kept.registration.branchText);
-    input(kRegistration[3])->setText(kept.registration.personText);
-    for (const QString &path : kDrafts)
-        input(path)->setText(kept.screen.drafts.value(path));
-    reflectScale(kept);
-    // The trace-the-rectangle button goes with the scale's mode.
-    showTraceRectButton();
-    reflectPhoto(kept);
-    reflectRoom(kept);
-    reflectWalls(kept);
-    reflectIcons(kept);
-    reflectForm(kept);
-    reflectQuotation(kept);
-    // The figures follow from the form as it was; the count transfer is not run
-    // again, so hand edits stay.
-    if (kept.form.estimated) {
-        culcShisanNatsu();
-        culcShisanFuyu();
-    }
-    reflectScreen(kept);
+    reflectParts(kept, kAllProposalParts);
     m_proposal.changed = kept.changed;
     m_restoring = false;
     m_keeping = true;
     m_photoDirty = false;
+    // The history starts empty: a resume, an opening from the library and a
+    // new revision come this way.
+    startHistoryAfresh();
+}
+
+void ProposalApp::reflectParts(const Proposal &kept, ProposalParts parts)
+{
+    const auto has = [parts](ProposalPart part) { return (parts & partBit(part)) != 0; };
+    if (has(ProposalPart::Photo))
+        input(u"myPhotoFileURLTB"_s)->setText(kept.photo.fileUrl);
+    if (has(ProposalPart::Registration)) {
+        input(kRegistration[0])->setText(kept.registration.clientText);
+        input(kRegistration[1])->setText(kept.registration.companyText);
+        input(kRegistration[2])->setText(kept.registration.branchText);
+        input(kRegistration[3])->setText(kept.registration.personText);
+        m_proposal.registration = kept.registration;
+    }
+    if (has(ProposalPart::Drafts))
+        for (const QString &path : kDrafts)
+            input(path)->setText(kept.screen.drafts.value(path));
+    if (has(ProposalPart::Ceiling)) {
+        m_proposal.ceilingHigh = kept.ceilingHigh;
+        m_proposal.imageLoadMode = kept.imageLoadMode;
+    }
+    if (has(ProposalPart::Scale)) {
+        reflectScale(kept);
+        // The trace-the-rectangle button goes with the scale's mode.
+        showTraceRectButton();
+    }
+    if (has(ProposalPart::Photo))
+        reflectPhoto(kept);
+    if (has(ProposalPart::Room))
+        reflectRoom(kept);
+    if (has(ProposalPart::Walls))
+        reflectWalls(kept);
+    if (has(ProposalPart::Icons))
+        reflectIcons(kept);
+    if (has(ProposalPart::Form))
+        reflectForm(kept);
+    if (has(ProposalPart::Quotation))
+        reflectQuotation(kept);
+    // The figures follow from the form as it was; the count transfer is not run
+    // again, so hand edits stay.
+    if ((has(ProposalPart::Form) || has(ProposalPart::Quotation)) && kept.form.estimated) {
+        culcShisanNatsu();
+        culcShisanFuyu();
+    }
+    if (has(ProposalPart::Screen))
+        reflectScreen(kept);
 }
 
 // ---- Keeping ----

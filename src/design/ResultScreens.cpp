@@ -36,7 +36,7 @@ QString numbered(const QString &prefix, int n)
 
 // ---- Tab bar ---------------------------------------------------------------
 
-const qreal kTabWidth = 162, kTabGap = 4, kTabHeight = 70;
+const qreal kTabWidth = 156, kTabGap = 4, kTabHeight = 70;
 
 Clip *tab(StageBuilder &b, QGraphicsItem *parent, const QString &name, const QRectF &rect,
           const QString &caption)
@@ -80,8 +80,9 @@ void buildTabBar(StageBuilder &b)
 
     tab(b, bar, u"BtnMitsumori"_s, QRectF(group.right() + kTabGap, 8, 122, kTabHeight),
         u"簡易見積"_s);
-    b.button(bar, u"saveBtn"_s, QRectF(912, 16, 112, 56), ButtonKind::Secondary, u"保存"_s);
-    b.button(bar, u"sendMailBtn"_s, QRectF(1032, 16, 108, 56), ButtonKind::Secondary, u"メール"_s);
+    // Left of the top button and the history's corner.
+    b.button(bar, u"saveBtn"_s, QRectF(888, 16, 68, 56), ButtonKind::Secondary, u"保存"_s);
+    b.button(bar, u"sendMailBtn"_s, QRectF(960, 16, 88, 56), ButtonKind::Secondary, u"メール"_s);
 }
 
 // ---- Estimate input form ---------------------------------------------------

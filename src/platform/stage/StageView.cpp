@@ -1,6 +1,7 @@
 #include "platform/stage/StageView.h"
 
 #include "platform/stage/Clip.h"
+#include "platform/stage/StageActions.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -110,7 +111,20 @@ bool StageView::viewportEvent(QEvent *event)
             return true;
         }
     }
-    return QGraphicsView::viewportEvent(event);
+    // A gesture starts with a press or a touch and ends when the finger lifts;
+    // a wheel turn is whole.
+    StageActions *actions = StageActions::of(scene());
+    const QEvent::Type type = event->type();
+    const bool starts = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                        type == QEvent::TouchBegin || type == QEvent::Wheel;
+    const bool ends = type == QEvent::MouseButtonRelease || type == QEvent::TouchEnd ||
+                      type == QEvent::TouchCancel || type == QEvent::Wheel;
+    if (actions && starts)
+        actions->begin();
+    const bool handled = QGraphicsView::viewportEvent(event);
+    if (actions && ends)
+        actions->end();
+    return handled;
 }
 
 void StageView::keyPressEvent(QKeyEvent *event)
@@ -124,8 +138,18 @@ void StageView::keyPressEvent(QKeyEvent *event)
         toggleFullScreen();
         return;
     }
+    StageActions *actions = StageActions::of(scene());
+    if (actions)
+        actions->begin();
+    if (actions && actions->historyKey(event)) {
+        event->accept();
+        actions->end(event->key());
+        return;
+    }
     // Keys go to the stage first; Escape leaves full screen when nothing there took it.
     QGraphicsView::keyPressEvent(event);
+    if (actions)
+        actions->end(event->key());
     if (!event->isAccepted() && event->key() == Qt::Key_Escape && isFullScreen()) {
         toggleFullScreen();
         event->accept();
