@@ -65,6 +65,13 @@ void ProposalApp::startHistoryAfresh()
     showHistoryButtons();
 }
 
+void ProposalApp::takeWithoutStep()
+{
+    m_document.record(QString());
+    m_document.dropStale(historyScreen());
+    showHistoryButtons();
+}
+
 QString ProposalApp::historyScreen() const
 {
     const ProposalScreen &s = m_proposal.screen;
@@ -120,6 +127,7 @@ void ProposalApp::recordAction(int key)
     // The form's history starts with the counts brought from the plan.
     if (from == kPlacement && to != kPlacement && (changed & partBit(ProposalPart::Form)))
         m_document.clearHistory(kForm);
+    m_document.dropStale(to, deferred);
     showHistoryButtons();
 }
 

@@ -694,6 +694,8 @@ private:
     void restoreParts(ProposalParts parts);
     void showHistoryButtons();
     void startHistoryAfresh();
+    // Takes what changed since the last step as it is, as no step.
+    void takeWithoutStep();
     // The screen in front at the last record.
     QString m_historyFrom;
     void setFooterX(double x);

@@ -120,6 +120,13 @@ public:
 
     void undo() override { m_document->put(m_before, m_parts); }
 
+    // Whether the value holds the step's parts as they were after it (or before
+    // it), the parts left out aside.
+    bool holds(const Proposal &value, bool after, ProposalParts leftOut) const
+    {
+        return (differingParts(after ? m_after : m_before, value) & m_parts & ~leftOut) == 0;
+    }
+
     void redo() override
     {
         // Pushed after the change was made: the first redo has nothing to do.
@@ -196,6 +203,20 @@ ProposalParts ProposalDocument::record(const QString &screen, ProposalParts defe
     }
     announce(changedParts);
     return changedParts;
+}
+
+void ProposalDocument::dropStale(const QString &screen, ProposalParts leftOut)
+{
+    QUndoStack *s = m_stacks.value(screen);
+    if (!s || s->count() == 0)
+        return;
+    const int at = s->index();
+    const auto *done = at > 0 ? static_cast<const ProposalStep *>(s->command(at - 1)) : nullptr;
+    const auto *next =
+        at < s->count() ? static_cast<const ProposalStep *>(s->command(at)) : nullptr;
+    if ((done && !done->holds(m_value, true, leftOut)) ||
+        (next && !next->holds(m_value, false, leftOut)))
+        s->clear();
 }
 
 void ProposalDocument::rebase()

@@ -88,6 +88,10 @@ public:
     // changes are taken as they are). The deferred parts' changes wait for a
     // later record. Returns the parts that changed.
     ProposalParts record(const QString &screen, ProposalParts deferred = 0, Merge merge = {});
+    // A step puts its parts back whole: where something else has changed them
+    // since (another screen, a new photo), the screen's history no longer
+    // applies and is emptied. The parts left out are being typed.
+    void dropStale(const QString &screen, ProposalParts leftOut = 0);
     // Takes the value as it is now as the recorded state, without a step.
     void rebase();
     void clearHistory(const QString &screen);
