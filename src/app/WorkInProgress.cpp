@@ -561,13 +561,39 @@ void ProposalApp::reflectWalls(const Proposal &kept)
 
 void ProposalApp::reflectIcons(const Proposal &kept)
 {
-    removeIconItems();
+    m_draggedIcon = nullptr;
+    holdIconLayer(false);
     m_proposal.icons = kept.icons;
+    // Layer by layer, the icons that stay keep their items (an undo touches one
+    // or a few of many); a layer whose order would change is made afresh, so
+    // that the stacking is the entries' order, as on a fresh stage.
+    const auto layer = [this](bool fan, int kind) {
+        QList<int> wanted;
+        for (const ProposalIcon &entry : std::as_const(m_proposal.icons))
+            if (entry.fan == fan && entry.kind == kind)
+                wanted.append(entry.id);
+        QList<Clip *> &items = fan ? myAirArr[kind] : myPacArr[kind];
+        QList<int> standing;
+        for (Clip *item : std::as_const(items))
+            standing.append(static_cast<EquipmentIcon *>(item)->entryId());
+        qsizetype stays = 0;
+        while (stays < standing.size() && stays < wanted.size() && standing[stays] == wanted[stays])
+            ++stays;
+        qDeleteAll(items.mid(stays));
+        items.resize(stays);
+        for (qsizetype k = 0; k < wanted.size(); ++k) {
+            Clip *icon = k < stays ? items[k] : makeIcon(fan, kind, wanted[k]);
+            if (const ProposalIcon *entry = iconEntry(icon))
+                syncIcon(icon, *entry);
+        }
+    };
+    for (int kind = 1; kind <= 8; ++kind)
+        layer(true, kind);
+    for (int kind = 1; kind <= 5; ++kind)
+        layer(false, kind);
     m_nextIconId = 1;
-    for (const ProposalIcon &entry : std::as_const(m_proposal.icons)) {
-        syncIcon(makeIcon(entry.fan, entry.kind, entry.id), entry);
+    for (const ProposalIcon &entry : std::as_const(m_proposal.icons))
         m_nextIconId = std::max(m_nextIconId, entry.id + 1);
-    }
     PacZYVCnt = quint32(m_proposal.icons.size());
 }
 
