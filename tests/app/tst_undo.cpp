@@ -190,6 +190,36 @@ private slots:
         QVERIFY(sameEdits(app.proposal(), after));
     }
 
+    // Arrow moves of one focused icon are one step while the keys follow
+    // within a second; a pause or another icon starts the next step.
+    void keyMovesMergeWhileTheyFollow_data()
+    {
+        QTest::addColumn<int>("pauseMs");
+        QTest::addColumn<bool>("otherIcon");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("following") << 900 << false << 1;
+        QTest::newRow("after a pause") << 1100 << false << 2;
+        QTest::newRow("another icon") << 0 << true << 2;
+    }
+    void keyMovesMergeWhileTheyFollow()
+    {
+        QFETCH(int, pauseMs);
+        QFETCH(bool, otherIcon);
+        QFETCH(int, expected);
+        AppFixture f;
+        run(f, withFan() + QStringList{"drag 980 140 -400 200", "press page13Haichi/addAir01Btn"});
+        const int first = steps(f.app());
+        zyv::StageKeyboard *keyboard = zyv::StageKeyboard::ofView(&f.view());
+        keyboard->focus(f.app().myAirArr[1].first());
+        key(f, Qt::Key_Left);
+        key(f, Qt::Key_Left);
+        f.platform().clock.advance(pauseMs);
+        if (otherIcon)
+            keyboard->focus(f.app().myAirArr[1].last());
+        key(f, Qt::Key_Up);
+        QCOMPARE(steps(f.app()), first + expected);
+    }
+
     // While the input has the focus, Ctrl+Z takes back its own typing; the
     // text is one step once the input is left.
     void aTextIsOneStepOnceLeft()
