@@ -42,7 +42,7 @@ void ProposalApp::startHistory()
     onPress(u"undoBtn"_s, &ProposalApp::undo);
     onPress(u"redoBtn"_s, &ProposalApp::redo);
     StageActions *actions = StageActions::of(&m_scene);
-    connect(actions, &StageActions::started, this, [this] { recordAction(0); });
+    connect(actions, &StageActions::started, this, &ProposalApp::recordAction);
     connect(actions, &StageActions::finished, this, &ProposalApp::recordAction);
     connect(actions, &StageActions::historyAsked, this, [this](bool again) {
         if (again)
@@ -100,9 +100,11 @@ void ProposalApp::recordAction(int key)
     // the screen (the count transfer on entering the result tabs among it).
     const QString from = std::exchange(m_historyFrom, to);
     const QString screen = from == to ? to : QString();
-    // A text counts once its input has lost the focus.
+    // A text counts once its input is left: while keys go to it, it waits; a
+    // touch anywhere, or a key that takes the focus away, ends it.
     QGraphicsItem *focus = m_scene.focusItem();
-    const bool typing = focus && qobject_cast<TextInput *>(focus->toGraphicsObject());
+    const auto *input = focus ? qobject_cast<TextInput *>(focus->toGraphicsObject()) : nullptr;
+    const bool typing = key != 0 && input && input->isReachable();
     const ProposalParts deferred =
         typing ? partBit(ProposalPart::Drafts) | partBit(ProposalPart::Registration) : 0;
     // Arrow moves of one focused icon follow each other as one step.

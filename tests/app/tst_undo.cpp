@@ -245,6 +245,25 @@ private slots:
         QCOMPARE(app.input(path)->text(), typed);
     }
 
+    // An undo is kept as any change is: a kill after it resumes the undone proposal.
+    void anUndoIsKept()
+    {
+        const std::unique_ptr<AppFixture> fixture = randomSessionFixture();
+        AppFixture &f = *fixture;
+        run(f, withFan());
+        settle(f);
+        run(f, {"press page13Haichi/addAir02Btn"});
+        settle(f);
+        f.press(u"undoBtn"_s);
+        settle(f);
+        const zyv::Proposal undone = f.app().proposal();
+        QCOMPARE(undone.icons.size(), 1);
+        f.restart();
+        f.press(u"resumeWindow/resumeOkBtn"_s);
+        QVERIFY(sameEdits(f.app().proposal(), undone));
+        QVERIFY(!f.app().node(u"undoBtn"_s)->isEnabled());
+    }
+
     // At most 200 steps a screen are kept: the oldest go.
     void theHistoryKeepsTwoHundredSteps()
     {

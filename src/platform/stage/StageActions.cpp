@@ -30,7 +30,9 @@ bool StageActions::historyKey(const QKeyEvent *event)
         return false;
     // As a line edit does: its own typing first.
     QGraphicsItem *focus = m_scene->focusItem();
-    if (auto *input = focus ? qobject_cast<TextInput *>(focus->toGraphicsObject()) : nullptr) {
+    auto *input = focus ? qobject_cast<TextInput *>(focus->toGraphicsObject()) : nullptr;
+    // One parked with its screen may keep the scene's focus, but takes no key.
+    if (input && input->isReachable()) {
         const QLineEdit *edit = input->lineEdit();
         if (undo ? edit->isUndoAvailable() : edit->isRedoAvailable())
             return false;

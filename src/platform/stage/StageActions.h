@@ -18,8 +18,8 @@ public:
     // The scene's own, made on first use.
     static StageActions *of(QGraphicsScene *scene);
 
-    void begin() { emit started(); }
     // key: the key of a key press, 0 for a finger, the mouse or the wheel.
+    void begin(int key = 0) { emit started(key); }
     void end(int key = 0) { emit finished(key); }
 
     // Ctrl+Z asks for an undo, Ctrl+Shift+Z and Ctrl+Y for a redo; the focused
@@ -28,7 +28,7 @@ public:
     bool historyKey(const QKeyEvent *event);
 
 signals:
-    void started();
+    void started(int key);
     void finished(int key);
     void historyAsked(bool redo);
 

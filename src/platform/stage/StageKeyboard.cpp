@@ -273,7 +273,7 @@ bool StageKeyboard::eventFilter(QObject *watched, QEvent *event)
         auto *keyEvent = static_cast<QKeyEvent *>(event);
         StageActions *actions = StageActions::of(m_scene);
         if (actions)
-            actions->begin();
+            actions->begin(keyEvent->key());
         follow();
         if (key(keyEvent)) {
             keyEvent->accept();

@@ -140,7 +140,7 @@ void StageView::keyPressEvent(QKeyEvent *event)
     }
     StageActions *actions = StageActions::of(scene());
     if (actions)
-        actions->begin();
+        actions->begin(event->key());
     if (actions && actions->historyKey(event)) {
         event->accept();
         actions->end(event->key());
