@@ -167,8 +167,13 @@ void ProposalApp::restoreParts(ProposalParts parts)
 
 void ProposalApp::showHistoryButtons()
 {
-    QGraphicsObject *undoButton = node(u"undoBtn"_s);
-    QGraphicsObject *redoButton = node(u"redoBtn"_s);
+    // Looked up once: this runs at every action.
+    if (!m_undoButton) {
+        m_undoButton = node(u"undoBtn"_s);
+        m_redoButton = node(u"redoBtn"_s);
+    }
+    QGraphicsObject *undoButton = m_undoButton;
+    QGraphicsObject *redoButton = m_redoButton;
     if (!undoButton || !redoButton)
         return;
     const QString screen = historyScreen();

@@ -698,6 +698,8 @@ private:
     void takeWithoutStep();
     // The screen in front at the last record.
     QString m_historyFrom;
+    QGraphicsObject *m_undoButton = nullptr;
+    QGraphicsObject *m_redoButton = nullptr;
     void setFooterX(double x);
     void setKeisaiShown(bool shown);
     void setMaskOpacity(double opacity);
