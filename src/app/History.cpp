@@ -2,6 +2,7 @@
 // back through the resume's own path.
 #include "app/ProposalApp.h"
 #include "platform/stage/StageActions.h"
+#include "platform/stage/StageFront.h"
 #include "platform/stage/StageKeyboard.h"
 
 #include <QUndoGroup>
@@ -135,12 +136,17 @@ void ProposalApp::recordAction(int key)
 
 void ProposalApp::undo()
 {
+    // A window up over the screen is answered first: the keys change nothing under it.
+    if (front::frontDialog(&m_scene))
+        return;
     recordStep();
     m_document.undo();
 }
 
 void ProposalApp::redo()
 {
+    if (front::frontDialog(&m_scene))
+        return;
     recordStep();
     m_document.redo();
 }

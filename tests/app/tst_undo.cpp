@@ -245,6 +245,21 @@ private slots:
         QCOMPARE(app.input(path)->text(), typed);
     }
 
+    // While a window stands over the screen, the keys undo nothing under it.
+    void noUndoUnderAWindow()
+    {
+        const std::unique_ptr<AppFixture> fixture = randomSessionFixture();
+        AppFixture &f = *fixture;
+        // The top button asks first, in a window over the placement.
+        run(f, withFan() + QStringList{"press returnTopBtn"});
+        QVERIFY(f.app().isPanelShown(u"returnTopAlertWindow"_s));
+        key(f, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.app().proposal().icons.size(), 1);
+        run(f, {"press returnTopAlertWindow/BtnReturnTopCancelAlert"});
+        key(f, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.app().proposal().icons.size(), 0);
+    }
+
     // An undo is kept as any change is: a kill after it resumes the undone proposal.
     void anUndoIsKept()
     {
