@@ -289,6 +289,10 @@ void planShots(Tour &t)
         }
     }
     t.shot(u"08-placement"_s);
+    // The last icon taken back and put again: the redo button stands ready between.
+    t.tap(u"undoBtn"_s);
+    t.shot(u"08-placement-undone"_s);
+    t.tap(u"redoBtn"_s);
     t.tap(u"page13Haichi/haichiOKBtn"_s);
     t.expectShown(u"pageTab"_s);
 }

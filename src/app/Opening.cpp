@@ -139,6 +139,8 @@ void ProposalApp::returnTop()
     setKeisaiShown(false);
 
     resetScaleBar();
+    // The next proposal starts with no history.
+    startHistoryAfresh();
 }
 
 } // namespace zyv

@@ -125,6 +125,7 @@ void ProposalApp::startUp()
     checkLatestVersion();
     onTap(u"page00Hyousi"_s, &ProposalApp::page00HyousiCLICK); // 28
     describePlan(*this);
+    startHistory();
     // Then the work kept from the last run is offered over the cover.
     startWorkInProgress();
 }

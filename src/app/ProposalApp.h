@@ -6,6 +6,7 @@
 #include "design/Stage.h"
 #include "model/IconIndex.h"
 #include "model/Proposal.h"
+#include "model/ProposalDocument.h"
 #include "model/ScaleRules.h"
 #include "plan/ModelFollow.h"
 #include "plan/PhotoPickerList.h"
@@ -329,6 +330,20 @@ public:
     // the signed one goes back on the stage.
     void reviseOK();
     void reviseCancel();
+    // ---- Undo and redo (undoBtn, redoBtn, Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y) ----
+    // The steps of the screen in front; an undo never changes the screen.
+    void undo();
+    void redo();
+    // Records what changed since the last step as one step of the screen in
+    // front; the stage does so at the start and end of every user action.
+    void recordStep();
+    // The editing screen whose history is in front ("page13Haichi",
+    // "setsudenInput", "ctnMitsumori", ...), or empty on any other screen.
+    QString historyScreen() const;
+    // Empties one screen's history (signing empties the quotation's).
+    void clearHistory(const QString &screen);
+    ProposalDocument &document() { return m_document; }
+    const ProposalDocument &document() const { return m_document; }
 
     // ---- Leaving the application ----
     // Ctrl+Q or the window's close: quitWindow asks first, saying what becomes of
@@ -346,9 +361,10 @@ signals:
     void quitConfirmed();
 
 private:
-    // The proposal in progress: the record the handlers update and the stage
-    // reflects. Declared before the named fields that refer into it.
-    Proposal m_proposal;
+    // The proposal in progress with its history: the record the handlers update
+    // and the stage reflects. Declared before the named fields that refer into it.
+    ProposalDocument m_document;
+    Proposal &m_proposal = m_document.value();
 
 public:
     // ---- State: navigation and registration ----
@@ -406,7 +422,10 @@ private:
     // The stage as the controllers reach it, and the controllers. Declared
     // after the document, inVisibleX and the catalogue they are given, and
     // before the named fields that refer into them.
-    Stage m_stage{m_registry, m_proposal.screen, inVisibleX, [this] { proposalChanged(); }};
+    Stage m_stage{m_registry, m_proposal.screen, inVisibleX, [this] {
+                      proposalChanged();
+                      showHistoryButtons();
+                  }};
     QuoteController m_quote{m_stage, m_proposal, catalogue, {[this] { refreshPayback(); }}};
 
 public:
@@ -743,6 +762,21 @@ private:
     void reflectWalls(const Proposal &kept);
     void reflectIcons(const Proposal &kept);
     void reflectScreen(const Proposal &kept);
+    // The given parts of a kept or restored proposal brought onto the stage:
+    // the one path of the resume, an undo and a redo.
+    void reflectParts(const Proposal &kept, ProposalParts parts);
+    // Undo and redo.
+    void startHistory();
+    void recordAction(int key);
+    void restoreParts(ProposalParts parts);
+    void showHistoryButtons();
+    void startHistoryAfresh();
+    // Takes what changed since the last step as it is, as no step.
+    void takeWithoutStep();
+    // The screen in front at the last record.
+    QString m_historyFrom;
+    QGraphicsObject *m_undoButton = nullptr;
+    QGraphicsObject *m_redoButton = nullptr;
     void setFooterX(double x);
     void setKeisaiShown(bool shown);
     void setMaskOpacity(double opacity);

@@ -2,10 +2,10 @@
 // proposal is never changed in place; a change asks first and goes into the
 // next revision, the signed one staying on disk as it was signed.
 #include "app/ProposalApp.h"
-#include "model/ProposalBounds.h"
-#include "model/ProposalStore.h"
 #include "app/SignatureInk.h"
 #include "design/Screens.h"
+#include "model/ProposalBounds.h"
+#include "model/ProposalStore.h"
 #include "platform/stage/InkPad.h"
 
 using namespace Qt::StringLiterals;
@@ -132,6 +132,7 @@ void ProposalApp::signatureOK()
 void ProposalApp::signatureConfirmed()
 {
     // Signing is no step to undo: the quotation's undo history ends here.
+    clearHistory(u"ctnMitsumori"_s);
     showSignature();
     m_signature->signedBase = m_proposal;
     m_keepPending = false;

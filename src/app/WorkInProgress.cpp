@@ -214,38 +214,67 @@ void ProposalApp::resumeWork()
     // and no write is made until the whole proposal is back.
     m_restoring = true;
     m_proposal = kept;
-    input(u"myPhotoFileURLTB"_s)->setText(myPhotoFileURL);
-    input(kRegistration[0])->setText(kept.registration.clientText);
-    input(kRegistration[1])->setText(kept.registration.companyText);
-    input(kRegistration[2])->setText(kept.registration.branchText);
-    input(kRegistration[3])->setText(kept.registration.personText);
-    for (const QString &path : kDrafts)
-        input(path)->setText(kept.screen.drafts.value(path));
-    reflectScale(kept);
-    // The trace-the-rectangle button goes with the scale's mode.
-    showTraceRectButton();
-    reflectPhoto(kept);
-    reflectRoom(kept);
-    reflectWalls(kept);
-    reflectIcons(kept);
-    reflectForm(kept);
-    reflectQuotation(kept);
-    // The figures follow from the form as it was; the count transfer is not run
-    // again, so hand edits stay.
-    if (kept.form.estimated) {
-        culcShisanNatsu();
-        culcShisanFuyu();
-    }
-    reflectScreen(kept);
-    if (kept.record.exportFolder.isEmpty())
-        forgetLastExport();
-    else
-        showLastExport(kept.record.exportFolder);
+    reflectParts(kept, kAllProposalParts);
     m_proposal.changed = kept.changed;
     m_restoring = false;
     m_keeping = true;
     m_photoDirty = false;
+    // The history starts empty: a resume, an opening from the library and a
+    // new revision come this way.
+    startHistoryAfresh();
     signedProposalShown();
+}
+
+void ProposalApp::reflectParts(const Proposal &kept, ProposalParts parts)
+{
+    const auto has = [parts](ProposalPart part) { return (parts & partBit(part)) != 0; };
+    if (has(ProposalPart::Photo))
+        input(u"myPhotoFileURLTB"_s)->setText(kept.photo.fileUrl);
+    if (has(ProposalPart::Registration)) {
+        input(kRegistration[0])->setText(kept.registration.clientText);
+        input(kRegistration[1])->setText(kept.registration.companyText);
+        input(kRegistration[2])->setText(kept.registration.branchText);
+        input(kRegistration[3])->setText(kept.registration.personText);
+        m_proposal.registration = kept.registration;
+    }
+    if (has(ProposalPart::Drafts))
+        for (const QString &path : kDrafts)
+            input(path)->setText(kept.screen.drafts.value(path));
+    if (has(ProposalPart::Ceiling)) {
+        m_proposal.ceilingHigh = kept.ceilingHigh;
+        m_proposal.imageLoadMode = kept.imageLoadMode;
+    }
+    if (has(ProposalPart::Scale)) {
+        reflectScale(kept);
+        // The trace-the-rectangle button goes with the scale's mode.
+        showTraceRectButton();
+    }
+    if (has(ProposalPart::Photo))
+        reflectPhoto(kept);
+    if (has(ProposalPart::Room))
+        reflectRoom(kept);
+    if (has(ProposalPart::Walls))
+        reflectWalls(kept);
+    if (has(ProposalPart::Icons))
+        reflectIcons(kept);
+    if (has(ProposalPart::Form))
+        reflectForm(kept);
+    if (has(ProposalPart::Quotation))
+        reflectQuotation(kept);
+    // The figures follow from the form as it was; the count transfer is not run
+    // again, so hand edits stay.
+    if ((has(ProposalPart::Form) || has(ProposalPart::Quotation)) && kept.form.estimated) {
+        culcShisanNatsu();
+        culcShisanFuyu();
+    }
+    if (has(ProposalPart::Screen))
+        reflectScreen(kept);
+    if (has(ProposalPart::Record)) {
+        if (kept.record.exportFolder.isEmpty())
+            forgetLastExport();
+        else
+            showLastExport(kept.record.exportFolder);
+    }
 }
 
 // ---- Keeping ----
@@ -554,13 +583,39 @@ void ProposalApp::reflectWalls(const Proposal &kept)
 
 void ProposalApp::reflectIcons(const Proposal &kept)
 {
-    removeIconItems();
+    m_draggedIcon = nullptr;
+    holdIconLayer(false);
     m_proposal.icons = kept.icons;
+    // Layer by layer, the icons that stay keep their items (an undo touches one
+    // or a few of many); a layer whose order would change is made afresh, so
+    // that the stacking is the entries' order, as on a fresh stage.
+    const auto layer = [this](bool fan, int kind) {
+        QList<int> wanted;
+        for (const ProposalIcon &entry : std::as_const(m_proposal.icons))
+            if (entry.fan == fan && entry.kind == kind)
+                wanted.append(entry.id);
+        QList<Clip *> &items = fan ? myAirArr[kind] : myPacArr[kind];
+        QList<int> standing;
+        for (Clip *item : std::as_const(items))
+            standing.append(static_cast<EquipmentIcon *>(item)->entryId());
+        qsizetype stays = 0;
+        while (stays < standing.size() && stays < wanted.size() && standing[stays] == wanted[stays])
+            ++stays;
+        qDeleteAll(items.mid(stays));
+        items.resize(stays);
+        for (qsizetype k = 0; k < wanted.size(); ++k) {
+            Clip *icon = k < stays ? items[k] : makeIcon(fan, kind, wanted[k]);
+            if (const ProposalIcon *entry = iconEntry(icon))
+                syncIcon(icon, *entry);
+        }
+    };
+    for (int kind = 1; kind <= 8; ++kind)
+        layer(true, kind);
+    for (int kind = 1; kind <= 5; ++kind)
+        layer(false, kind);
     m_nextIconId = 1;
-    for (const ProposalIcon &entry : std::as_const(m_proposal.icons)) {
-        syncIcon(makeIcon(entry.fan, entry.kind, entry.id), entry);
+    for (const ProposalIcon &entry : std::as_const(m_proposal.icons))
         m_nextIconId = std::max(m_nextIconId, entry.id + 1);
-    }
     PacZYVCnt = quint32(m_proposal.icons.size());
 }
 

@@ -54,8 +54,13 @@ inline QRectF libraryRowRect(int index)
             kLibraryRowHeight};
 }
 
-// The top button, always on the stage.
-inline const QRectF kTopButton{1148, 16, 116, 56};
+// The top button, always on the stage, left of the history buttons' corner.
+inline const QRectF kTopButton{1052, 10, 72, 68};
+// The corner of every editing screen and of the result tab bar that holds the
+// undo and redo buttons, and nothing else: x from 1128, y 8 to 80.
+inline const QRectF kHistoryArea{1128, 8, 152, 72};
+inline const QRectF kUndoButton{1129, 10, 74, 68};
+inline const QRectF kRedoButton{1205, 10, 74, 68};
 // The return button of every screen.
 inline const QRectF kReturnButton{24, 16, 128, 56};
 

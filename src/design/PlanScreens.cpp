@@ -206,7 +206,7 @@ void buildWallLine(StageBuilder &b)
         ->setVisible(false);
     b.button(side, u"wallLineBackBtn"_s, QRectF(14, 392, 298, 62), ButtonKind::Secondary,
              u"1つ戻す"_s, colored(art::plan::iconUndo, theme::navy));
-    b.button(side, u"wallLineReTryBtn"_s, kSideSecond, ButtonKind::Secondary, u"やり直す"_s,
+    b.button(side, u"wallLineReTryBtn"_s, kSideSecond, ButtonKind::Secondary, u"最初から"_s,
              colored(art::plan::iconRetry, theme::navy));
     okButton(b, side, u"wallLineOKBtn"_s);
 }

@@ -39,11 +39,11 @@ QString numbered(const QString &prefix, int n)
 // ---- Tab bar ---------------------------------------------------------------
 
 // Five tabs, then the three actions over the last export's place, all left of
-// the undo and redo buttons' room (x >= 1128).
+// the top button (layout::kTopButton) and the undo and redo buttons' room.
 const qreal kTabWidth = 88, kTabGap = 4, kTabHeight = 70;
-const QRectF kActions(574, 8, 546, 44);
+const QRectF kActions(570, 8, 476, 44);
 const qreal kActionGap = 8;
-const QRectF kLastExportBox(574, 54, 546, 24);
+const QRectF kLastExportBox(570, 54, 476, 24);
 const TextStyle kLastExportStyle{theme::kSmall, true, theme::navy, kLeft};
 
 Clip *tab(StageBuilder &b, QGraphicsItem *parent, const QString &name, const QRectF &rect,

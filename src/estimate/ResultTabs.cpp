@@ -30,6 +30,7 @@ void ProposalApp::setActiveTab(const QString &tab)
     }
     m_proposal.screen.activeTab = tab;
     proposalChanged();
+    showHistoryButtons();
 }
 
 void ProposalApp::arrangeResultPanels(const QStringList &shown)

@@ -215,7 +215,9 @@ void ProposalApp::onSavedImageDecoded(quint64 generation, const DecodedPhoto &ph
     p.layerScale = 1;
     p.layerPos = {0, 0};
     p.layerShown = true;
-    showPhotoLayer();
+    showPhotoLayer(); // It arrives after the action that asked for it: no step of the screen in
+                      // front.
+    takeWithoutStep();
 }
 
 } // namespace zyv

@@ -121,7 +121,9 @@ void ProposalApp::onLoadImageComplete(quint64 generation, const DecodedPhoto &ph
     // The layer's own box is the photo's, so presses on the photo reach it.
     p.layerSize = display->size;
     p.layerAnchor = -display->holderOffset;
-    showPhotoLayer();
+    showPhotoLayer(); // It arrives after the action that asked for it: no step of the screen in
+                      // front.
+    takeWithoutStep();
 }
 
 void ProposalApp::returnPhotoErrorWindow()

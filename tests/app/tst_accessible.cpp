@@ -105,6 +105,10 @@ private slots:
         QTest::newRow("add an air-conditioner")
             << toPlacement() << int(QAccessible::Button) << u"空調機 4方向 を追加"_s;
         QTest::newRow("plan") << toPlacement() << int(QAccessible::Graphic) << u"図面"_s;
+        QTest::newRow("undo") << toPlacement() + QStringList{u"press page13Haichi/addAir04Btn"_s}
+                              << int(QAccessible::Button) << u"元に戻す"_s;
+        QTest::newRow("redo, with nothing to redo")
+            << toPlacement() << int(QAccessible::Button) << u"やり直し"_s;
         QTest::newRow("placed fan")
             << toPlacement() + QStringList{u"press page13Haichi/addAir04Btn"_s}
             << int(QAccessible::Graphic) << u"循環ファン VN-04"_s;

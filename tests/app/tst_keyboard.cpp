@@ -160,7 +160,8 @@ private slots:
         QTest::newRow("placement") << toPlacement() << placement;
         QTest::newRow("placement with a fan")
             << toPlacement() + QStringList{u"press page13Haichi/addAir04Btn"_s}
-            << placement.mid(0, placement.size() - 1) + QStringList{u"air04"_s, u"returnTopBtn"_s};
+            << placement.mid(0, placement.size() - 1) +
+                   QStringList{u"air04"_s, u"returnTopBtn"_s, u"undoBtn"_s};
     }
     void focusChainPerScreen()
     {

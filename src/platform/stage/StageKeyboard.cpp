@@ -1,5 +1,7 @@
 #include "platform/stage/StageKeyboard.h"
 
+#include "platform/stage/StageActions.h"
+
 #include "platform/stage/Clip.h"
 #include "platform/stage/DropDown.h"
 #include "platform/stage/StageFront.h"
@@ -269,10 +271,15 @@ bool StageKeyboard::eventFilter(QObject *watched, QEvent *event)
         if (watched != m_view)
             break;
         auto *keyEvent = static_cast<QKeyEvent *>(event);
+        StageActions *actions = StageActions::of(m_scene);
+        if (actions)
+            actions->begin(keyEvent->key());
         follow();
         if (key(keyEvent)) {
             keyEvent->accept();
             follow();
+            if (actions)
+                actions->end(keyEvent->key());
             return true;
         }
         break;

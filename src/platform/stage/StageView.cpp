@@ -2,6 +2,7 @@
 
 #include "platform/stage/Clip.h"
 #include "platform/stage/InkPad.h"
+#include "platform/stage/StageActions.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -112,24 +113,37 @@ bool StageView::viewportEvent(QEvent *event)
             return true;
         }
     }
+    // A gesture starts with a press or a touch and ends when the finger lifts;
+    // a wheel turn is whole.
+    StageActions *actions = StageActions::of(scene());
+    const QEvent::Type type = event->type();
+    const bool starts = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                        type == QEvent::TouchBegin || type == QEvent::Wheel;
+    const bool ends = type == QEvent::MouseButtonRelease || type == QEvent::TouchEnd ||
+                      type == QEvent::TouchCancel || type == QEvent::Wheel;
     // The scene gets no pen events: a pen on a drawing pad draws there with its
     // pressure; elsewhere it is left to come back as the mouse.
-    if ((event->type() == QEvent::TabletPress || event->type() == QEvent::TabletMove ||
-         event->type() == QEvent::TabletRelease) &&
+    if ((type == QEvent::TabletPress || type == QEvent::TabletMove ||
+         type == QEvent::TabletRelease) &&
         scene()) {
         auto *tablet = static_cast<QTabletEvent *>(event);
         const QPointF scenePos = viewportTransform().inverted().map(tablet->position());
-        if (event->type() == QEvent::TabletPress && sceneRect().contains(scenePos))
+        if (type == QEvent::TabletPress && sceneRect().contains(scenePos))
             m_penPad = InkPad::padAt(scene(), scenePos);
         if (m_penPad && m_penPad->takeTablet(tablet, scenePos)) {
-            if (event->type() == QEvent::TabletRelease)
+            if (type == QEvent::TabletRelease)
                 m_penPad = nullptr;
             tablet->accept();
             return true;
         }
         m_penPad = nullptr;
     }
-    return QGraphicsView::viewportEvent(event);
+    if (actions && starts)
+        actions->begin();
+    const bool handled = QGraphicsView::viewportEvent(event);
+    if (actions && ends)
+        actions->end();
+    return handled;
 }
 
 void StageView::keyPressEvent(QKeyEvent *event)
@@ -143,8 +157,18 @@ void StageView::keyPressEvent(QKeyEvent *event)
         toggleFullScreen();
         return;
     }
+    StageActions *actions = StageActions::of(scene());
+    if (actions)
+        actions->begin(event->key());
+    if (actions && actions->historyKey(event)) {
+        event->accept();
+        actions->end(event->key());
+        return;
+    }
     // Keys go to the stage first; Escape leaves full screen when nothing there took it.
     QGraphicsView::keyPressEvent(event);
+    if (actions)
+        actions->end(event->key());
     if (!event->isAccepted() && event->key() == Qt::Key_Escape && isFullScreen()) {
         toggleFullScreen();
         event->accept();
