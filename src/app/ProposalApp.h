@@ -9,6 +9,7 @@
 #include "model/ScaleRules.h"
 #include "plan/ModelFollow.h"
 #include "plan/PhotoPickerList.h"
+#include "plan/ScaleController.h"
 #include "plan/WallTrace.h"
 #include "platform/Platform.h"
 #include "platform/stage/Clip.h"
@@ -164,12 +165,12 @@ public:
     bool isPhotoPickerOpen() const;
 
     // Scale bar and free ruler.
-    void LBallpickup(QPointF scenePos);
-    void RBallpickup(QPointF scenePos);
-    void SliderBallMove();
-    void LBallplace();
-    void RBallplace();
-    void syukusyakuZyvPacChange();
+    void LBallpickup(QPointF scenePos) { m_scale.LBallpickup(scenePos); }
+    void RBallpickup(QPointF scenePos) { m_scale.RBallpickup(scenePos); }
+    void SliderBallMove() { m_scale.SliderBallMove(); }
+    void LBallplace() { m_scale.LBallplace(); }
+    void RBallplace() { m_scale.RBallplace(); }
+    void syukusyakuZyvPacChange() { m_scale.syukusyakuZyvPacChange(); }
 
     // Room rectangle.
     void gotoPage06RoomSizeSet();
@@ -409,6 +410,23 @@ private:
     Stage m_stage{m_registry, m_proposal.screen, inVisibleX, [this] { proposalChanged(); }};
     QuoteController m_quote{m_stage, m_proposal, catalogue, {[this] { refreshPayback(); }}};
 
+    // ---- Floor plan: the scale bar's controller ----
+    ScaleController m_scale{
+        m_stage,
+        m_proposal,
+        {[this] { proposalChanged(); }, [this](double fanScale) { resizePlanIcons(fanScale); }}};
+    double barWidth() const { return m_scale.barWidth(); }
+    void setBarWidth(double width) { m_scale.setBarWidth(width); }
+    void placeBarEnds() { m_scale.placeBarEnds(); }
+    void resetScaleBar() { m_scale.resetScaleBar(); }
+    void setBarShown(bool shown) { m_scale.setBarShown(shown); }
+    void setBarUnit(const ScaleBarUnit &unit) { m_scale.setBarUnit(unit); }
+    void showScale() { m_scale.showScale(); }
+    void followScale() { m_scale.followScale(); }
+    // The placed icons take the bar's size: an entry takes it and its icon
+    // follows; an item put there without one is resized as it stands.
+    void resizePlanIcons(double fanScale);
+
 public:
     // ---- Quotation: the quote controller's figures ----
     quint32 &InverterTanka01 = m_quote.InverterTanka01;
@@ -517,22 +535,9 @@ private:
     void removePhoto();
     void onLoadImageComplete(quint64 generation, const DecodedPhoto &photo);
     void dragImgMove(QPointF scenePos);
-    void pickupBall(Clip *ball, const HandleRange &range, QPointF scenePos);
-    void dragBall(QPointF scenePos);
-    void placeBall();
-    // The bar's length as the model holds it.
-    double barWidth() const;
-    void setBarWidth(double width);
-    void placeBarEnds();
-    void resetScaleBar();
-    void setBarShown(bool shown);
-    void setBarUnit(const ScaleBarUnit &unit);
-    // The bar, its marks, label and handles brought in line with the model.
-    void showScale();
     // The photo layer, the holder and the mask brought in line with the model.
     void showPhotoLayer();
     // The model's parts that follow their items' change signals.
-    void followScale();
     void followPhoto();
     void followRoom();
     void choosePaper(unsigned mode);
@@ -565,9 +570,6 @@ private:
     quint64 m_photoGeneration = 0;
     bool m_photoDragging = false;
     QPointF m_photoDragOffset;
-    Clip *m_heldBall = nullptr;
-    HandleRange m_ballRange;
-    double m_ballGrabOffset = 0;
     // The picker's files and tiles while it is open; a thumbnail is shown only
     // for the opening it was decoded for.
     QList<PickerFile> m_pickerFiles;
