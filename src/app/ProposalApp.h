@@ -8,7 +8,7 @@
 #include "model/Proposal.h"
 #include "model/ScaleRules.h"
 #include "plan/ModelFollow.h"
-#include "plan/PhotoPickerList.h"
+#include "plan/PhotoController.h"
 #include "plan/ScaleController.h"
 #include "plan/WallTrace.h"
 #include "platform/Platform.h"
@@ -144,25 +144,25 @@ public:
 
     // ---- Floor plan: photo, scale, room rectangle, wall tracing, wizard ----
     // Photo layer.
-    void cameraStart();
-    void onComplete(const QUrl &photo);
-    void photoHaichiListenerInit();
-    void imgLock();
-    void startDragImg(QPointF scenePos);
-    void stopDragImg();
-    void onZoom(double factor);
+    void cameraStart() { m_photo.cameraStart(); }
+    void onComplete(const QUrl &photo) { m_photo.onComplete(photo); }
+    void photoHaichiListenerInit() { m_photo.photoHaichiListenerInit(); }
+    void imgLock() { m_photo.imgLock(); }
+    void startDragImg(QPointF scenePos) { m_photo.startDragImg(scenePos); }
+    void stopDragImg() { m_photo.stopDragImg(); }
+    void onZoom(double factor) { m_photo.onZoom(factor); }
     // The holder of the shown photo inside containerPhoto, or null.
-    Clip *photoHolder() const;
+    Clip *photoHolder() const { return m_photo.photoHolder(); }
     bool isPhotoUnlocked() const { return m_proposal.photo.unlocked; }
-    void returnPhotoErrorWindow();
+    void returnPhotoErrorWindow() { m_photo.returnPhotoErrorWindow(); }
 
     // Photo picker, the camera's fallback: the stored images on the stage; a
     // chosen file reaches done as the camera's photo would.
-    void photoPickerOpen(Camera::Done done);
-    void photoPickerCancel();
+    void photoPickerOpen(Camera::Done done) { m_photo.photoPickerOpen(std::move(done)); }
+    void photoPickerCancel() { m_photo.photoPickerCancel(); }
     // Chooses the tile at index (from 0, newest first), as a tap on it does.
-    void photoPickerChoose(int index);
-    bool isPhotoPickerOpen() const;
+    void photoPickerChoose(int index) { m_photo.photoPickerChoose(index); }
+    bool isPhotoPickerOpen() const { return m_photo.isPhotoPickerOpen(); }
 
     // Scale bar and free ruler.
     void LBallpickup(QPointF scenePos) { m_scale.LBallpickup(scenePos); }
@@ -427,6 +427,27 @@ private:
     // follows; an item put there without one is resized as it stands.
     void resizePlanIcons(double fanScale);
 
+    // ---- Floor plan: the photo layer's and the photo picker's controller ----
+    PhotoController m_photo{m_stage,
+                            m_proposal,
+                            m_scale,
+                            m_scene,
+                            m_platform,
+                            {[this] { proposalChanged(); }, [this] { m_photoDirty = true; },
+                             [this] { return imageFolders(); },
+                             [this] { gotoPage07CameraStart(); }}};
+    quint64 &m_photoGeneration = m_photo.photoGeneration;
+    bool &m_cameraFromStart = m_photo.cameraFromStart;
+    Clip *putPhoto(const QImage &image, qreal imageScale)
+    {
+        return m_photo.putPhoto(image, imageScale);
+    }
+    void removePhoto() { m_photo.removePhoto(); }
+    void showPhotoLayer() { m_photo.showPhotoLayer(); }
+    void followPhoto() { m_photo.followPhoto(); }
+    void wirePhotoPicker() { m_photo.wirePhotoPicker(); }
+    void photoPickerClose() { m_photo.photoPickerClose(); }
+
 public:
     // ---- Quotation: the quote controller's figures ----
     quint32 &InverterTanka01 = m_quote.InverterTanka01;
@@ -528,17 +549,8 @@ private:
     QuotationInput quotationInput() const { return m_quote.quotationInput(); }
 
     // Private helpers of the floor plan.
-    // Replaces the photo layer's content with a holder showing the image at the
-    // given scale; returns the holder.
-    Clip *putPhoto(const QImage &image, qreal imageScale);
     void wirePlanButtons();
-    void removePhoto();
-    void onLoadImageComplete(quint64 generation, const DecodedPhoto &photo);
-    void dragImgMove(QPointF scenePos);
-    // The photo layer, the holder and the mask brought in line with the model.
-    void showPhotoLayer();
     // The model's parts that follow their items' change signals.
-    void followPhoto();
     void followRoom();
     void choosePaper(unsigned mode);
     void setAreaShown(bool shown);
@@ -556,35 +568,6 @@ private:
     // The trace-the-rectangle button goes with the room-size mode.
     void showTraceRectButton();
     void cameraStartWithScale(double scaleNum);
-    void wirePhotoPicker();
-    void photoPickerClose();
-    void onPickerThumbnail(quint64 generation, int index, const QImage &image);
-    int photoPickerTileAt(QPointF scenePos) const;
-    void photoPickerScrollTo(qreal y);
-    void photoPickerPress(QPointF scenePos);
-    void photoPickerMove(QPointF scenePos);
-    void photoPickerRelease(QPointF scenePos);
-    void photoPickerEndDrag();
-
-    // A photo decoding is shown only if no capture or room size came after it.
-    quint64 m_photoGeneration = 0;
-    bool m_photoDragging = false;
-    QPointF m_photoDragOffset;
-    // The picker's files and tiles while it is open; a thumbnail is shown only
-    // for the opening it was decoded for.
-    QList<PickerFile> m_pickerFiles;
-    QList<Clip *> m_pickerTiles;
-    Camera::Done m_pickerDone;
-    // Whether the camera step, and so the picker, began on the camera start
-    // screen: a cancelled pick goes back there.
-    bool m_cameraFromStart = false;
-    bool m_pickerFromStart = false;
-    quint64 m_pickerGeneration = 0;
-    bool m_pickerDragging = false;
-    bool m_pickerMoved = false;
-    int m_pickerPressedTile = -1;
-    QPointF m_pickerPressPos;
-    qreal m_pickerGrabY = 0;
 
     // Private helpers of the equipment icons.
     void wireEquipmentIcons();
