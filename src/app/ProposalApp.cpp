@@ -422,4 +422,24 @@ void ProposalApp::startWindows()
     onPress(u"quitWindow/BtnQuitCancel"_s, &ProposalApp::quitCancel);
 }
 
+// ---- Floor plan: the icons follow the scale bar ----
+
+void ProposalApp::resizePlanIcons(double fanScale)
+{
+    const auto resize = [this](Clip *icon, double scale) {
+        if (ProposalIcon *entry = iconEntry(icon)) {
+            entry->scale = scale;
+            syncIcon(icon, *entry);
+        } else {
+            icon->setScale(scale);
+        }
+    };
+    for (int kind = 1; kind <= 8; ++kind)
+        for (Clip *icon : std::as_const(myAirArr[kind]))
+            resize(icon, fanScale);
+    for (int kind = 1; kind <= 5; ++kind)
+        for (Clip *icon : std::as_const(myPacArr[kind]))
+            resize(icon, fanScale * revisePac[kind]);
+}
+
 } // namespace zyv

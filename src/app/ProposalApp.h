@@ -9,7 +9,8 @@
 #include "model/ProposalDocument.h"
 #include "model/ScaleRules.h"
 #include "plan/ModelFollow.h"
-#include "plan/PhotoPickerList.h"
+#include "plan/PhotoController.h"
+#include "plan/ScaleController.h"
 #include "plan/WallTrace.h"
 #include "platform/Platform.h"
 #include "platform/stage/Clip.h"
@@ -144,33 +145,33 @@ public:
 
     // ---- Floor plan: photo, scale, room rectangle, wall tracing, wizard ----
     // Photo layer.
-    void cameraStart();
-    void onComplete(const QUrl &photo);
-    void photoHaichiListenerInit();
-    void imgLock();
-    void startDragImg(QPointF scenePos);
-    void stopDragImg();
-    void onZoom(double factor);
+    void cameraStart() { m_photo.cameraStart(); }
+    void onComplete(const QUrl &photo) { m_photo.onComplete(photo); }
+    void photoHaichiListenerInit() { m_photo.photoHaichiListenerInit(); }
+    void imgLock() { m_photo.imgLock(); }
+    void startDragImg(QPointF scenePos) { m_photo.startDragImg(scenePos); }
+    void stopDragImg() { m_photo.stopDragImg(); }
+    void onZoom(double factor) { m_photo.onZoom(factor); }
     // The holder of the shown photo inside containerPhoto, or null.
-    Clip *photoHolder() const;
+    Clip *photoHolder() const { return m_photo.photoHolder(); }
     bool isPhotoUnlocked() const { return m_proposal.photo.unlocked; }
-    void returnPhotoErrorWindow();
+    void returnPhotoErrorWindow() { m_photo.returnPhotoErrorWindow(); }
 
     // Photo picker, the camera's fallback: the stored images on the stage; a
     // chosen file reaches done as the camera's photo would.
-    void photoPickerOpen(Camera::Done done);
-    void photoPickerCancel();
+    void photoPickerOpen(Camera::Done done) { m_photo.photoPickerOpen(std::move(done)); }
+    void photoPickerCancel() { m_photo.photoPickerCancel(); }
     // Chooses the tile at index (from 0, newest first), as a tap on it does.
-    void photoPickerChoose(int index);
-    bool isPhotoPickerOpen() const;
+    void photoPickerChoose(int index) { m_photo.photoPickerChoose(index); }
+    bool isPhotoPickerOpen() const { return m_photo.isPhotoPickerOpen(); }
 
     // Scale bar and free ruler.
-    void LBallpickup(QPointF scenePos);
-    void RBallpickup(QPointF scenePos);
-    void SliderBallMove();
-    void LBallplace();
-    void RBallplace();
-    void syukusyakuZyvPacChange();
+    void LBallpickup(QPointF scenePos) { m_scale.LBallpickup(scenePos); }
+    void RBallpickup(QPointF scenePos) { m_scale.RBallpickup(scenePos); }
+    void SliderBallMove() { m_scale.SliderBallMove(); }
+    void LBallplace() { m_scale.LBallplace(); }
+    void RBallplace() { m_scale.RBallplace(); }
+    void syukusyakuZyvPacChange() { m_scale.syukusyakuZyvPacChange(); }
 
     // Room rectangle.
     void gotoPage06RoomSizeSet();
@@ -428,6 +429,44 @@ private:
                   }};
     QuoteController m_quote{m_stage, m_proposal, catalogue, {[this] { refreshPayback(); }}};
 
+    // ---- Floor plan: the scale bar's controller ----
+    ScaleController m_scale{
+        m_stage,
+        m_proposal,
+        {[this] { proposalChanged(); }, [this](double fanScale) { resizePlanIcons(fanScale); }}};
+    double barWidth() const { return m_scale.barWidth(); }
+    void setBarWidth(double width) { m_scale.setBarWidth(width); }
+    void placeBarEnds() { m_scale.placeBarEnds(); }
+    void resetScaleBar() { m_scale.resetScaleBar(); }
+    void setBarShown(bool shown) { m_scale.setBarShown(shown); }
+    void setBarUnit(const ScaleBarUnit &unit) { m_scale.setBarUnit(unit); }
+    void showScale() { m_scale.showScale(); }
+    void followScale() { m_scale.followScale(); }
+    // The placed icons take the bar's size: an entry takes it and its icon
+    // follows; an item put there without one is resized as it stands.
+    void resizePlanIcons(double fanScale);
+
+    // ---- Floor plan: the photo layer's and the photo picker's controller ----
+    PhotoController m_photo{m_stage,
+                            m_proposal,
+                            m_scale,
+                            m_scene,
+                            m_platform,
+                            {[this] { proposalChanged(); }, [this] { m_photoDirty = true; },
+                             [this] { return imageFolders(); },
+                             [this] { gotoPage07CameraStart(); }}};
+    quint64 &m_photoGeneration = m_photo.photoGeneration;
+    bool &m_cameraFromStart = m_photo.cameraFromStart;
+    Clip *putPhoto(const QImage &image, qreal imageScale)
+    {
+        return m_photo.putPhoto(image, imageScale);
+    }
+    void removePhoto() { m_photo.removePhoto(); }
+    void showPhotoLayer() { m_photo.showPhotoLayer(); }
+    void followPhoto() { m_photo.followPhoto(); }
+    void wirePhotoPicker() { m_photo.wirePhotoPicker(); }
+    void photoPickerClose() { m_photo.photoPickerClose(); }
+
 public:
     // ---- Quotation: the quote controller's figures ----
     quint32 &InverterTanka01 = m_quote.InverterTanka01;
@@ -529,30 +568,8 @@ private:
     QuotationInput quotationInput() const { return m_quote.quotationInput(); }
 
     // Private helpers of the floor plan.
-    // Replaces the photo layer's content with a holder showing the image at the
-    // given scale; returns the holder.
-    Clip *putPhoto(const QImage &image, qreal imageScale);
     void wirePlanButtons();
-    void removePhoto();
-    void onLoadImageComplete(quint64 generation, const DecodedPhoto &photo);
-    void dragImgMove(QPointF scenePos);
-    void pickupBall(Clip *ball, const HandleRange &range, QPointF scenePos);
-    void dragBall(QPointF scenePos);
-    void placeBall();
-    // The bar's length as the model holds it.
-    double barWidth() const;
-    void setBarWidth(double width);
-    void placeBarEnds();
-    void resetScaleBar();
-    void setBarShown(bool shown);
-    void setBarUnit(const ScaleBarUnit &unit);
-    // The bar, its marks, label and handles brought in line with the model.
-    void showScale();
-    // The photo layer, the holder and the mask brought in line with the model.
-    void showPhotoLayer();
     // The model's parts that follow their items' change signals.
-    void followScale();
-    void followPhoto();
     void followRoom();
     void choosePaper(unsigned mode);
     void setAreaShown(bool shown);
@@ -570,38 +587,6 @@ private:
     // The trace-the-rectangle button goes with the room-size mode.
     void showTraceRectButton();
     void cameraStartWithScale(double scaleNum);
-    void wirePhotoPicker();
-    void photoPickerClose();
-    void onPickerThumbnail(quint64 generation, int index, const QImage &image);
-    int photoPickerTileAt(QPointF scenePos) const;
-    void photoPickerScrollTo(qreal y);
-    void photoPickerPress(QPointF scenePos);
-    void photoPickerMove(QPointF scenePos);
-    void photoPickerRelease(QPointF scenePos);
-    void photoPickerEndDrag();
-
-    // A photo decoding is shown only if no capture or room size came after it.
-    quint64 m_photoGeneration = 0;
-    bool m_photoDragging = false;
-    QPointF m_photoDragOffset;
-    Clip *m_heldBall = nullptr;
-    HandleRange m_ballRange;
-    double m_ballGrabOffset = 0;
-    // The picker's files and tiles while it is open; a thumbnail is shown only
-    // for the opening it was decoded for.
-    QList<PickerFile> m_pickerFiles;
-    QList<Clip *> m_pickerTiles;
-    Camera::Done m_pickerDone;
-    // Whether the camera step, and so the picker, began on the camera start
-    // screen: a cancelled pick goes back there.
-    bool m_cameraFromStart = false;
-    bool m_pickerFromStart = false;
-    quint64 m_pickerGeneration = 0;
-    bool m_pickerDragging = false;
-    bool m_pickerMoved = false;
-    int m_pickerPressedTile = -1;
-    QPointF m_pickerPressPos;
-    qreal m_pickerGrabY = 0;
 
     // Private helpers of the equipment icons.
     void wireEquipmentIcons();

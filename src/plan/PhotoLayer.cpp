@@ -1,40 +1,49 @@
 // The plan photo: capture, decoding, display, drag, zoom, lock and unlock.
-#include "app/ProposalApp.h"
 #include "model/PhotoView.h"
+#include "plan/PhotoController.h"
 #include "plan/PhotoDecoder.h"
 #include "plan/PhotoPicture.h"
 
 #include <QGraphicsPixmapItem>
 #include <QPixmap>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace zyv {
 
-Clip *ProposalApp::photoHolder() const
+PhotoController::PhotoController(Stage &stage, Proposal &proposal, ScaleController &scale,
+                                 QGraphicsScene &scene, const Platform &platform, PhotoHooks hooks)
+    : m_stage(stage), m_proposal(proposal), m_scale(scale), m_scene(scene), m_platform(platform),
+      m_hooks(std::move(hooks))
 {
-    return qobject_cast<Clip *>(clip(u"containerPhoto"_s)->find(u"photoHolder"_s));
 }
 
-void ProposalApp::removePhoto()
+Clip *PhotoController::photoHolder() const
 {
-    qDeleteAll(clip(u"containerPhoto"_s)->childItems());
+    return qobject_cast<Clip *>(m_stage.clip(u"containerPhoto"_s)->find(u"photoHolder"_s));
+}
+
+void PhotoController::removePhoto()
+{
+    qDeleteAll(m_stage.clip(u"containerPhoto"_s)->childItems());
     // A photo still decoding belongs to what was just removed.
-    ++m_photoGeneration;
+    ++photoGeneration;
     m_proposal.scale.paperFitZoom = 0;
     ProposalPhoto &p = m_proposal.photo;
     p.image = {};
     p.holderPos = {};
     p.layerSize = {};
     p.layerAnchor = {};
-    m_photoDirty = true;
+    m_hooks.photoReplaced();
     showPhotoLayer();
 }
 
-void ProposalApp::showPhotoLayer()
+void PhotoController::showPhotoLayer()
 {
     const ProposalPhoto &p = m_proposal.photo;
-    Clip *layer = clip(u"containerPhoto"_s);
+    Clip *layer = m_stage.clip(u"containerPhoto"_s);
     layer->setSize(p.layerSize);
     layer->setAnchor(p.layerAnchor);
     layer->setPos(p.layerPos);
@@ -42,33 +51,33 @@ void ProposalApp::showPhotoLayer()
     layer->setVisible(p.layerShown);
     if (Clip *holder = photoHolder())
         holder->setPos(p.holderPos);
-    node(u"photo_mask"_s)->setOpacity(p.maskOpacity);
-    proposalChanged();
+    m_stage.node(u"photo_mask"_s)->setOpacity(p.maskOpacity);
+    m_hooks.changed();
 }
 
-void ProposalApp::followPhoto()
+void PhotoController::followPhoto()
 {
     // As laid out at first; then a move, zoom or hide by anyone reaches the model.
     ProposalPhoto &p = m_proposal.photo;
-    Clip *layer = clip(u"containerPhoto"_s);
+    Clip *layer = m_stage.clip(u"containerPhoto"_s);
     follow(p.layerPos, layer, &QGraphicsObject::xChanged, &QGraphicsObject::pos);
     follow(p.layerPos, layer, &QGraphicsObject::yChanged, &QGraphicsObject::pos);
     follow(p.layerScale, layer, &QGraphicsObject::scaleChanged, &QGraphicsObject::scale);
     follow(p.layerShown, layer, &QGraphicsObject::visibleChanged, &QGraphicsObject::isVisible);
     follow(p.layerSize, layer, &Clip::sizeChanged, &Clip::size);
     follow(p.layerAnchor, layer, &Clip::anchorChanged, &Clip::anchor);
-    follow(p.maskOpacity, node(u"photo_mask"_s), &QGraphicsObject::opacityChanged,
+    follow(p.maskOpacity, m_stage.node(u"photo_mask"_s), &QGraphicsObject::opacityChanged,
            &QGraphicsObject::opacity);
 }
 
-void ProposalApp::cameraStart()
+void PhotoController::cameraStart()
 {
     if (photoHolder()) {
         removePhoto();
         imgLock();
     }
     // A photo of an earlier capture that is still decoding is not shown any more.
-    ++m_photoGeneration;
+    ++photoGeneration;
     m_proposal.scale.paperFitZoom = 0;
     if (m_platform.camera)
         m_platform.camera->capture(&m_scene, this,
@@ -78,19 +87,19 @@ void ProposalApp::cameraStart()
     showPhotoLayer();
 }
 
-void ProposalApp::onComplete(const QUrl &photo)
+void PhotoController::onComplete(const QUrl &photo)
 {
-    myPhotoFileURL = photo.toString();
-    input(u"myPhotoFileURLTB"_s)->setText(myPhotoFileURL);
-    const quint64 generation = ++m_photoGeneration;
+    m_proposal.photo.fileUrl = photo.toString();
+    m_stage.input(u"myPhotoFileURLTB"_s)->setText(m_proposal.photo.fileUrl);
+    const quint64 generation = ++photoGeneration;
     decodePhoto(photo.toLocalFile(), this, [this, generation](const DecodedPhoto &decoded) {
         onLoadImageComplete(generation, decoded);
     });
 }
 
-Clip *ProposalApp::putPhoto(const QImage &image, qreal imageScale)
+Clip *PhotoController::putPhoto(const QImage &image, qreal imageScale)
 {
-    Clip *layer = clip(u"containerPhoto"_s);
+    Clip *layer = m_stage.clip(u"containerPhoto"_s);
     qDeleteAll(layer->childItems());
     auto *holder = new Clip(u"photoHolder"_s, {}, layer);
     auto *picture = new PhotoPicture(QPixmap::fromImage(image), holder);
@@ -102,17 +111,17 @@ Clip *ProposalApp::putPhoto(const QImage &image, qreal imageScale)
     p.holderPos = {};
     follow(p.holderPos, holder, &QGraphicsObject::xChanged, &QGraphicsObject::pos);
     follow(p.holderPos, holder, &QGraphicsObject::yChanged, &QGraphicsObject::pos);
-    m_photoDirty = true;
+    m_hooks.photoReplaced();
     return holder;
 }
 
-void ProposalApp::onLoadImageComplete(quint64 generation, const DecodedPhoto &photo)
+void PhotoController::onLoadImageComplete(quint64 generation, const DecodedPhoto &photo)
 {
-    if (generation != m_photoGeneration)
+    if (generation != photoGeneration)
         return;
     const auto display = photoDisplay(photo.naturalSize, photo.image.size());
     if (photo.image.isNull() || !display) {
-        node(u"photoErrorWindow"_s)->setVisible(true);
+        m_stage.node(u"photoErrorWindow"_s)->setVisible(true);
         return;
     }
     putPhoto(photo.image, display->decodedScale);
@@ -126,21 +135,21 @@ void ProposalApp::onLoadImageComplete(quint64 generation, const DecodedPhoto &ph
     takeWithoutStep();
 }
 
-void ProposalApp::returnPhotoErrorWindow()
+void PhotoController::returnPhotoErrorWindow()
 {
-    node(u"photoErrorWindow"_s)->setVisible(false);
+    m_stage.node(u"photoErrorWindow"_s)->setVisible(false);
 }
 
-void ProposalApp::photoHaichiListenerInit()
+void PhotoController::photoHaichiListenerInit()
 {
-    Clip *layer = clip(u"containerPhoto"_s);
-    connect(layer, &Clip::pressed, this, &ProposalApp::startDragImg, Qt::UniqueConnection);
-    connect(layer, &Clip::left, this, &ProposalApp::stopDragImg, Qt::UniqueConnection);
-    connect(layer, &Clip::released, this, &ProposalApp::stopDragImg, Qt::UniqueConnection);
-    connect(layer, &Clip::moved, this, &ProposalApp::dragImgMove, Qt::UniqueConnection);
+    Clip *layer = m_stage.clip(u"containerPhoto"_s);
+    connect(layer, &Clip::pressed, this, &PhotoController::startDragImg, Qt::UniqueConnection);
+    connect(layer, &Clip::left, this, &PhotoController::stopDragImg, Qt::UniqueConnection);
+    connect(layer, &Clip::released, this, &PhotoController::stopDragImg, Qt::UniqueConnection);
+    connect(layer, &Clip::moved, this, &PhotoController::dragImgMove, Qt::UniqueConnection);
     // Two-finger zoom; rotation, swipe and pan get nothing: the photo never turns.
     if (layer->zoomable())
-        connect(layer, &Clip::zoomed, this, &ProposalApp::onZoom, Qt::UniqueConnection);
+        connect(layer, &Clip::zoomed, this, &PhotoController::onZoom, Qt::UniqueConnection);
     layer->setTakesInput(true);
     ProposalPhoto &p = m_proposal.photo;
     p.layerPos = kPhotoHomePos;
@@ -149,54 +158,55 @@ void ProposalApp::photoHaichiListenerInit()
     showPhotoLayer();
 }
 
-void ProposalApp::imgLock()
+void PhotoController::imgLock()
 {
-    Clip *layer = clip(u"containerPhoto"_s);
-    disconnect(layer, &Clip::pressed, this, &ProposalApp::startDragImg);
-    disconnect(layer, &Clip::left, this, &ProposalApp::stopDragImg);
-    disconnect(layer, &Clip::released, this, &ProposalApp::stopDragImg);
-    disconnect(layer, &Clip::moved, this, &ProposalApp::dragImgMove);
-    disconnect(layer, &Clip::zoomed, this, &ProposalApp::onZoom);
+    Clip *layer = m_stage.clip(u"containerPhoto"_s);
+    disconnect(layer, &Clip::pressed, this, &PhotoController::startDragImg);
+    disconnect(layer, &Clip::left, this, &PhotoController::stopDragImg);
+    disconnect(layer, &Clip::released, this, &PhotoController::stopDragImg);
+    disconnect(layer, &Clip::moved, this, &PhotoController::dragImgMove);
+    disconnect(layer, &Clip::zoomed, this, &PhotoController::onZoom);
     layer->setTakesInput(false);
     m_photoDragging = false;
     m_proposal.photo.unlocked = false;
-    proposalChanged();
+    m_hooks.changed();
 }
 
-void ProposalApp::startDragImg(QPointF scenePos)
+void PhotoController::startDragImg(QPointF scenePos)
 {
     m_photoDragging = true;
     m_photoDragOffset = m_proposal.photo.layerPos - scenePos;
 }
 
-void ProposalApp::dragImgMove(QPointF scenePos)
+void PhotoController::dragImgMove(QPointF scenePos)
 {
     if (!m_photoDragging)
         return;
     // Many moves a second: the model and the layer, nothing else.
     m_proposal.photo.layerPos = scenePos + m_photoDragOffset;
-    node(u"containerPhoto"_s)->setPos(m_proposal.photo.layerPos);
-    proposalChanged();
+    m_stage.node(u"containerPhoto"_s)->setPos(m_proposal.photo.layerPos);
+    m_hooks.changed();
 }
 
-void ProposalApp::stopDragImg()
+void PhotoController::stopDragImg()
 {
     m_photoDragging = false;
 }
 
-void ProposalApp::onZoom(double factor)
+void PhotoController::onZoom(double factor)
 {
     stopDragImg();
     ProposalPhoto &p = m_proposal.photo;
-    const PhotoZoom zoom = photoZoom(p.layerScale, factor, syukusyakuMode, barWidth());
+    const PhotoZoom zoom =
+        photoZoom(p.layerScale, factor, m_proposal.scale.mode, m_scale.barWidth());
     p.layerScale = zoom.scale;
-    node(u"containerPhoto"_s)->setScale(p.layerScale);
-    proposalChanged();
+    m_stage.node(u"containerPhoto"_s)->setScale(p.layerScale);
+    m_hooks.changed();
     if (!zoom.barFollows)
         return;
-    setBarWidth(zoom.barWidth);
-    syukusyakuZyvPacChange();
-    placeBarEnds();
+    m_scale.setBarWidth(zoom.barWidth);
+    m_scale.syukusyakuZyvPacChange();
+    m_scale.placeBarEnds();
 }
 
 } // namespace zyv

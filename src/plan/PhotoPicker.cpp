@@ -1,8 +1,8 @@
 // The photo picker: on a device without a camera, the camera step offers the
 // stored images on the stage instead, and the chosen file goes on as a photo.
-#include "app/ProposalApp.h"
 #include "design/Layout.h"
 #include "design/PlanArtwork.h"
+#include "plan/PhotoController.h"
 #include "plan/PhotoDecoder.h"
 #include "plan/PhotoPickerList.h"
 
@@ -28,18 +28,19 @@ constexpr qreal kPickerWheelStep = 120;
 
 } // namespace
 
-void ProposalApp::wirePhotoPicker()
+void PhotoController::wirePhotoPicker()
 {
-    onPress(u"photoPickerWindow/photoPickerCancelBtn"_s, &ProposalApp::photoPickerCancel);
-    Clip *list = clip(u"photoPickerWindow/photoPickerList"_s);
-    connect(list, &Clip::pressed, this, &ProposalApp::photoPickerPress);
-    connect(list, &Clip::moved, this, &ProposalApp::photoPickerMove);
-    connect(list, &Clip::released, this, &ProposalApp::photoPickerRelease);
+    connect(m_stage.clip(u"photoPickerWindow/photoPickerCancelBtn"_s), &Clip::pressed, this,
+            &PhotoController::photoPickerCancel);
+    Clip *list = m_stage.clip(u"photoPickerWindow/photoPickerList"_s);
+    connect(list, &Clip::pressed, this, &PhotoController::photoPickerPress);
+    connect(list, &Clip::moved, this, &PhotoController::photoPickerMove);
+    connect(list, &Clip::released, this, &PhotoController::photoPickerRelease);
     connect(list, &Clip::left, this, [this] { photoPickerEndDrag(); });
     // The wheel scrolls as a drag does, a notch by kPickerWheelStep.
     connect(list, &Clip::wheelScrolled, this, [this](int delta) {
         if (!m_pickerDragging)
-            photoPickerScrollTo(node(u"photoPickerWindow/photoPickerContent"_s)->y() +
+            photoPickerScrollTo(m_stage.node(u"photoPickerWindow/photoPickerContent"_s)->y() +
                                 delta * kPickerWheelStep / 120);
     });
     if (m_platform.camera)
@@ -47,28 +48,28 @@ void ProposalApp::wirePhotoPicker()
             [this](Camera::Done done) { photoPickerOpen(std::move(done)); });
 }
 
-bool ProposalApp::isPhotoPickerOpen() const
+bool PhotoController::isPhotoPickerOpen() const
 {
-    return node(u"photoPickerWindow"_s)->isVisible();
+    return m_stage.node(u"photoPickerWindow"_s)->isVisible();
 }
 
-void ProposalApp::photoPickerOpen(Camera::Done done)
+void PhotoController::photoPickerOpen(Camera::Done done)
 {
     photoPickerClose();
     m_pickerDone = std::move(done);
-    m_pickerFromStart = std::exchange(m_cameraFromStart, false);
+    m_pickerFromStart = std::exchange(cameraFromStart, false);
     const PickerPlaces places{m_platform.home ? m_platform.home->path() : QString(),
                               m_platform.home ? m_platform.home->picturesPath() : QString(),
-                              imageFolders()};
+                              m_hooks.imageFolders()};
     m_pickerFiles = pickerPhotos(listPickerFiles(photoPickerFolders(places)), kPickerMaxPhotos);
 
-    Clip *content = clip(u"photoPickerWindow/photoPickerContent"_s);
+    Clip *content = m_stage.clip(u"photoPickerWindow/photoPickerContent"_s);
     content->setY(0);
     const QLocale locale(QLocale::Japanese, QLocale::Japan);
     for (int k = 0; k < m_pickerFiles.size(); ++k) {
         const PickerFile &file = m_pickerFiles.at(k);
         const QRectF rect = layout::pickerTileRect(k);
-        auto *tile = new Clip(rowName(u"photoPickerTile"_s, k + 1), rect.size(), content);
+        auto *tile = new Clip(Stage::rowName(u"photoPickerTile"_s, k + 1), rect.size(), content);
         tile->setPos(rect.topLeft());
         tile->setCaption(QFileInfo(file.path).fileName());
         tile->setPainter(
@@ -85,12 +86,12 @@ void ProposalApp::photoPickerOpen(Camera::Done done)
         {layout::kPickerList.width(),
          std::max(rows * (layout::kPickerTile.height() + layout::kPickerGap) - layout::kPickerGap,
                   0.0)});
-    node(u"photoPickerWindow/photoPickerEmpty"_s)->setVisible(m_pickerFiles.isEmpty());
+    m_stage.node(u"photoPickerWindow/photoPickerEmpty"_s)->setVisible(m_pickerFiles.isEmpty());
     photoPickerScrollTo(0);
-    node(u"photoPickerWindow"_s)->setVisible(true);
+    m_stage.node(u"photoPickerWindow"_s)->setVisible(true);
 }
 
-void ProposalApp::onPickerThumbnail(quint64 generation, int index, const QImage &image)
+void PhotoController::onPickerThumbnail(quint64 generation, int index, const QImage &image)
 {
     // A thumbnail of a picker that has closed since belongs to nothing shown.
     if (generation != m_pickerGeneration || index >= m_pickerTiles.size())
@@ -102,7 +103,7 @@ void ProposalApp::onPickerThumbnail(quint64 generation, int index, const QImage 
     thumb->setPainter(art::plan::thumbnail(image));
 }
 
-void ProposalApp::photoPickerClose()
+void PhotoController::photoPickerClose()
 {
     ++m_pickerGeneration;
     m_pickerDragging = false;
@@ -111,10 +112,10 @@ void ProposalApp::photoPickerClose()
     m_pickerFiles.clear();
     qDeleteAll(m_pickerTiles);
     m_pickerTiles.clear();
-    node(u"photoPickerWindow"_s)->setVisible(false);
+    m_stage.node(u"photoPickerWindow"_s)->setVisible(false);
 }
 
-void ProposalApp::photoPickerCancel()
+void PhotoController::photoPickerCancel()
 {
     // As a camera closed without a photo: nothing arrives. Nothing was taken,
     // so the wizard is back on the step the picker was opened from: the
@@ -122,10 +123,10 @@ void ProposalApp::photoPickerCancel()
     const bool fromStart = std::exchange(m_pickerFromStart, false);
     photoPickerClose();
     if (fromStart)
-        gotoPage07CameraStart();
+        m_hooks.backToCameraStart();
 }
 
-void ProposalApp::photoPickerChoose(int index)
+void PhotoController::photoPickerChoose(int index)
 {
     if (index < 0 || index >= m_pickerFiles.size())
         return;
@@ -138,7 +139,7 @@ void ProposalApp::photoPickerChoose(int index)
             this, [done, file] { done(file); }, Qt::QueuedConnection);
 }
 
-int ProposalApp::photoPickerTileAt(QPointF scenePos) const
+int PhotoController::photoPickerTileAt(QPointF scenePos) const
 {
     for (int k = 0; k < m_pickerTiles.size(); ++k)
         if (m_pickerTiles.at(k)->sceneBoundingRect().contains(scenePos))
@@ -146,15 +147,15 @@ int ProposalApp::photoPickerTileAt(QPointF scenePos) const
     return -1;
 }
 
-void ProposalApp::photoPickerScrollTo(qreal y)
+void PhotoController::photoPickerScrollTo(qreal y)
 {
-    Clip *content = clip(u"photoPickerWindow/photoPickerContent"_s);
+    Clip *content = m_stage.clip(u"photoPickerWindow/photoPickerContent"_s);
     const qreal viewHeight = layout::kPickerList.height();
     const qreal contentHeight = content->size().height();
     const qreal lowest = std::min(0.0, viewHeight - contentHeight);
     content->setY(std::clamp(y, lowest, 0.0));
 
-    Clip *bar = clip(u"photoPickerWindow/photoPickerScrollBar"_s);
+    Clip *bar = m_stage.clip(u"photoPickerWindow/photoPickerScrollBar"_s);
     bar->setVisible(contentHeight > viewHeight);
     if (contentHeight > viewHeight) {
         const qreal length = std::max(48.0, viewHeight * viewHeight / contentHeight);
@@ -164,18 +165,18 @@ void ProposalApp::photoPickerScrollTo(qreal y)
     }
 }
 
-void ProposalApp::photoPickerPress(QPointF scenePos)
+void PhotoController::photoPickerPress(QPointF scenePos)
 {
     m_pickerDragging = true;
     m_pickerMoved = false;
     m_pickerPressPos = scenePos;
-    m_pickerGrabY = node(u"photoPickerWindow/photoPickerContent"_s)->y();
+    m_pickerGrabY = m_stage.node(u"photoPickerWindow/photoPickerContent"_s)->y();
     m_pickerPressedTile = photoPickerTileAt(scenePos);
     if (m_pickerPressedTile >= 0)
         m_pickerTiles.at(m_pickerPressedTile)->setOpacity(0.85);
 }
 
-void ProposalApp::photoPickerMove(QPointF scenePos)
+void PhotoController::photoPickerMove(QPointF scenePos)
 {
     if (!m_pickerDragging)
         return;
@@ -189,7 +190,7 @@ void ProposalApp::photoPickerMove(QPointF scenePos)
         photoPickerScrollTo(m_pickerGrabY + dy);
 }
 
-void ProposalApp::photoPickerRelease(QPointF scenePos)
+void PhotoController::photoPickerRelease(QPointF scenePos)
 {
     const bool tapped = m_pickerDragging && !m_pickerMoved;
     photoPickerEndDrag();
@@ -200,7 +201,7 @@ void ProposalApp::photoPickerRelease(QPointF scenePos)
         photoPickerChoose(index);
 }
 
-void ProposalApp::photoPickerEndDrag()
+void PhotoController::photoPickerEndDrag()
 {
     if (m_pickerPressedTile >= 0 && m_pickerPressedTile < m_pickerTiles.size())
         m_pickerTiles.at(m_pickerPressedTile)->setOpacity(1);

@@ -1,59 +1,68 @@
 // The scale bar, its end marks and the free ruler's two handles.
-#include "app/ProposalApp.h"
+#include "plan/ScaleController.h"
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace zyv {
 
-double ProposalApp::barWidth() const
+ScaleController::ScaleController(Stage &stage, Proposal &proposal, ScaleHooks hooks)
+    : m_stage(stage), m_proposal(proposal), m_hooks(std::move(hooks))
+{
+}
+
+double ScaleController::barWidth() const
 {
     return m_proposal.scale.barWidth;
 }
 
-void ProposalApp::showScale()
+void ScaleController::showScale()
 {
     const ProposalScale &s = m_proposal.scale;
-    Clip *bar = clip(u"sq"_s);
+    Clip *bar = m_stage.clip(u"sq"_s);
     bar->setX(s.barX);
     bar->setSize(QSizeF(s.barWidth, bar->size().height()));
-    label(u"memori10m/memoriTxt"_s)->setText(s.barLabel);
+    m_stage.label(u"memori10m/memoriTxt"_s)->setText(s.barLabel);
     for (const QString &name : {u"sq"_s, u"memori0m"_s, u"memori10m"_s})
-        node(name)->setVisible(s.barShown);
-    node(u"memori0m"_s)->setX(s.mark0X);
-    node(u"memori10m"_s)->setX(s.mark10X);
-    node(u"LBall"_s)->setX(s.leftBallX);
-    node(u"RBall"_s)->setX(s.rightBallX);
-    node(u"LBall"_s)->setVisible(s.ballsShown);
-    node(u"RBall"_s)->setVisible(s.ballsShown);
-    proposalChanged();
+        m_stage.node(name)->setVisible(s.barShown);
+    m_stage.node(u"memori0m"_s)->setX(s.mark0X);
+    m_stage.node(u"memori10m"_s)->setX(s.mark10X);
+    m_stage.node(u"LBall"_s)->setX(s.leftBallX);
+    m_stage.node(u"RBall"_s)->setX(s.rightBallX);
+    m_stage.node(u"LBall"_s)->setVisible(s.ballsShown);
+    m_stage.node(u"RBall"_s)->setVisible(s.ballsShown);
+    m_hooks.changed();
 }
 
-void ProposalApp::followScale()
+void ScaleController::followScale()
 {
     // The bar as laid out is where the model starts; from then on whoever moves,
     // resizes, hides or relabels a part of it, the model takes the change.
     ProposalScale &s = m_proposal.scale;
-    Clip *bar = clip(u"sq"_s);
+    Clip *bar = m_stage.clip(u"sq"_s);
     follow(s.barX, bar, &QGraphicsObject::xChanged, &QGraphicsObject::x);
     follow(s.barWidth, bar, &Clip::sizeChanged, [](const Clip *c) { return c->size().width(); });
     follow(s.barShown, bar, &QGraphicsObject::visibleChanged, &QGraphicsObject::isVisible);
-    follow(s.barLabel, label(u"memori10m/memoriTxt"_s), &TextLabel::textChanged, &TextLabel::text);
-    follow(s.mark0X, node(u"memori0m"_s), &QGraphicsObject::xChanged, &QGraphicsObject::x);
-    follow(s.mark10X, node(u"memori10m"_s), &QGraphicsObject::xChanged, &QGraphicsObject::x);
-    follow(s.leftBallX, node(u"LBall"_s), &QGraphicsObject::xChanged, &QGraphicsObject::x);
-    follow(s.rightBallX, node(u"RBall"_s), &QGraphicsObject::xChanged, &QGraphicsObject::x);
+    follow(s.barLabel, m_stage.label(u"memori10m/memoriTxt"_s), &TextLabel::textChanged,
+           &TextLabel::text);
+    follow(s.mark0X, m_stage.node(u"memori0m"_s), &QGraphicsObject::xChanged, &QGraphicsObject::x);
+    follow(s.mark10X, m_stage.node(u"memori10m"_s), &QGraphicsObject::xChanged,
+           &QGraphicsObject::x);
+    follow(s.leftBallX, m_stage.node(u"LBall"_s), &QGraphicsObject::xChanged, &QGraphicsObject::x);
+    follow(s.rightBallX, m_stage.node(u"RBall"_s), &QGraphicsObject::xChanged, &QGraphicsObject::x);
     // Both handles are shown and hidden together.
-    follow(s.ballsShown, node(u"LBall"_s), &QGraphicsObject::visibleChanged,
+    follow(s.ballsShown, m_stage.node(u"LBall"_s), &QGraphicsObject::visibleChanged,
            &QGraphicsObject::isVisible);
 }
 
-void ProposalApp::setBarWidth(double width)
+void ScaleController::setBarWidth(double width)
 {
     m_proposal.scale.barWidth = width;
     showScale();
 }
 
-void ProposalApp::placeBarEnds()
+void ScaleController::placeBarEnds()
 {
     ProposalScale &s = m_proposal.scale;
     const double right = s.barX + s.barWidth;
@@ -62,7 +71,7 @@ void ProposalApp::placeBarEnds()
     showScale();
 }
 
-void ProposalApp::resetScaleBar()
+void ScaleController::resetScaleBar()
 {
     const ScaleBar home = homeScaleBar();
     ProposalScale &s = m_proposal.scale;
@@ -72,73 +81,57 @@ void ProposalApp::resetScaleBar()
     showScale();
 }
 
-void ProposalApp::setBarShown(bool shown)
+void ScaleController::setBarShown(bool shown)
 {
     m_proposal.scale.barShown = shown;
     showScale();
 }
 
-void ProposalApp::setBarUnit(const ScaleBarUnit &unit)
+void ScaleController::setBarUnit(const ScaleBarUnit &unit)
 {
-    syukusyakuBase10m = unit.base10m;
-    syukusyakuHosei = unit.hosei;
+    m_proposal.scale.base10m = unit.base10m;
+    m_proposal.scale.hosei = unit.hosei;
     m_proposal.scale.barLabel = unit.label;
     showScale();
 }
 
-void ProposalApp::syukusyakuZyvPacChange()
+void ScaleController::syukusyakuZyvPacChange()
 {
-    const double fan = iconScale(barWidth(), syukusyakuHosei);
-    // The icons of the lists: an entry takes the size and its icon follows; an
-    // item put there without one is resized as it stands.
-    const auto resize = [this](Clip *icon, double scale) {
-        if (ProposalIcon *entry = iconEntry(icon)) {
-            entry->scale = scale;
-            syncIcon(icon, *entry);
-        } else {
-            icon->setScale(scale);
-        }
-    };
-    for (int kind = 1; kind <= 8; ++kind)
-        for (Clip *icon : std::as_const(myAirArr[kind]))
-            resize(icon, fan);
-    for (int kind = 1; kind <= 5; ++kind)
-        for (Clip *icon : std::as_const(myPacArr[kind]))
-            resize(icon, fan * revisePac[kind]);
-    proposalChanged();
+    m_hooks.resizeIcons(iconScale(barWidth(), m_proposal.scale.hosei));
+    m_hooks.changed();
 }
 
-void ProposalApp::pickupBall(Clip *ball, const HandleRange &range, QPointF scenePos)
+void ScaleController::pickupBall(Clip *ball, const HandleRange &range, QPointF scenePos)
 {
     m_heldBall = ball;
     m_ballRange = range;
     // The handle keeps the offset at which the finger took it.
     m_ballGrabOffset = ball->x() - scenePos.x();
-    connect(ball, &Clip::moved, this, &ProposalApp::dragBall, Qt::UniqueConnection);
+    connect(ball, &Clip::moved, this, &ScaleController::dragBall, Qt::UniqueConnection);
 }
 
-void ProposalApp::LBallpickup(QPointF scenePos)
+void ScaleController::LBallpickup(QPointF scenePos)
 {
-    pickupBall(clip(u"LBall"_s), leftHandleRange(m_proposal.scale.rightBallX), scenePos);
+    pickupBall(m_stage.clip(u"LBall"_s), leftHandleRange(m_proposal.scale.rightBallX), scenePos);
 }
 
-void ProposalApp::RBallpickup(QPointF scenePos)
+void ScaleController::RBallpickup(QPointF scenePos)
 {
-    pickupBall(clip(u"RBall"_s), rightHandleRange(m_proposal.scale.leftBallX), scenePos);
+    pickupBall(m_stage.clip(u"RBall"_s), rightHandleRange(m_proposal.scale.leftBallX), scenePos);
 }
 
-void ProposalApp::dragBall(QPointF scenePos)
+void ScaleController::dragBall(QPointF scenePos)
 {
     if (!m_heldBall)
         return;
     const double x = m_ballRange.clamp(scenePos.x() + m_ballGrabOffset);
     ProposalScale &s = m_proposal.scale;
-    (m_heldBall == clip(u"LBall"_s) ? s.leftBallX : s.rightBallX) = x;
+    (m_heldBall == m_stage.clip(u"LBall"_s) ? s.leftBallX : s.rightBallX) = x;
     m_heldBall->setY(kRulerTrackY);
     SliderBallMove();
 }
 
-void ProposalApp::SliderBallMove()
+void ScaleController::SliderBallMove()
 {
     ProposalScale &s = m_proposal.scale;
     const ScaleBar bar = barFromHandles(s.leftBallX, s.rightBallX);
@@ -150,19 +143,19 @@ void ProposalApp::SliderBallMove()
     syukusyakuZyvPacChange();
 }
 
-void ProposalApp::placeBall()
+void ScaleController::placeBall()
 {
     for (const QString &name : {u"LBall"_s, u"RBall"_s})
-        disconnect(clip(name), &Clip::moved, this, &ProposalApp::dragBall);
+        disconnect(m_stage.clip(name), &Clip::moved, this, &ScaleController::dragBall);
     m_heldBall = nullptr;
 }
 
-void ProposalApp::LBallplace()
+void ScaleController::LBallplace()
 {
     placeBall();
 }
 
-void ProposalApp::RBallplace()
+void ScaleController::RBallplace()
 {
     placeBall();
 }
