@@ -453,8 +453,8 @@ private:
                             m_scene,
                             m_platform,
                             {[this] { proposalChanged(); }, [this] { m_photoDirty = true; },
-                             [this] { return imageFolders(); },
-                             [this] { gotoPage07CameraStart(); }}};
+                             [this] { return imageFolders(); }, [this] { gotoPage07CameraStart(); },
+                             [this] { takeWithoutStep(); }}};
     quint64 &m_photoGeneration = m_photo.photoGeneration;
     bool &m_cameraFromStart = m_photo.cameraFromStart;
     Clip *putPhoto(const QImage &image, qreal imageScale)

@@ -36,6 +36,9 @@ struct PhotoHooks
     std::function<QStringList()> imageFolders;
     // A pick cancelled on the camera start screen goes back to it.
     std::function<void()> backToCameraStart;
+    // A decoded photo arrived after the action that asked for it: the document
+    // takes it without an undo step.
+    std::function<void()> takeWithoutStep;
 };
 
 class PhotoController : public QObject

@@ -130,9 +130,9 @@ void PhotoController::onLoadImageComplete(quint64 generation, const DecodedPhoto
     // The layer's own box is the photo's, so presses on the photo reach it.
     p.layerSize = display->size;
     p.layerAnchor = -display->holderOffset;
-    showPhotoLayer(); // It arrives after the action that asked for it: no step of the screen in
-                      // front.
-    takeWithoutStep();
+    showPhotoLayer();
+    // It arrives after the action that asked for it: no step of the screen in front.
+    m_hooks.takeWithoutStep();
 }
 
 void PhotoController::returnPhotoErrorWindow()
