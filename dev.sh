@@ -46,6 +46,9 @@ install_missing() {
 build() {
     install_missing
     [ -f "$BUILD_DIR/build.ninja" ] || cmake -S . -B "$BUILD_DIR" -G Ninja
+    # CMake 3.25 with Ninja does not scan the libraries' headers for moc again when a
+    # header with Q_OBJECT joins an existing build: have each library's scan run.
+    rm -f "$BUILD_DIR"/src/*_autogen/timestamp
     cmake --build "$BUILD_DIR"
 }
 
