@@ -43,7 +43,7 @@ struct LayoutHooks
     std::function<void()> transferCounts;
     // The result tabs, opened on the layout view.
     std::function<void()> openResultTabs;
-    // The plan's walls, reached when a fan is pressed or released.
+    // The plan's walls: a press on an icon empties the hit lists, a fan's release fills them.
     std::function<PlanWalls()> walls;
 };
 
