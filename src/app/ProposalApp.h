@@ -4,7 +4,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "design/Stage.h"
-#include "model/IconIndex.h"
+#include "layout/LayoutController.h"
 #include "model/Proposal.h"
 #include "model/ProposalDocument.h"
 #include "model/ScaleRules.h"
@@ -214,31 +214,34 @@ public:
 
     // ---- Equipment icons ----
     // Adding, on release of the kind's add button.
-    void addAir01();
-    void addAir02();
-    void addAir03();
-    void addAir04();
-    void addAir05();
-    void addAir06();
-    void addAir07();
-    void addAir08();
-    void addPacIcon01();
-    void addPacIcon02();
-    void addPacIcon03();
-    void addPacIcon04();
-    void addPacIcon05();
+    void addAir01() { m_layout.addIcon(true, 1); }
+    void addAir02() { m_layout.addIcon(true, 2); }
+    void addAir03() { m_layout.addIcon(true, 3); }
+    void addAir04() { m_layout.addIcon(true, 4); }
+    void addAir05() { m_layout.addIcon(true, 5); }
+    void addAir06() { m_layout.addIcon(true, 6); }
+    void addAir07() { m_layout.addIcon(true, 7); }
+    void addAir08() { m_layout.addIcon(true, 8); }
+    void addPacIcon01() { m_layout.addIcon(false, 1); }
+    void addPacIcon02() { m_layout.addIcon(false, 2); }
+    void addPacIcon03() { m_layout.addIcon(false, 3); }
+    void addPacIcon04() { m_layout.addIcon(false, 4); }
+    void addPacIcon05() { m_layout.addIcon(false, 5); }
     // A press on an icon, then its release and tap; scenePos is the finger's.
-    void startDraggingAir(Clip *icon, QPointF scenePos);
-    void pickup(Clip *icon, QPointF scenePos);
+    void startDraggingAir(Clip *icon, QPointF scenePos)
+    {
+        m_layout.startDraggingAir(icon, scenePos);
+    }
+    void pickup(Clip *icon, QPointF scenePos) { m_layout.pickup(icon, scenePos); }
     // A fan's release, before stopDraggingAir: cuts its airflow at the nearest wall it faces.
-    void place(Clip *icon);
-    void stopDraggingAir(Clip *icon);
-    void rotateAir(Clip *icon);
-    void deleteWind();
+    void place(Clip *icon) { m_layout.place(icon); }
+    void stopDraggingAir(Clip *icon) { m_layout.stopDraggingAir(icon); }
+    void rotateAir(Clip *icon) { m_layout.rotateAir(icon); }
+    void deleteWind() { m_layout.deleteWind(); }
     // Counts the icons into the estimate form, then opens the result tabs, or first
     // leftOutWindow when the form has no row for some placed kinds.
-    void gotoPageTab();
-    void okLeftOutWindow();
+    void gotoPageTab() { m_layout.gotoPageTab(); }
+    void okLeftOutWindow() { m_layout.okLeftOutWindow(); }
     void ShisanKakidashiFromHaichizu();
 
     // ---- Export ----
@@ -506,17 +509,44 @@ public:
     QList<Clip *> hitSpriteArray;
     QList<Clip *> hitCornerArray;
 
-    // ---- Equipment icons ----
-    Clip *containerPac[6] = {}; // containerPac01 .. containerPac05 at 1 .. 5
-    Clip *containerZyv[9] = {}; // containerZyv01 .. containerZyv08 at 1 .. 8
-    QList<Clip *> myAirArr[9];  // myAir01Arr .. myAir08Arr at 1 .. 8
-    QList<Clip *> myPacArr[6];  // myPac01Arr .. myPac05Arr at 1 .. 5
-    quint32 PacZYVCnt = 0;
-    qint32 addPosX = 980;
-    qint32 addPosY = 140;
-    quint32 myRotateTimeLength = 200;
-    qint32 myTime = 0;
-    double revisePac[6] = {0, 0.504, 0.505, 0.513, 0.51, 0.496}; // revisePac01 .. 05 at 1 .. 5
+private:
+    // The placement screen's controller. Declared after the document, the stage
+    // and the catalogue it is given, and before the named fields that refer into it.
+    LayoutController m_layout{
+        m_stage,
+        m_proposal,
+        catalogue,
+        m_platform,
+        {.checkPage = [this](unsigned code) { return checkPage(code); },
+         .changed = [this] { proposalChanged(); },
+         .transferCounts = [this] { ShisanKakidashiFromHaichizu(); },
+         .openResultTabs = [this] { openResultTabs(); },
+         .walls =
+             [this] {
+                 return PlanWalls{cornerArr, spriteArr, hitSpriteArray, hitCornerArray};
+             }}};
+    // The resume puts the icons back with their own ids.
+    int &m_nextIconId = m_layout.nextIconId;
+    void wireEquipmentIcons() { m_layout.wireEquipmentIcons(); }
+    EquipmentIcon *makeIcon(bool fan, int kind, int id) { return m_layout.makeIcon(fan, kind, id); }
+    ProposalIcon *iconEntry(const Clip *icon) { return m_layout.iconEntry(icon); }
+    void syncIcon(Clip *icon, const ProposalIcon &entry) { m_layout.syncIcon(icon, entry); }
+    void removeIconItems() { m_layout.removeIconItems(); }
+    QList<int> placedPacCounts() const { return m_layout.placedPacCounts(); }
+    QList<int> placedFanCounts() const { return m_layout.placedFanCounts(); }
+
+public:
+    // ---- Equipment icons: the layout controller's items and settings ----
+    Clip *(&containerPac)[6] = m_layout.containerPac; // containerPac01 .. 05 at 1 .. 5
+    Clip *(&containerZyv)[9] = m_layout.containerZyv; // containerZyv01 .. 08 at 1 .. 8
+    QList<Clip *> (&myAirArr)[9] = m_layout.myAirArr; // myAir01Arr .. myAir08Arr at 1 .. 8
+    QList<Clip *> (&myPacArr)[6] = m_layout.myPacArr; // myPac01Arr .. myPac05Arr at 1 .. 5
+    quint32 &PacZYVCnt = m_layout.PacZYVCnt;
+    qint32 &addPosX = m_layout.addPosX;
+    qint32 &addPosY = m_layout.addPosY;
+    quint32 &myRotateTimeLength = m_layout.myRotateTimeLength;
+    qint32 &myTime = m_layout.myTime;
+    double (&revisePac)[6] = m_layout.revisePac; // revisePac01 .. 05 at 1 .. 5
 
 private:
     using Handler = void (ProposalApp::*)();
@@ -589,34 +619,7 @@ private:
     void cameraStartWithScale(double scaleNum);
 
     // Private helpers of the equipment icons.
-    void wireEquipmentIcons();
-    void addIcon(bool fan, int kind);
-    void rememberDrawnBands(Clip *icon);
-    // A fan's four airflow bands as drawn, before any cut.
-    static std::array<double, 4> drawnBands(const Clip *icon);
-    static void syncBands(Clip *icon, const ProposalIcon &entry);
-    void dragIconMove(Clip *icon, QPointF scenePos);
-    // Draws the icon layer item by item while an icon is held.
-    void holdIconLayer(bool held);
     void setCountRow(const QString &path, const ItemList &base, int count);
-    // The proposal's entry of an icon on the plan, or null; by its id, in constant time.
-    ProposalIcon *iconEntry(const Clip *icon);
-    IconIndex m_iconIndex;
-    // Brings the icon in line with its entry; the entry follows direct changes
-    // of the icon's position, turn and size through the icon's own signals.
-    void syncIcon(Clip *icon, const ProposalIcon &entry);
-    void followIcon(EquipmentIcon *icon);
-    // After an entry was added or removed.
-    void iconsChanged();
-    // Removes every icon from the plan, leaving the model as it is.
-    void removeIconItems();
-    // The placed icons by kind, as the count transfer and the legend take them:
-    // air-conditioners 1 .. 5, fans in the order of their layers.
-    QList<int> placedPacCounts() const;
-    QList<int> placedFanCounts() const;
-    Clip *m_draggedIcon = nullptr;
-    QPointF m_iconGrabOffset;
-    int m_nextIconId = 1;
 
     // Private helpers of printing.
     QList<PrinterEntry> m_printerEntries;
@@ -767,7 +770,6 @@ private:
     void setMaskOpacity(double opacity);
     void setBallsShown(bool shown);
     void drawRoom(const ProposalRoom &room);
-    EquipmentIcon *makeIcon(bool fan, int kind, int id);
     // The proposal kept by the last run, while the window offers it.
     Proposal m_offered;
     std::unique_ptr<ProposalStore> m_store;

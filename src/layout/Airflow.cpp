@@ -1,5 +1,6 @@
 // The airflow of a released fan, cut at the nearest traced wall it faces.
-#include "app/ProposalApp.h"
+#include "layout/LayoutController.h"
+
 #include "plan/AirflowCut.h"
 #include "plan/WallSprite.h"
 
@@ -28,14 +29,14 @@ void setLength(Clip *band, double length)
 
 } // namespace
 
-void ProposalApp::rememberDrawnBands(Clip *icon)
+void LayoutController::rememberDrawnBands(Clip *icon)
 {
     for (const QString &name : kBands)
         if (auto *band = qobject_cast<Clip *>(icon->find(name)))
             band->setData(kDrawnLength, band->size().width());
 }
 
-std::array<double, 4> ProposalApp::drawnBands(const Clip *icon)
+std::array<double, 4> LayoutController::drawnBands(const Clip *icon)
 {
     std::array<double, 4> lengths = {};
     for (std::size_t k = 0; k < lengths.size(); ++k)
@@ -44,7 +45,7 @@ std::array<double, 4> ProposalApp::drawnBands(const Clip *icon)
     return lengths;
 }
 
-void ProposalApp::syncBands(Clip *icon, const ProposalIcon &entry)
+void LayoutController::syncBands(Clip *icon, const ProposalIcon &entry)
 {
     for (std::size_t k = 0; k < entry.bands.size(); ++k)
         if (auto *band = qobject_cast<Clip *>(icon->find(kBands[k])))
@@ -55,7 +56,7 @@ void ProposalApp::syncBands(Clip *icon, const ProposalIcon &entry)
         wind02->setVisible(!entry.cutShown);
 }
 
-void ProposalApp::place(Clip *icon)
+void LayoutController::place(Clip *icon)
 {
     if (m_draggedIcon == icon)
         m_draggedIcon = nullptr;
@@ -84,20 +85,21 @@ void ProposalApp::place(Clip *icon)
     in.drawn = {entry->bands[0], entry->bands[1], entry->bands[2], entry->bands[3]};
     in.wind03X = wind03->x();
     in.wind04X = wind04->x();
-    const qsizetype walls = std::min(spriteArr.size(), cornerArr.size());
-    for (qsizetype k = 0; k < walls; ++k)
-        in.walls.append({spriteArr.at(k)->sceneBoundingRect(), cornerArr.at(k)->pos()});
+    const PlanWalls walls = m_hooks.walls();
+    const qsizetype count = std::min(walls.sprites.size(), walls.corners.size());
+    for (qsizetype k = 0; k < count; ++k)
+        in.walls.append({walls.sprites.at(k)->sceneBoundingRect(), walls.corners.at(k)->pos()});
 
     const AirflowResult cut = cutAirflow(in);
     // Appended, not replaced: the press on the icon empties the lists.
     for (qsizetype k : cut.hits) {
-        hitSpriteArray.append(spriteArr.at(k));
-        hitCornerArray.append(cornerArr.at(k));
+        walls.hitSprites.append(walls.sprites.at(k));
+        walls.hitCorners.append(walls.corners.at(k));
     }
     entry->bands = {cut.widths.wind01, cut.widths.wind02, cut.widths.wind03, cut.widths.wind04};
     entry->cutShown = cut.cutShown;
     syncBands(icon, *entry);
-    proposalChanged();
+    m_hooks.changed();
 }
 
 } // namespace zyv

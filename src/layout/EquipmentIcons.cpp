@@ -1,6 +1,7 @@
 // Fan and air-conditioner icons on the plan: adding, dragging, turning,
 // removing, and leaving the placement screen for the result tabs.
-#include "app/ProposalApp.h"
+#include "layout/LayoutController.h"
+
 #include "design/Screens.h"
 #include "estimate/CountTransfer.h"
 #include "layout/EquipmentIcon.h"
@@ -15,90 +16,41 @@ using namespace Qt::StringLiterals;
 
 namespace zyv {
 
-void ProposalApp::wireEquipmentIcons()
+LayoutController::LayoutController(Stage &stage, Proposal &proposal, const Catalogue &catalogue,
+                                   const Platform &platform, LayoutHooks hooks)
+    : m_stage(stage), m_proposal(proposal), m_catalogue(catalogue), m_platform(platform),
+      m_hooks(std::move(hooks))
+{
+}
+
+void LayoutController::wireEquipmentIcons()
 {
     // The add and remove-all buttons act on release.
-    const Handler fans[] = {&ProposalApp::addAir01, &ProposalApp::addAir02, &ProposalApp::addAir03,
-                            &ProposalApp::addAir04, &ProposalApp::addAir05, &ProposalApp::addAir06,
-                            &ProposalApp::addAir07, &ProposalApp::addAir08};
     for (int kind = 1; kind <= 8; ++kind)
-        connect(clip(u"page13Haichi/"_s + rowName(u"addAir"_s, kind) + u"Btn"_s), &Clip::released,
-                this, fans[kind - 1]);
-    const Handler pacs[] = {&ProposalApp::addPacIcon01, &ProposalApp::addPacIcon02,
-                            &ProposalApp::addPacIcon03, &ProposalApp::addPacIcon04,
-                            &ProposalApp::addPacIcon05};
+        connect(m_stage.clip(u"page13Haichi/"_s + Stage::rowName(u"addAir"_s, kind) + u"Btn"_s),
+                &Clip::released, this, [this, kind] { addIcon(true, kind); });
     for (int kind = 1; kind <= 5; ++kind)
-        connect(clip(u"page13Haichi/"_s + rowName(u"addPac"_s, kind) + u"Btn"_s), &Clip::released,
-                this, pacs[kind - 1]);
-    connect(clip(u"page13Haichi/deleteWindBtn"_s), &Clip::released, this, &ProposalApp::deleteWind);
-    onPress(u"page13Haichi/haichiOKBtn"_s, &ProposalApp::gotoPageTab);
-    onPress(u"leftOutWindow/BtnLeftOutOK"_s, &ProposalApp::okLeftOutWindow);
+        connect(m_stage.clip(u"page13Haichi/"_s + Stage::rowName(u"addPac"_s, kind) + u"Btn"_s),
+                &Clip::released, this, [this, kind] { addIcon(false, kind); });
+    connect(m_stage.clip(u"page13Haichi/deleteWindBtn"_s), &Clip::released, this,
+            &LayoutController::deleteWind);
+    connect(m_stage.clip(u"page13Haichi/haichiOKBtn"_s), &Clip::pressed, this,
+            &LayoutController::gotoPageTab);
+    connect(m_stage.clip(u"leftOutWindow/BtnLeftOutOK"_s), &Clip::pressed, this,
+            &LayoutController::okLeftOutWindow);
 }
 
-void ProposalApp::addAir01()
+void LayoutController::addIcon(bool fan, int kind)
 {
-    addIcon(true, 1);
-}
-void ProposalApp::addAir02()
-{
-    addIcon(true, 2);
-}
-void ProposalApp::addAir03()
-{
-    addIcon(true, 3);
-}
-void ProposalApp::addAir04()
-{
-    addIcon(true, 4);
-}
-void ProposalApp::addAir05()
-{
-    addIcon(true, 5);
-}
-void ProposalApp::addAir06()
-{
-    addIcon(true, 6);
-}
-void ProposalApp::addAir07()
-{
-    addIcon(true, 7);
-}
-void ProposalApp::addAir08()
-{
-    addIcon(true, 8);
-}
-void ProposalApp::addPacIcon01()
-{
-    addIcon(false, 1);
-}
-void ProposalApp::addPacIcon02()
-{
-    addIcon(false, 2);
-}
-void ProposalApp::addPacIcon03()
-{
-    addIcon(false, 3);
-}
-void ProposalApp::addPacIcon04()
-{
-    addIcon(false, 4);
-}
-void ProposalApp::addPacIcon05()
-{
-    addIcon(false, 5);
-}
-
-void ProposalApp::addIcon(bool fan, int kind)
-{
-    if (!checkPage(11))
+    if (!m_hooks.checkPage(11))
         return;
     ProposalIcon entry;
-    entry.id = m_nextIconId++;
+    entry.id = nextIconId++;
     entry.fan = fan;
     entry.kind = kind;
     entry.pos = QPointF(addPosX, addPosY);
     entry.rotation = 0;
-    const double scale = iconScale(barWidth(), syukusyakuHosei);
+    const double scale = iconScale(m_proposal.scale.barWidth, m_proposal.scale.hosei);
     entry.scale = fan ? scale : scale * revisePac[kind];
     EquipmentIcon *icon = makeIcon(fan, kind, entry.id);
     if (fan)
@@ -109,11 +61,11 @@ void ProposalApp::addIcon(bool fan, int kind)
         return iconRank(other.fan, other.kind) > iconRank(fan, kind);
     });
     syncIcon(icon, *icons.insert(at, entry));
-    hidePanel(u"pageTab"_s);
+    m_stage.hidePanel(u"pageTab"_s);
     iconsChanged();
 }
 
-EquipmentIcon *ProposalApp::makeIcon(bool fan, int kind, int id)
+EquipmentIcon *LayoutController::makeIcon(bool fan, int kind, int id)
 {
     Clip *layer = fan ? containerZyv[kind] : containerPac[kind];
     // A new child is drawn above its older siblings.
@@ -136,7 +88,7 @@ EquipmentIcon *ProposalApp::makeIcon(bool fan, int kind, int id)
     return icon;
 }
 
-ProposalIcon *ProposalApp::iconEntry(const Clip *icon)
+ProposalIcon *LayoutController::iconEntry(const Clip *icon)
 {
     const auto *equipment = qobject_cast<const EquipmentIcon *>(icon);
     if (!equipment)
@@ -144,7 +96,7 @@ ProposalIcon *ProposalApp::iconEntry(const Clip *icon)
     return m_iconIndex.find(m_proposal.icons, equipment->entryId());
 }
 
-void ProposalApp::syncIcon(Clip *icon, const ProposalIcon &entry)
+void LayoutController::syncIcon(Clip *icon, const ProposalIcon &entry)
 {
     // Each setter leaves an equal value alone, so a sync costs nothing where
     // the icon already agrees.
@@ -156,44 +108,44 @@ void ProposalApp::syncIcon(Clip *icon, const ProposalIcon &entry)
         syncBands(icon, entry);
 }
 
-void ProposalApp::followIcon(EquipmentIcon *icon)
+void LayoutController::followIcon(EquipmentIcon *icon)
 {
     // Each signal carries one property into the entry, so that a sync setting
     // several in turn never writes back one it has not set yet.
     connect(icon, &QGraphicsObject::xChanged, this, [this, icon] {
         if (ProposalIcon *entry = iconEntry(icon); entry && entry->pos.x() != icon->x()) {
             entry->pos.setX(icon->x());
-            proposalChanged();
+            m_hooks.changed();
         }
     });
     connect(icon, &QGraphicsObject::yChanged, this, [this, icon] {
         if (ProposalIcon *entry = iconEntry(icon); entry && entry->pos.y() != icon->y()) {
             entry->pos.setY(icon->y());
-            proposalChanged();
+            m_hooks.changed();
         }
     });
     connect(icon, &QGraphicsObject::rotationChanged, this, [this, icon] {
         if (ProposalIcon *entry = iconEntry(icon);
             entry && entry->rotation != qRound(icon->rotation())) {
             entry->rotation = qRound(icon->rotation());
-            proposalChanged();
+            m_hooks.changed();
         }
     });
     connect(icon, &QGraphicsObject::scaleChanged, this, [this, icon] {
         if (ProposalIcon *entry = iconEntry(icon); entry && entry->scale != icon->scale()) {
             entry->scale = icon->scale();
-            proposalChanged();
+            m_hooks.changed();
         }
     });
 }
 
-void ProposalApp::iconsChanged()
+void LayoutController::iconsChanged()
 {
     PacZYVCnt = quint32(m_proposal.icons.size());
-    proposalChanged();
+    m_hooks.changed();
 }
 
-QList<int> ProposalApp::placedPacCounts() const
+QList<int> LayoutController::placedPacCounts() const
 {
     QList<int> counts(5, 0);
     for (const ProposalIcon &entry : m_proposal.icons)
@@ -202,7 +154,7 @@ QList<int> ProposalApp::placedPacCounts() const
     return counts;
 }
 
-QList<int> ProposalApp::placedFanCounts() const
+QList<int> LayoutController::placedFanCounts() const
 {
     QList<int> counts;
     for (int layer : kFanLayerOrder)
@@ -212,7 +164,7 @@ QList<int> ProposalApp::placedFanCounts() const
     return counts;
 }
 
-void ProposalApp::startDraggingAir(Clip *icon, QPointF scenePos)
+void LayoutController::startDraggingAir(Clip *icon, QPointF scenePos)
 {
     myTime = qint32(m_platform.clock->milliseconds());
     m_draggedIcon = icon;
@@ -224,17 +176,18 @@ void ProposalApp::startDraggingAir(Clip *icon, QPointF scenePos)
     }
 }
 
-void ProposalApp::pickup(Clip *icon, QPointF scenePos)
+void LayoutController::pickup(Clip *icon, QPointF scenePos)
 {
     m_draggedIcon = icon;
     holdIconLayer(true);
     m_iconGrabOffset = icon->pos() - scenePos;
     // Each release of a fan looks for its walls afresh.
-    hitSpriteArray.clear();
-    hitCornerArray.clear();
+    const PlanWalls walls = m_hooks.walls();
+    walls.hitSprites.clear();
+    walls.hitCorners.clear();
 }
 
-void ProposalApp::dragIconMove(Clip *icon, QPointF scenePos)
+void LayoutController::dragIconMove(Clip *icon, QPointF scenePos)
 {
     if (m_draggedIcon != icon)
         return;
@@ -243,13 +196,13 @@ void ProposalApp::dragIconMove(Clip *icon, QPointF scenePos)
         // Only the position changes: the bands are left alone at every move.
         entry->pos = pos;
         icon->setPos(entry->pos);
-        proposalChanged();
+        m_hooks.changed();
     } else {
         icon->setPos(pos);
     }
 }
 
-void ProposalApp::stopDraggingAir(Clip *icon)
+void LayoutController::stopDraggingAir(Clip *icon)
 {
     if (m_draggedIcon == icon)
         m_draggedIcon = nullptr;
@@ -266,11 +219,11 @@ void ProposalApp::stopDraggingAir(Clip *icon)
     if (icon->scene())
         icon->scene()->removeItem(icon);
     icon->deleteLater();
-    hidePanel(u"pageTab"_s);
+    m_stage.hidePanel(u"pageTab"_s);
     iconsChanged();
 }
 
-void ProposalApp::rotateAir(Clip *icon)
+void LayoutController::rotateAir(Clip *icon)
 {
     if (!icon->parentItem() ||
         !isQuickTap(m_platform.clock->milliseconds(), myTime, myRotateTimeLength))
@@ -278,21 +231,21 @@ void ProposalApp::rotateAir(Clip *icon)
     if (ProposalIcon *entry = iconEntry(icon)) {
         entry->rotation = quarterTurn(entry->rotation);
         syncIcon(icon, *entry);
-        proposalChanged();
+        m_hooks.changed();
     } else {
         icon->setRotation(quarterTurn(qRound(icon->rotation())));
     }
 }
 
-void ProposalApp::holdIconLayer(bool held)
+void LayoutController::holdIconLayer(bool held)
 {
     // While an icon follows the finger the layer is drawn item by item: a
     // picture of the whole layer would be made afresh at every move.
-    if (QGraphicsEffect *flat = node(u"container3"_s)->graphicsEffect())
+    if (QGraphicsEffect *flat = m_stage.node(u"container3"_s)->graphicsEffect())
         flat->setEnabled(!held);
 }
 
-void ProposalApp::removeIconItems()
+void LayoutController::removeIconItems()
 {
     m_draggedIcon = nullptr;
     holdIconLayer(false);
@@ -306,43 +259,44 @@ void ProposalApp::removeIconItems()
     }
 }
 
-void ProposalApp::deleteWind()
+void LayoutController::deleteWind()
 {
     m_proposal.icons.clear();
     removeIconItems();
-    hidePanel(u"pageTab"_s);
+    m_stage.hidePanel(u"pageTab"_s);
     iconsChanged();
 }
 
-void ProposalApp::gotoPageTab()
+void LayoutController::gotoPageTab()
 {
     // The form is refilled even when the check then keeps the screen.
-    ShisanKakidashiFromHaichizu();
-    if (!checkPage(13))
+    m_hooks.transferCounts();
+    if (!m_hooks.checkPage(13))
         return;
     const QList<LeftOutKind> left =
-        leftOutKindsToName(leftOutKinds(KakidashiPacArray, KakidashiZyvArray), !CeilHgihMode);
+        leftOutKindsToName(leftOutKinds(m_proposal.form.pacCounts, m_proposal.form.fanCounts),
+                           !m_proposal.ceilingHigh);
     if (left.isEmpty()) {
-        openResultTabs();
+        m_hooks.openResultTabs();
         return;
     }
     // Kinds beyond the form's rows stay on the plan: the user hears of it first.
     QStringList lines;
     for (const LeftOutKind &k : left) {
-        const ItemList &names = k.fan ? catalogue.ZyvNameArray : catalogue.PacTypeArray;
-        lines.append(
-            design::leftOutEntry(k.fan, names.value(k.kind).label, k.count, !CeilHgihMode));
+        const ItemList &names = k.fan ? m_catalogue.ZyvNameArray : m_catalogue.PacTypeArray;
+        lines.append(design::leftOutEntry(k.fan, names.value(k.kind).label, k.count,
+                                          !m_proposal.ceilingHigh));
     }
-    label(u"leftOutWindow/tbLeftOutKinds"_s)->setText(lines.join(u'\n'));
-    node(u"leftOutWindow/leftOutEstimated"_s)->setVisible(!CeilHgihMode);
-    node(u"leftOutWindow/leftOutQuoted"_s)->setVisible(CeilHgihMode);
-    showPanel(u"leftOutWindow"_s);
+    m_stage.label(u"leftOutWindow/tbLeftOutKinds"_s)->setText(lines.join(u'\n'));
+    m_stage.node(u"leftOutWindow/leftOutEstimated"_s)->setVisible(!m_proposal.ceilingHigh);
+    m_stage.node(u"leftOutWindow/leftOutQuoted"_s)->setVisible(m_proposal.ceilingHigh);
+    m_stage.showPanel(u"leftOutWindow"_s);
 }
 
-void ProposalApp::okLeftOutWindow()
+void LayoutController::okLeftOutWindow()
 {
-    hidePanel(u"leftOutWindow"_s);
-    openResultTabs();
+    m_stage.hidePanel(u"leftOutWindow"_s);
+    m_hooks.openResultTabs();
 }
 
 } // namespace zyv
