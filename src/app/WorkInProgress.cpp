@@ -583,8 +583,7 @@ void ProposalApp::reflectWalls(const Proposal &kept)
 
 void ProposalApp::reflectIcons(const Proposal &kept)
 {
-    m_draggedIcon = nullptr;
-    holdIconLayer(false);
+    m_layout.releaseHeldIcon();
     m_proposal.icons = kept.icons;
     // Layer by layer, the icons that stay keep their items (an undo touches one
     // or a few of many); a layer whose order would change is made afresh, so

@@ -98,6 +98,12 @@ public:
     double revisePac[6] = {0, 0.504, 0.505, 0.513, 0.51, 0.496}; // revisePac01 .. 05 at 1 .. 5
     // The id the next added icon takes; a resume sets it past the kept ones.
     int nextIconId = 1;
+    // No icon is held any more (the icons are put back from the document).
+    void releaseHeldIcon()
+    {
+        m_draggedIcon = nullptr;
+        holdIconLayer(false);
+    }
 
 private:
     void rememberDrawnBands(Clip *icon);
