@@ -9,6 +9,7 @@
 #include "model/ScaleRules.h"
 #include "plan/ModelFollow.h"
 #include "plan/PhotoPickerList.h"
+#include "plan/WallController.h"
 #include "plan/WallTrace.h"
 #include "platform/Platform.h"
 #include "platform/stage/Clip.h"
@@ -177,15 +178,15 @@ public:
     void makeAreaSq();
 
     // Wall tracing.
-    void addCorner(QPointF scenePos);
-    void drawModeTrue();
-    void drawModeFalse();
-    void lineDelete();
-    void lineBack();
-    void wallLineBack();
-    void wallLineReTry();
+    void addCorner(QPointF scenePos) { m_walls.addCorner(scenePos); }
+    void drawModeTrue() { m_walls.drawModeTrue(); }
+    void drawModeFalse() { m_walls.drawModeFalse(); }
+    void lineDelete() { m_walls.lineDelete(); }
+    void lineBack() { m_walls.lineBack(); }
+    void wallLineBack() { m_walls.wallLineBack(); }
+    void wallLineReTry() { m_walls.wallLineReTry(); }
     // Room-size mode: the drawn rectangle's four corners as the closed outline.
-    void traceAreaSq();
+    void traceAreaSq() { m_walls.traceAreaSq(); }
 
     // Wizard.
     void A3GotoPage05Shukushaku();
@@ -408,6 +409,8 @@ private:
     // before the named fields that refer into them.
     Stage m_stage{m_registry, m_proposal.screen, inVisibleX, [this] { proposalChanged(); }};
     QuoteController m_quote{m_stage, m_proposal, catalogue, {[this] { refreshPayback(); }}};
+    WallController m_walls{
+        m_stage, m_proposal, inVisibleX, {[this] { imgLock(); }, [this] { proposalChanged(); }}};
 
 public:
     // ---- Quotation: the quote controller's figures ----
@@ -438,15 +441,15 @@ public:
     // Every folder whose images can be opened: loadImageDir, then desktopDownloadDir.
     QStringList imageFolders() const;
 
-    // ---- Wall trace ----
-    QList<Clip *> cornerArr;
-    QList<WallSprite *> spriteArr;
-    int i = 0;
+    // ---- Wall trace: the wall controller's items ----
+    QList<Clip *> &cornerArr = m_walls.cornerArr;
+    QList<WallSprite *> &spriteArr = m_walls.spriteArr;
+    int &i = m_walls.i;
     bool &drawMode = m_proposal.walls.drawMode;
-    double nThickness = 10;
-    quint32 nColor = 0x4F4F4F;
-    QList<Clip *> hitSpriteArray;
-    QList<Clip *> hitCornerArray;
+    double &nThickness = m_walls.nThickness;
+    quint32 &nColor = m_walls.nColor;
+    QList<Clip *> &hitSpriteArray = m_walls.hitSpriteArray;
+    QList<Clip *> &hitCornerArray = m_walls.hitCornerArray;
 
     // ---- Equipment icons ----
     Clip *containerPac[6] = {}; // containerPac01 .. containerPac05 at 1 .. 5
@@ -539,17 +542,9 @@ private:
     void setAreaShown(bool shown);
     void setRoomLabels(const QString &width, const QString &depth);
     void clearRoom();
-    // The model's outline as the pure tracing rules' value, and back.
-    WallTrace wallTrace() const;
-    void setWallTrace(const WallTrace &trace);
-    void setDrawMode(bool on);
-    // The corner markers and walls drawn afresh from the model.
-    void showWalls();
-    void moveWallLayers(qreal x);
-    // Marker and wall drawing of corner index of the trace.
-    void showCorner(qsizetype index);
-    // The trace-the-rectangle button goes with the room-size mode.
-    void showTraceRectButton();
+    void showWalls() { m_walls.showWalls(); }
+    void moveWallLayers(qreal x) { m_walls.moveWallLayers(x); }
+    void showTraceRectButton() { m_walls.showTraceRectButton(); }
     void cameraStartWithScale(double scaleNum);
     void wirePhotoPicker();
     void photoPickerClose();

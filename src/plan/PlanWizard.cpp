@@ -52,24 +52,6 @@ void ProposalApp::wirePlanButtons()
     onPress(u"photoErrorWindow/BtnPhotoErrorOK"_s, &ProposalApp::returnPhotoErrorWindow);
 }
 
-void ProposalApp::showTraceRectButton()
-{
-    node(u"page12WallLine/traceRectBtn"_s)->setVisible(syukusyakuMode == kScaleModeRoomSize);
-}
-
-void ProposalApp::moveWallLayers(qreal x)
-{
-    for (const QString &name : {u"container1"_s, u"container2"_s, u"container3"_s}) {
-        // Shown and parked as the screens are, so the model knows where they stand.
-        if (x == 0)
-            showPanel(name);
-        else if (x == inVisibleX)
-            hidePanel(name);
-        else
-            node(name)->setX(x);
-    }
-}
-
 // ---- Drawing choice and scale ----
 
 void ProposalApp::choosePaper(unsigned mode)
