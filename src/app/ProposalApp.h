@@ -9,6 +9,7 @@
 #include "model/ScaleRules.h"
 #include "plan/ModelFollow.h"
 #include "plan/PhotoPickerList.h"
+#include "plan/RoomController.h"
 #include "plan/WallController.h"
 #include "plan/WallTrace.h"
 #include "platform/Platform.h"
@@ -173,9 +174,9 @@ public:
     void syukusyakuZyvPacChange();
 
     // Room rectangle.
-    void gotoPage06RoomSizeSet();
-    void returnFromPage06();
-    void makeAreaSq();
+    void gotoPage06RoomSizeSet() { m_room.gotoPage06RoomSizeSet(); }
+    void returnFromPage06() { m_room.returnFromPage06(); }
+    void makeAreaSq() { m_room.makeAreaSq(); }
 
     // Wall tracing.
     void addCorner(QPointF scenePos) { m_walls.addCorner(scenePos); }
@@ -409,8 +410,11 @@ private:
     // before the named fields that refer into them.
     Stage m_stage{m_registry, m_proposal.screen, inVisibleX, [this] { proposalChanged(); }};
     QuoteController m_quote{m_stage, m_proposal, catalogue, {[this] { refreshPayback(); }}};
-    WallController m_walls{
-        m_stage, m_proposal, inVisibleX, {[this] { imgLock(); }, [this] { proposalChanged(); }}};
+    // The plan's controllers, with their hooks (PlanHooks.cpp).
+    WallHooks wallHooks();
+    RoomHooks roomHooks();
+    WallController m_walls{m_stage, m_proposal, inVisibleX, wallHooks()};
+    RoomController m_room{m_stage, m_proposal, m_walls, roomHooks()};
 
 public:
     // ---- Quotation: the quote controller's figures ----

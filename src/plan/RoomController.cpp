@@ -1,55 +1,59 @@
-// The room drawn to scale from its typed size when there is no drawing.
-#include "app/ProposalApp.h"
+#include "plan/RoomController.h"
+
+#include "model/ScaleRules.h"
 #include "plan/RoomFit.h"
 
 using namespace Qt::StringLiterals;
 
 namespace zyv {
 
-void ProposalApp::gotoPage06RoomSizeSet()
+RoomController::RoomController(Stage &stage, Proposal &proposal, WallController &walls,
+                               RoomHooks hooks)
+    : m_stage(stage), m_proposal(proposal), m_walls(walls), m_hooks(std::move(hooks))
 {
-    hidePanel(u"page12WallLine"_s);
-    hidePanel(u"pageDraw"_s);
-    syukusyakuMode = kScaleModeRoomSize;
-    hidePanel(u"page04Zumen"_s);
-    hidePanel(u"page05Shukushaku"_s);
-    showPanel(u"page06RoomSizeSet"_s);
-    if (photoHolder()) {
-        removePhoto();
-        imgLock();
-    }
-    // Nor may a photo still decoding turn up on a plan without a drawing.
-    ++m_photoGeneration;
 }
 
-void ProposalApp::returnFromPage06()
+void RoomController::gotoPage06RoomSizeSet()
 {
-    hidePanel(u"page06RoomSizeSet"_s);
-    showPanel(u"page04Zumen"_s);
+    m_stage.hidePanel(u"page12WallLine"_s);
+    m_stage.hidePanel(u"pageDraw"_s);
+    m_proposal.scale.mode = kScaleModeRoomSize;
+    m_stage.hidePanel(u"page04Zumen"_s);
+    m_stage.hidePanel(u"page05Shukushaku"_s);
+    m_stage.showPanel(u"page06RoomSizeSet"_s);
+    m_hooks.dropPhoto();
 }
 
-void ProposalApp::makeAreaSq()
+void RoomController::returnFromPage06()
 {
-    if (!checkPage(6))
+    m_stage.hidePanel(u"page06RoomSizeSet"_s);
+    m_stage.showPanel(u"page04Zumen"_s);
+}
+
+void RoomController::makeAreaSq()
+{
+    if (!m_hooks.checkPage(6))
         return;
+    // The sizes as typed, which the document keeps as the screen's drafts.
+    const QMap<QString, QString> &typed = m_proposal.screen.drafts;
     const double widthMm =
-        readTypedNumber(input(u"page06RoomSizeSet/roomSizeYokoTB"_s)->text()) * 1000;
+        readTypedNumber(typed.value(u"page06RoomSizeSet/roomSizeYokoTB"_s)) * 1000;
     const double depthMm =
-        readTypedNumber(input(u"page06RoomSizeSet/roomSizeTateTB"_s)->text()) * 1000;
-    Clip *base = clip(u"myAreaBase"_s);
+        readTypedNumber(typed.value(u"page06RoomSizeSet/roomSizeTateTB"_s)) * 1000;
+    Clip *base = m_stage.clip(u"myAreaBase"_s);
     const QRectF frame(base->pos(), base->size());
-    const auto fit = fitRoom(frame, widthMm, depthMm, syukusyakuBase10m);
+    const auto fit = fitRoom(frame, widthMm, depthMm, m_proposal.scale.base10m);
     // The check lets only numbers from 1 to 200 through; nothing else may reach the scale.
     if (!fit)
         return;
 
-    showPanel(u"page12WallLine"_s);
-    showPanel(u"pageDraw"_s);
-    showPanel(u"pageGrid"_s);
-    moveWallLayers(0);
-    drawModeTrue();
+    m_stage.showPanel(u"page12WallLine"_s);
+    m_stage.showPanel(u"pageDraw"_s);
+    m_stage.showPanel(u"pageGrid"_s);
+    m_walls.moveWallLayers(0);
+    m_walls.drawModeTrue();
 
-    hidePanel(u"page06RoomSizeSet"_s);
+    m_stage.hidePanel(u"page06RoomSizeSet"_s);
     ProposalRoom room;
     room.drawn = true;
     room.origin = frame.topLeft();
@@ -61,15 +65,13 @@ void ProposalApp::makeAreaSq()
     room.widthLabelY = fit->widthLabelY;
     room.depthLabelX = fit->depthLabelX;
     m_proposal.room = room;
-    drawRoom(room);
+    m_hooks.drawRoom(room);
 
-    setBarWidth(fit->barWidth);
-    syukusyakuZyvPacChange();
-    placeBarEnds();
+    m_hooks.setScaleBar(fit->barWidth);
 
-    syukusyakuMode = kScaleModeRoomSize;
-    showTraceRectButton();
-    setBallsShown(false);
+    m_proposal.scale.mode = kScaleModeRoomSize;
+    m_walls.showTraceRectButton();
+    m_hooks.setBallsShown(false);
 }
 
 } // namespace zyv
