@@ -9,6 +9,7 @@
 #include "model/ScaleRules.h"
 #include "plan/ModelFollow.h"
 #include "plan/PhotoPickerList.h"
+#include "plan/PlanWizardController.h"
 #include "plan/RoomController.h"
 #include "plan/WallController.h"
 #include "plan/WallTrace.h"
@@ -190,27 +191,27 @@ public:
     void traceAreaSq() { m_walls.traceAreaSq(); }
 
     // Wizard.
-    void A3GotoPage05Shukushaku();
-    void A4GotoPage05Shukushaku();
-    void gotoPage07CameraStartUnknown();
-    void gotoPage07CameraStart50();
-    void gotoPage07CameraStart100();
-    void gotoPage07CameraStart200();
-    void gotoPage07CameraStart250();
-    void gotoPage07CameraStart300();
-    void gotoPage07CameraStartOther();
-    void returnFromPage05();
-    void returnFromPage07();
-    void gotoPage07CameraStart();
-    void gotoPage08Camera();
-    void gotoPage10PosFit();
-    void returnFrom10PosFit();
-    void gotoNextPageFrom10PosFit();
-    void gotoPage11FreeShukushaku();
-    void returnFrom11FreeShukushaku();
-    void gotoPage12WallLine();
-    void gotoNextPageFrom12WallLine();
-    void gotoPage13Haichi();
+    void A3GotoPage05Shukushaku() { m_wizard.A3GotoPage05Shukushaku(); }
+    void A4GotoPage05Shukushaku() { m_wizard.A4GotoPage05Shukushaku(); }
+    void gotoPage07CameraStartUnknown() { m_wizard.gotoPage07CameraStartUnknown(); }
+    void gotoPage07CameraStart50() { m_wizard.gotoPage07CameraStart50(); }
+    void gotoPage07CameraStart100() { m_wizard.gotoPage07CameraStart100(); }
+    void gotoPage07CameraStart200() { m_wizard.gotoPage07CameraStart200(); }
+    void gotoPage07CameraStart250() { m_wizard.gotoPage07CameraStart250(); }
+    void gotoPage07CameraStart300() { m_wizard.gotoPage07CameraStart300(); }
+    void gotoPage07CameraStartOther() { m_wizard.gotoPage07CameraStartOther(); }
+    void returnFromPage05() { m_wizard.returnFromPage05(); }
+    void returnFromPage07() { m_wizard.returnFromPage07(); }
+    void gotoPage07CameraStart() { m_wizard.gotoPage07CameraStart(); }
+    void gotoPage08Camera() { m_wizard.gotoPage08Camera(); }
+    void gotoPage10PosFit() { m_wizard.gotoPage10PosFit(); }
+    void returnFrom10PosFit() { m_wizard.returnFrom10PosFit(); }
+    void gotoNextPageFrom10PosFit() { m_wizard.gotoNextPageFrom10PosFit(); }
+    void gotoPage11FreeShukushaku() { m_wizard.gotoPage11FreeShukushaku(); }
+    void returnFrom11FreeShukushaku() { m_wizard.returnFrom11FreeShukushaku(); }
+    void gotoPage12WallLine() { m_wizard.gotoPage12WallLine(); }
+    void gotoNextPageFrom12WallLine() { m_wizard.gotoNextPageFrom12WallLine(); }
+    void gotoPage13Haichi() { m_wizard.gotoPage13Haichi(); }
 
     // ---- Equipment icons ----
     // Adding, on release of the kind's add button.
@@ -415,6 +416,8 @@ private:
     RoomHooks roomHooks();
     WallController m_walls{m_stage, m_proposal, inVisibleX, wallHooks()};
     RoomController m_room{m_stage, m_proposal, m_walls, roomHooks()};
+    PlanWizardHooks wizardHooks();
+    PlanWizardController m_wizard{m_stage, m_proposal, inVisibleX, m_walls, m_room, wizardHooks()};
 
 public:
     // ---- Quotation: the quote controller's figures ----
@@ -436,7 +439,7 @@ public:
     quint32 A3widthmm = 420;
     quint32 A4widthmm = 297;
     bool roomSizeMeterMode = true;
-    double photoMaskAlpha = 0.5;
+    double &photoMaskAlpha = m_wizard.photoMaskAlpha;
     Clip *containerAreaSq = nullptr;
     QString loadImageDir;
     // The desktop's own download folder where it is another folder than
@@ -542,14 +545,12 @@ private:
     void followScale();
     void followPhoto();
     void followRoom();
-    void choosePaper(unsigned mode);
     void setAreaShown(bool shown);
     void setRoomLabels(const QString &width, const QString &depth);
     void clearRoom();
     void showWalls() { m_walls.showWalls(); }
     void moveWallLayers(qreal x) { m_walls.moveWallLayers(x); }
     void showTraceRectButton() { m_walls.showTraceRectButton(); }
-    void cameraStartWithScale(double scaleNum);
     void wirePhotoPicker();
     void photoPickerClose();
     void onPickerThumbnail(quint64 generation, int index, const QImage &image);

@@ -1,228 +1,191 @@
-// The floor-plan wizard: drawing choice to placement, by every path and back.
-#include "app/ProposalApp.h"
+#include "plan/PlanWizardController.h"
+
 #include "model/PhotoView.h"
 
 using namespace Qt::StringLiterals;
 
 namespace zyv {
 
-void ProposalApp::wirePlanButtons()
+PlanWizardController::PlanWizardController(Stage &stage, Proposal &proposal, const qint32 &parkedX,
+                                           WallController &walls, RoomController &room,
+                                           PlanWizardHooks hooks)
+    : m_stage(stage), m_proposal(proposal), m_parkedX(parkedX), m_walls(walls), m_room(room),
+      m_hooks(std::move(hooks))
 {
-    onPress(u"page04Zumen/zumenNashiBtn"_s, &ProposalApp::gotoPage06RoomSizeSet);
-    onPress(u"page04Zumen/zumenA4Btn"_s, &ProposalApp::A4GotoPage05Shukushaku);
-    onPress(u"page04Zumen/zumenA3Btn"_s, &ProposalApp::A3GotoPage05Shukushaku);
-    onPress(u"page04Zumen/zumenOtherBtn"_s, &ProposalApp::gotoPage07CameraStartUnknown);
-
-    onPress(u"page05Shukushaku/shukushakuUnKnownBtn"_s, &ProposalApp::gotoPage07CameraStartUnknown);
-    onPress(u"page05Shukushaku/shukushaku50Btn"_s, &ProposalApp::gotoPage07CameraStart50);
-    onPress(u"page05Shukushaku/shukushaku100Btn"_s, &ProposalApp::gotoPage07CameraStart100);
-    onPress(u"page05Shukushaku/shukushaku200Btn"_s, &ProposalApp::gotoPage07CameraStart200);
-    onPress(u"page05Shukushaku/shukushaku250Btn"_s, &ProposalApp::gotoPage07CameraStart250);
-    onPress(u"page05Shukushaku/shukushaku300Btn"_s, &ProposalApp::gotoPage07CameraStart300);
-    onPress(u"page05Shukushaku/shukushakuOtherOKBtn"_s, &ProposalApp::gotoPage07CameraStartOther);
-    onPress(u"page05Shukushaku/returnBtn"_s, &ProposalApp::returnFromPage05);
-
-    onPress(u"page06RoomSizeSet/roomSizeOKBtn"_s, &ProposalApp::makeAreaSq);
-    onPress(u"page06RoomSizeSet/returnBtn"_s, &ProposalApp::returnFromPage06);
-
-    onPress(u"page07CameraStart/cameraStartBtn"_s, &ProposalApp::gotoPage08Camera);
-    onPress(u"page07CameraStart/returnBtn"_s, &ProposalApp::returnFromPage07);
-    onPress(u"page07CameraStart/goto10Btn"_s, &ProposalApp::gotoPage10PosFit);
-
-    onPress(u"page09ZumenFit/zumenFitOKBtn"_s, &ProposalApp::gotoPage10PosFit);
-    onPress(u"page09ZumenFit/returnCameraBtn"_s, &ProposalApp::gotoPage08Camera);
-    onPress(u"page09ZumenFit/returnBtn"_s, &ProposalApp::gotoPage07CameraStart);
-
-    onPress(u"page10PosFit/PosOKBtn"_s, &ProposalApp::gotoNextPageFrom10PosFit);
-    onPress(u"page10PosFit/returnCameraBtn"_s, &ProposalApp::gotoPage08Camera);
-    onPress(u"page10PosFit/returnBtn"_s, &ProposalApp::returnFrom10PosFit);
-
-    onPress(u"page11FreeShukushaku/FreeShukushakuOKBtn"_s, &ProposalApp::gotoPage12WallLine);
-    onPress(u"page11FreeShukushaku/returnBtn"_s, &ProposalApp::returnFrom11FreeShukushaku);
-
-    onPress(u"page12WallLine/wallLineReTryBtn"_s, &ProposalApp::wallLineReTry);
-    onPress(u"page12WallLine/wallLineBackBtn"_s, &ProposalApp::wallLineBack);
-    onPress(u"page12WallLine/wallLineOKBtn"_s, &ProposalApp::gotoPage13Haichi);
-    onPress(u"page12WallLine/traceRectBtn"_s, &ProposalApp::traceAreaSq);
-    onPress(u"page12WallLine/returnBtn"_s, &ProposalApp::gotoNextPageFrom12WallLine);
-
-    onPress(u"page13Haichi/returnBtn"_s, &ProposalApp::gotoPage12WallLine);
-    onPress(u"pageTab/returnBtn"_s, &ProposalApp::gotoPage12WallLine);
-
-    onPress(u"photoErrorWindow/BtnPhotoErrorOK"_s, &ProposalApp::returnPhotoErrorWindow);
 }
 
 // ---- Drawing choice and scale ----
 
-void ProposalApp::choosePaper(unsigned mode)
+void PlanWizardController::choosePaper(unsigned mode)
 {
-    syukusyakuMode = mode;
-    hidePanel(u"page04Zumen"_s);
-    showPanel(u"page05Shukushaku"_s);
-    setAreaShown(false);
+    m_proposal.scale.mode = mode;
+    m_stage.hidePanel(u"page04Zumen"_s);
+    m_stage.showPanel(u"page05Shukushaku"_s);
+    m_hooks.setAreaShown(false);
 }
 
-void ProposalApp::A3GotoPage05Shukushaku()
+void PlanWizardController::A3GotoPage05Shukushaku()
 {
     choosePaper(kScaleModeA3);
 }
 
-void ProposalApp::A4GotoPage05Shukushaku()
+void PlanWizardController::A4GotoPage05Shukushaku()
 {
     choosePaper(kScaleModeA4);
 }
 
-void ProposalApp::gotoPage07CameraStartUnknown()
+void PlanWizardController::gotoPage07CameraStartUnknown()
 {
-    hidePanel(u"page04Zumen"_s);
-    hidePanel(u"page05Shukushaku"_s);
-    hidePanel(u"page06RoomSizeSet"_s);
-    showPanel(u"page07CameraStart"_s);
-    syukusyakuMode = kScaleModeFree;
-    setAreaShown(false);
+    m_stage.hidePanel(u"page04Zumen"_s);
+    m_stage.hidePanel(u"page05Shukushaku"_s);
+    m_stage.hidePanel(u"page06RoomSizeSet"_s);
+    m_stage.showPanel(u"page07CameraStart"_s);
+    m_proposal.scale.mode = kScaleModeFree;
+    m_hooks.setAreaShown(false);
 }
 
-void ProposalApp::cameraStartWithScale(double scaleNum)
+void PlanWizardController::cameraStartWithScale(double scaleNum)
 {
-    hidePanel(u"page05Shukushaku"_s);
-    hidePanel(u"page06RoomSizeSet"_s);
-    showPanel(u"page07CameraStart"_s);
-    syukusyakuNum = scaleNum;
+    m_stage.hidePanel(u"page05Shukushaku"_s);
+    m_stage.hidePanel(u"page06RoomSizeSet"_s);
+    m_stage.showPanel(u"page07CameraStart"_s);
+    m_proposal.scale.num = scaleNum;
 }
 
-void ProposalApp::gotoPage07CameraStart50()
+void PlanWizardController::gotoPage07CameraStart50()
 {
     cameraStartWithScale(50);
 }
 
-void ProposalApp::gotoPage07CameraStart100()
+void PlanWizardController::gotoPage07CameraStart100()
 {
     cameraStartWithScale(100);
 }
 
-void ProposalApp::gotoPage07CameraStart200()
+void PlanWizardController::gotoPage07CameraStart200()
 {
     cameraStartWithScale(200);
 }
 
-void ProposalApp::gotoPage07CameraStart250()
+void PlanWizardController::gotoPage07CameraStart250()
 {
     cameraStartWithScale(250);
 }
 
-void ProposalApp::gotoPage07CameraStart300()
+void PlanWizardController::gotoPage07CameraStart300()
 {
     cameraStartWithScale(300);
 }
 
-void ProposalApp::gotoPage07CameraStartOther()
+void PlanWizardController::gotoPage07CameraStartOther()
 {
-    if (!checkPage(5))
+    if (!m_hooks.checkPage(5))
         return;
-    hidePanel(u"page04Zumen"_s);
-    cameraStartWithScale(input(u"page05Shukushaku/shukushakuTB"_s)->text().toDouble());
+    m_stage.hidePanel(u"page04Zumen"_s);
+    // The scale as typed, which the document keeps as the screen's draft.
+    cameraStartWithScale(
+        m_proposal.screen.drafts.value(u"page05Shukushaku/shukushakuTB"_s).toDouble());
 }
 
-void ProposalApp::returnFromPage05()
+void PlanWizardController::returnFromPage05()
 {
-    hidePanel(u"page05Shukushaku"_s);
-    showPanel(u"page04Zumen"_s);
+    m_stage.hidePanel(u"page05Shukushaku"_s);
+    m_stage.showPanel(u"page04Zumen"_s);
 }
 
 // ---- Camera start and the camera step ----
 
-void ProposalApp::returnFromPage07()
+void PlanWizardController::returnFromPage07()
 {
-    hidePanel(u"page06RoomSizeSet"_s);
-    hidePanel(u"page05Shukushaku"_s);
-    hidePanel(u"page07CameraStart"_s);
-    showPanel(syukusyakuMode == kScaleModeFree ? u"page04Zumen"_s : u"page05Shukushaku"_s);
-    resetScaleBar();
+    m_stage.hidePanel(u"page06RoomSizeSet"_s);
+    m_stage.hidePanel(u"page05Shukushaku"_s);
+    m_stage.hidePanel(u"page07CameraStart"_s);
+    m_stage.showPanel(m_proposal.scale.mode == kScaleModeFree ? u"page04Zumen"_s
+                                                              : u"page05Shukushaku"_s);
+    m_hooks.resetScaleBar();
 }
 
-void ProposalApp::gotoPage07CameraStart()
+void PlanWizardController::gotoPage07CameraStart()
 {
-    hidePanel(u"page10PosFit"_s);
-    hidePanel(u"page09ZumenFit"_s);
-    setMaskOpacity(1);
-    hidePanel(u"page04Zumen"_s);
-    hidePanel(u"page06RoomSizeSet"_s);
-    hidePanel(u"page05Shukushaku"_s);
-    showPanel(u"page07CameraStart"_s);
-    setAreaShown(false);
+    m_stage.hidePanel(u"page10PosFit"_s);
+    m_stage.hidePanel(u"page09ZumenFit"_s);
+    m_hooks.setMaskOpacity(1);
+    m_stage.hidePanel(u"page04Zumen"_s);
+    m_stage.hidePanel(u"page06RoomSizeSet"_s);
+    m_stage.hidePanel(u"page05Shukushaku"_s);
+    m_stage.showPanel(u"page07CameraStart"_s);
+    m_hooks.setAreaShown(false);
 }
 
-void ProposalApp::gotoPage08Camera()
+void PlanWizardController::gotoPage08Camera()
 {
-    m_cameraFromStart = isPanelShown(u"page07CameraStart"_s);
-    setRoomLabels({}, {});
-    setBarUnit(barUnitForCamera(syukusyakuNum, syukusyakuMode));
-    hidePanel(u"page07CameraStart"_s);
+    const bool fromStart = m_stage.isPanelShown(u"page07CameraStart"_s);
+    m_hooks.setRoomLabels({}, {});
+    m_hooks.setBarUnit(barUnitForCamera(m_proposal.scale.num, m_proposal.scale.mode));
+    m_stage.hidePanel(u"page07CameraStart"_s);
     // Without a paper size there is nothing to fit: the photo goes straight to positioning.
-    if (syukusyakuMode == kScaleModeFree) {
-        showPanel(u"page10PosFit"_s);
-        hidePanel(u"page09ZumenFit"_s);
-        setMaskOpacity(1);
+    if (m_proposal.scale.mode == kScaleModeFree) {
+        m_stage.showPanel(u"page10PosFit"_s);
+        m_stage.hidePanel(u"page09ZumenFit"_s);
+        m_hooks.setMaskOpacity(1);
     } else {
-        showPanel(u"page09ZumenFit"_s);
-        hidePanel(u"page10PosFit"_s);
-        setMaskOpacity(photoMaskAlpha);
+        m_stage.showPanel(u"page09ZumenFit"_s);
+        m_stage.hidePanel(u"page10PosFit"_s);
+        m_hooks.setMaskOpacity(photoMaskAlpha);
     }
-    setBarShown(false);
-    photoHaichiListenerInit();
-    moveWallLayers(inVisibleX);
-    cameraStart();
+    m_hooks.setBarShown(false);
+    m_hooks.unlockPhoto();
+    m_walls.moveWallLayers(m_parkedX);
+    m_hooks.startCamera(fromStart);
 }
 
 // ---- Paper fit and position ----
 
-void ProposalApp::gotoPage10PosFit()
+void PlanWizardController::gotoPage10PosFit()
 {
     // Confirming the paper fit: the sheet fills the frame at the zoom the photo has now.
-    const bool fitConfirmed = isPanelShown(u"page09ZumenFit"_s);
+    const bool fitConfirmed = m_stage.isPanelShown(u"page09ZumenFit"_s);
     const double zoom = m_proposal.photo.layerScale;
-    hidePanel(u"page12WallLine"_s);
-    hidePanel(u"pageDraw"_s);
-    hidePanel(u"page07CameraStart"_s);
-    hidePanel(u"page09ZumenFit"_s);
-    setMaskOpacity(1);
-    showPanel(u"page10PosFit"_s);
-    setBarShown(true);
-    const double paperBar =
-        paperBarLength(syukusyakuMode, barWidth(), clip(u"myArea"_s)->size().width(),
-                       syukusyakuBase10m, syukusyakuNum);
-    if (syukusyakuMode == kScaleModeA3 || syukusyakuMode == kScaleModeA4) {
+    m_stage.hidePanel(u"page12WallLine"_s);
+    m_stage.hidePanel(u"pageDraw"_s);
+    m_stage.hidePanel(u"page07CameraStart"_s);
+    m_stage.hidePanel(u"page09ZumenFit"_s);
+    m_hooks.setMaskOpacity(1);
+    m_stage.showPanel(u"page10PosFit"_s);
+    m_hooks.setBarShown(true);
+    const double paperBar = paperBarLength(m_proposal.scale.mode, m_proposal.scale.barWidth,
+                                           m_stage.clip(u"myArea"_s)->size().width(),
+                                           m_proposal.scale.base10m, m_proposal.scale.num);
+    if (m_proposal.scale.mode == kScaleModeA3 || m_proposal.scale.mode == kScaleModeA4) {
         // Entered another way with the photo at another zoom (goto10Btn), the
         // paper's bar is taken to that zoom, so that it measures the photo shown.
         if (fitConfirmed || !(m_proposal.scale.paperFitZoom > 0))
             m_proposal.scale.paperFitZoom = zoom;
-        setBarWidth(paperBarAtZoom(paperBar, zoom, m_proposal.scale.paperFitZoom));
+        m_hooks.setScaleBar(paperBarAtZoom(paperBar, zoom, m_proposal.scale.paperFitZoom));
     } else {
-        setBarWidth(paperBar);
+        m_hooks.setScaleBar(paperBar);
     }
-    syukusyakuZyvPacChange();
-    placeBarEnds();
 }
 
-void ProposalApp::returnFrom10PosFit()
+void PlanWizardController::returnFrom10PosFit()
 {
-    if (syukusyakuMode == kScaleModeA3 || syukusyakuMode == kScaleModeA4) {
-        showPanel(u"page09ZumenFit"_s);
-        setMaskOpacity(photoMaskAlpha);
-        setBarShown(false);
-        hidePanel(u"page10PosFit"_s);
+    if (m_proposal.scale.mode == kScaleModeA3 || m_proposal.scale.mode == kScaleModeA4) {
+        m_stage.showPanel(u"page09ZumenFit"_s);
+        m_hooks.setMaskOpacity(photoMaskAlpha);
+        m_hooks.setBarShown(false);
+        m_stage.hidePanel(u"page10PosFit"_s);
     } else {
         gotoPage07CameraStart();
     }
 }
 
-void ProposalApp::gotoNextPageFrom10PosFit()
+void PlanWizardController::gotoNextPageFrom10PosFit()
 {
-    imgLock();
-    syukusyakuZyvPacChange();
-    if (syukusyakuMode == kScaleModeFree) {
+    m_hooks.lockPhoto();
+    m_hooks.sizeIcons();
+    if (m_proposal.scale.mode == kScaleModeFree) {
         gotoPage11FreeShukushaku();
-        setBarShown(true);
+        m_hooks.setBarShown(true);
     } else {
         gotoPage12WallLine();
     }
@@ -230,82 +193,80 @@ void ProposalApp::gotoNextPageFrom10PosFit()
 
 // ---- Free ruler ----
 
-void ProposalApp::gotoPage11FreeShukushaku()
+void PlanWizardController::gotoPage11FreeShukushaku()
 {
-    hidePanel(u"page12WallLine"_s);
-    hidePanel(u"pageDraw"_s);
-    hidePanel(u"page10PosFit"_s);
-    showPanel(u"page11FreeShukushaku"_s);
-    setBallsShown(true);
+    m_stage.hidePanel(u"page12WallLine"_s);
+    m_stage.hidePanel(u"pageDraw"_s);
+    m_stage.hidePanel(u"page10PosFit"_s);
+    m_stage.showPanel(u"page11FreeShukushaku"_s);
+    m_hooks.setBallsShown(true);
 }
 
-void ProposalApp::returnFrom11FreeShukushaku()
+void PlanWizardController::returnFrom11FreeShukushaku()
 {
-    hidePanel(u"page11FreeShukushaku"_s);
+    m_stage.hidePanel(u"page11FreeShukushaku"_s);
     // The handles belong to the free ruler only: they would float over the ceiling screen.
-    setBallsShown(false);
-    if (imageLoadMode) {
-        showPanel(u"page03Ceil"_s);
+    m_hooks.setBallsShown(false);
+    if (m_proposal.imageLoadMode) {
+        m_stage.showPanel(u"page03Ceil"_s);
     } else {
-        showPanel(u"page10PosFit"_s);
-        setBarShown(true);
-        photoHaichiListenerInit();
+        m_stage.showPanel(u"page10PosFit"_s);
+        m_hooks.setBarShown(true);
+        m_hooks.unlockPhoto();
     }
-    setFooterX(copyRightX);
+    m_hooks.footerHome();
 }
 
 // ---- Wall tracing and on to placement ----
 
-void ProposalApp::gotoPage12WallLine()
+void PlanWizardController::gotoPage12WallLine()
 {
-    lineDelete();
-    drawModeTrue();
-    showPanel(u"pageGrid"_s);
+    m_walls.lineDelete();
+    m_walls.drawModeTrue();
+    m_stage.showPanel(u"pageGrid"_s);
     for (const QString &panel :
          {u"page14LoadImage"_s, u"ctnMitsumori"_s, u"setsudenInput"_s, u"setsudenFuyu"_s,
           u"setsudenNatsu"_s, u"setsudenTsunen"_s, u"pageGraph"_s, u"page13Haichi"_s,
           u"page10PosFit"_s, u"page11FreeShukushaku"_s, u"pageTab"_s})
-        hidePanel(panel);
-    showPanel(u"page12WallLine"_s);
-    showPanel(u"pageDraw"_s);
-    showTraceRectButton();
-    setBallsShown(false);
-    moveWallLayers(0);
-    setFooterX(copyRightX);
-    setKeisaiShown(false);
+        m_stage.hidePanel(panel);
+    m_stage.showPanel(u"page12WallLine"_s);
+    m_stage.showPanel(u"pageDraw"_s);
+    m_walls.showTraceRectButton();
+    m_hooks.setBallsShown(false);
+    m_walls.moveWallLayers(0);
+    m_hooks.footerHome();
+    m_hooks.setKeisaiShown(false);
 }
 
-void ProposalApp::gotoNextPageFrom12WallLine()
+void PlanWizardController::gotoNextPageFrom12WallLine()
 {
-    hidePanel(u"pageGrid"_s);
-    hidePanel(u"pageTab"_s);
-    if (syukusyakuMode == kScaleModeFree) {
+    m_stage.hidePanel(u"pageGrid"_s);
+    m_stage.hidePanel(u"pageTab"_s);
+    if (m_proposal.scale.mode == kScaleModeFree) {
         gotoPage11FreeShukushaku();
-    } else if (syukusyakuMode == kScaleModeRoomSize) {
-        gotoPage06RoomSizeSet();
+    } else if (m_proposal.scale.mode == kScaleModeRoomSize) {
+        m_room.gotoPage06RoomSizeSet();
     } else {
         // The bar measured the photo at the zoom it was traced on; the home
         // placement takes the photo back to scale 1, and the bar goes with it.
         const double tracedZoom = m_proposal.photo.layerScale;
-        const double tracedBar = barWidth();
+        const double tracedBar = m_proposal.scale.barWidth;
         gotoPage10PosFit();
-        photoHaichiListenerInit();
-        setBarWidth(barFollowingPhoto(tracedBar, tracedZoom, kPhotoHomeScale));
-        syukusyakuZyvPacChange();
-        placeBarEnds();
+        m_hooks.unlockPhoto();
+        m_hooks.setScaleBar(barFollowingPhoto(tracedBar, tracedZoom, kPhotoHomeScale));
     }
-    moveWallLayers(inVisibleX);
+    m_walls.moveWallLayers(m_parkedX);
 }
 
-void ProposalApp::gotoPage13Haichi()
+void PlanWizardController::gotoPage13Haichi()
 {
-    if (!checkPage(12))
+    if (!m_hooks.checkPage(12))
         return;
-    setKeisaiShown(true);
-    hidePanel(u"page12WallLine"_s);
-    hidePanel(u"pageDraw"_s);
-    showPanel(u"page13Haichi"_s);
-    drawModeFalse();
+    m_hooks.setKeisaiShown(true);
+    m_stage.hidePanel(u"page12WallLine"_s);
+    m_stage.hidePanel(u"pageDraw"_s);
+    m_stage.showPanel(u"page13Haichi"_s);
+    m_walls.drawModeFalse();
 }
 
 } // namespace zyv
