@@ -10,7 +10,11 @@
 #include "model/ScaleRules.h"
 #include "plan/ModelFollow.h"
 #include "plan/PhotoController.h"
+#include "plan/PhotoPickerList.h"
+#include "plan/PlanWizardController.h"
+#include "plan/RoomController.h"
 #include "plan/ScaleController.h"
+#include "plan/WallController.h"
 #include "plan/WallTrace.h"
 #include "platform/Platform.h"
 #include "platform/stage/Clip.h"
@@ -174,43 +178,43 @@ public:
     void syukusyakuZyvPacChange() { m_scale.syukusyakuZyvPacChange(); }
 
     // Room rectangle.
-    void gotoPage06RoomSizeSet();
-    void returnFromPage06();
-    void makeAreaSq();
+    void gotoPage06RoomSizeSet() { m_room.gotoPage06RoomSizeSet(); }
+    void returnFromPage06() { m_room.returnFromPage06(); }
+    void makeAreaSq() { m_room.makeAreaSq(); }
 
     // Wall tracing.
-    void addCorner(QPointF scenePos);
-    void drawModeTrue();
-    void drawModeFalse();
-    void lineDelete();
-    void lineBack();
-    void wallLineBack();
-    void wallLineReTry();
+    void addCorner(QPointF scenePos) { m_walls.addCorner(scenePos); }
+    void drawModeTrue() { m_walls.drawModeTrue(); }
+    void drawModeFalse() { m_walls.drawModeFalse(); }
+    void lineDelete() { m_walls.lineDelete(); }
+    void lineBack() { m_walls.lineBack(); }
+    void wallLineBack() { m_walls.wallLineBack(); }
+    void wallLineReTry() { m_walls.wallLineReTry(); }
     // Room-size mode: the drawn rectangle's four corners as the closed outline.
-    void traceAreaSq();
+    void traceAreaSq() { m_walls.traceAreaSq(); }
 
     // Wizard.
-    void A3GotoPage05Shukushaku();
-    void A4GotoPage05Shukushaku();
-    void gotoPage07CameraStartUnknown();
-    void gotoPage07CameraStart50();
-    void gotoPage07CameraStart100();
-    void gotoPage07CameraStart200();
-    void gotoPage07CameraStart250();
-    void gotoPage07CameraStart300();
-    void gotoPage07CameraStartOther();
-    void returnFromPage05();
-    void returnFromPage07();
-    void gotoPage07CameraStart();
-    void gotoPage08Camera();
-    void gotoPage10PosFit();
-    void returnFrom10PosFit();
-    void gotoNextPageFrom10PosFit();
-    void gotoPage11FreeShukushaku();
-    void returnFrom11FreeShukushaku();
-    void gotoPage12WallLine();
-    void gotoNextPageFrom12WallLine();
-    void gotoPage13Haichi();
+    void A3GotoPage05Shukushaku() { m_wizard.A3GotoPage05Shukushaku(); }
+    void A4GotoPage05Shukushaku() { m_wizard.A4GotoPage05Shukushaku(); }
+    void gotoPage07CameraStartUnknown() { m_wizard.gotoPage07CameraStartUnknown(); }
+    void gotoPage07CameraStart50() { m_wizard.gotoPage07CameraStart50(); }
+    void gotoPage07CameraStart100() { m_wizard.gotoPage07CameraStart100(); }
+    void gotoPage07CameraStart200() { m_wizard.gotoPage07CameraStart200(); }
+    void gotoPage07CameraStart250() { m_wizard.gotoPage07CameraStart250(); }
+    void gotoPage07CameraStart300() { m_wizard.gotoPage07CameraStart300(); }
+    void gotoPage07CameraStartOther() { m_wizard.gotoPage07CameraStartOther(); }
+    void returnFromPage05() { m_wizard.returnFromPage05(); }
+    void returnFromPage07() { m_wizard.returnFromPage07(); }
+    void gotoPage07CameraStart() { m_wizard.gotoPage07CameraStart(); }
+    void gotoPage08Camera() { m_wizard.gotoPage08Camera(); }
+    void gotoPage10PosFit() { m_wizard.gotoPage10PosFit(); }
+    void returnFrom10PosFit() { m_wizard.returnFrom10PosFit(); }
+    void gotoNextPageFrom10PosFit() { m_wizard.gotoNextPageFrom10PosFit(); }
+    void gotoPage11FreeShukushaku() { m_wizard.gotoPage11FreeShukushaku(); }
+    void returnFrom11FreeShukushaku() { m_wizard.returnFrom11FreeShukushaku(); }
+    void gotoPage12WallLine() { m_wizard.gotoPage12WallLine(); }
+    void gotoNextPageFrom12WallLine() { m_wizard.gotoNextPageFrom12WallLine(); }
+    void gotoPage13Haichi() { m_wizard.gotoPage13Haichi(); }
 
     // ---- Equipment icons ----
     // Adding, on release of the kind's add button.
@@ -431,6 +435,13 @@ private:
                       showHistoryButtons();
                   }};
     QuoteController m_quote{m_stage, m_proposal, catalogue, {[this] { refreshPayback(); }}};
+    // The plan's controllers, with their hooks (PlanHooks.cpp).
+    WallHooks wallHooks();
+    RoomHooks roomHooks();
+    WallController m_walls{m_stage, m_proposal, inVisibleX, wallHooks()};
+    RoomController m_room{m_stage, m_proposal, m_walls, roomHooks()};
+    PlanWizardHooks wizardHooks();
+    PlanWizardController m_wizard{m_stage, m_proposal, inVisibleX, m_walls, m_room, wizardHooks()};
 
     // ---- Floor plan: the scale bar's controller ----
     ScaleController m_scale{
@@ -490,7 +501,7 @@ public:
     quint32 A3widthmm = 420;
     quint32 A4widthmm = 297;
     bool roomSizeMeterMode = true;
-    double photoMaskAlpha = 0.5;
+    double &photoMaskAlpha = m_wizard.photoMaskAlpha;
     Clip *containerAreaSq = nullptr;
     QString loadImageDir;
     // The desktop's own download folder where it is another folder than
@@ -499,15 +510,15 @@ public:
     // Every folder whose images can be opened: loadImageDir, then desktopDownloadDir.
     QStringList imageFolders() const;
 
-    // ---- Wall trace ----
-    QList<Clip *> cornerArr;
-    QList<WallSprite *> spriteArr;
-    int i = 0;
+    // ---- Wall trace: the wall controller's items ----
+    QList<Clip *> &cornerArr = m_walls.cornerArr;
+    QList<WallSprite *> &spriteArr = m_walls.spriteArr;
+    int &i = m_walls.i;
     bool &drawMode = m_proposal.walls.drawMode;
-    double nThickness = 10;
-    quint32 nColor = 0x4F4F4F;
-    QList<Clip *> hitSpriteArray;
-    QList<Clip *> hitCornerArray;
+    double &nThickness = m_walls.nThickness;
+    quint32 &nColor = m_walls.nColor;
+    QList<Clip *> &hitSpriteArray = m_walls.hitSpriteArray;
+    QList<Clip *> &hitCornerArray = m_walls.hitCornerArray;
 
 private:
     // The placement screen's controller. Declared after the document, the stage
@@ -601,22 +612,12 @@ private:
     void wirePlanButtons();
     // The model's parts that follow their items' change signals.
     void followRoom();
-    void choosePaper(unsigned mode);
     void setAreaShown(bool shown);
     void setRoomLabels(const QString &width, const QString &depth);
     void clearRoom();
-    // The model's outline as the pure tracing rules' value, and back.
-    WallTrace wallTrace() const;
-    void setWallTrace(const WallTrace &trace);
-    void setDrawMode(bool on);
-    // The corner markers and walls drawn afresh from the model.
-    void showWalls();
-    void moveWallLayers(qreal x);
-    // Marker and wall drawing of corner index of the trace.
-    void showCorner(qsizetype index);
-    // The trace-the-rectangle button goes with the room-size mode.
-    void showTraceRectButton();
-    void cameraStartWithScale(double scaleNum);
+    void showWalls() { m_walls.showWalls(); }
+    void moveWallLayers(qreal x) { m_walls.moveWallLayers(x); }
+    void showTraceRectButton() { m_walls.showTraceRectButton(); }
 
     // Private helpers of the equipment icons.
     void setCountRow(const QString &path, const ItemList &base, int count);

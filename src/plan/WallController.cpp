@@ -1,6 +1,7 @@
-// Tracing the walls: corners tapped on the tracing surface, walls between them.
-#include "app/ProposalApp.h"
+#include "plan/WallController.h"
+
 #include "design/PlanArtwork.h"
+#include "model/ScaleRules.h"
 #include "plan/WallSprite.h"
 #include "platform/stage/FlatLayer.h"
 
@@ -26,48 +27,54 @@ void flattenWhenLong(QGraphicsObject *walls, qsizetype count)
 
 } // namespace
 
-WallTrace ProposalApp::wallTrace() const
+WallController::WallController(Stage &stage, Proposal &proposal, const qint32 &parkedX,
+                               WallHooks hooks)
+    : m_stage(stage), m_proposal(proposal), m_parkedX(parkedX), m_hooks(std::move(hooks))
+{
+}
+
+WallTrace WallController::wallTrace() const
 {
     WallTrace trace;
     trace.restore(m_proposal.walls.corners, m_proposal.walls.closed);
-    trace.setDrawMode(drawMode);
+    trace.setDrawMode(m_proposal.walls.drawMode);
     return trace;
 }
 
-void ProposalApp::setWallTrace(const WallTrace &trace)
+void WallController::setWallTrace(const WallTrace &trace)
 {
     ProposalWalls &walls = m_proposal.walls;
     walls.corners = trace.corners();
     walls.closed = trace.isClosed();
-    proposalChanged();
+    m_hooks.changed();
 }
 
-void ProposalApp::setDrawMode(bool on)
+void WallController::setDrawMode(bool on)
 {
     m_proposal.walls.drawMode = on;
-    proposalChanged();
+    m_hooks.changed();
 }
 
-void ProposalApp::addCorner(QPointF scenePos)
+void WallController::addCorner(QPointF scenePos)
 {
-    if (!drawMode)
+    if (!m_proposal.walls.drawMode)
         return;
     WallTrace trace = wallTrace();
     const WallTrace::TapResult result = trace.addCorner(scenePos);
     setWallTrace(trace);
     showCorner(trace.count() - 1);
     if (result == WallTrace::TapResult::Closed) {
-        node(u"container1"_s)->setVisible(false);
+        m_stage.node(u"container1"_s)->setVisible(false);
         drawModeFalse();
     }
 }
 
-void ProposalApp::showCorner(qsizetype index)
+void WallController::showCorner(qsizetype index)
 {
     const QList<QPointF> &corners = m_proposal.walls.corners;
     const QPointF corner = corners.at(index);
     const QSizeF size(kCornerMarkerSize, kCornerMarkerSize);
-    QGraphicsObject *markers = node(u"container1"_s);
+    QGraphicsObject *markers = m_stage.node(u"container1"_s);
     auto *marker = new Clip(u"cornerPoint"_s, size, markers);
     marker->setPainter(art::plan::cornerPoint());
     marker->setAnchor(QPointF(size.width() / 2, size.height() / 2));
@@ -75,17 +82,17 @@ void ProposalApp::showCorner(qsizetype index)
     cornerArr.append(marker);
     markers->setVisible(true);
 
-    auto *wall = new WallSprite(node(u"container2"_s));
+    auto *wall = new WallSprite(m_stage.node(u"container2"_s));
     spriteArr.append(wall);
     wall->setLineStyle(nThickness, nColor);
     i = int(cornerArr.size());
     // Wall k runs from corner k - 1 to corner k; the first corner has none.
     if (index > 0)
         wall->lineTo(corners.at(index - 1), corner);
-    flattenWhenLong(node(u"container2"_s), spriteArr.size());
+    flattenWhenLong(m_stage.node(u"container2"_s), spriteArr.size());
 }
 
-void ProposalApp::showWalls()
+void WallController::showWalls()
 {
     qDeleteAll(cornerArr);
     qDeleteAll(spriteArr);
@@ -96,17 +103,18 @@ void ProposalApp::showWalls()
     for (qsizetype k = 0; k < m_proposal.walls.corners.size(); ++k)
         showCorner(k);
     // The markers are hidden exactly while the outline is closed.
-    node(u"container1"_s)->setVisible(!m_proposal.walls.closed);
+    m_stage.node(u"container1"_s)->setVisible(!m_proposal.walls.closed);
     i = int(cornerArr.size());
-    flattenWhenLong(node(u"container2"_s), spriteArr.size());
+    flattenWhenLong(m_stage.node(u"container2"_s), spriteArr.size());
 }
 
-void ProposalApp::traceAreaSq()
+void WallController::traceAreaSq()
 {
-    if (syukusyakuMode != kScaleModeRoomSize || !m_proposal.room.drawn)
+    if (m_proposal.scale.mode != kScaleModeRoomSize || !m_proposal.room.drawn)
         return;
     // The rectangle's own corners, in the markers' layer, clockwise from the top left.
-    const QRectF r = containerAreaSq->mapRectToItem(node(u"container1"_s), m_proposal.room.rect);
+    const QRectF r = m_stage.node(u"container3/containerAreaSq"_s)
+                         ->mapRectToItem(m_stage.node(u"container1"_s), m_proposal.room.rect);
     lineDelete();
     drawModeTrue();
     WallTrace trace = wallTrace();
@@ -116,18 +124,18 @@ void ProposalApp::traceAreaSq()
     drawModeFalse();
 }
 
-void ProposalApp::drawModeTrue()
+void WallController::drawModeTrue()
 {
-    imgLock();
+    m_hooks.lockPhoto();
     setDrawMode(true);
 }
 
-void ProposalApp::drawModeFalse()
+void WallController::drawModeFalse()
 {
     setDrawMode(false);
 }
 
-void ProposalApp::lineDelete()
+void WallController::lineDelete()
 {
     WallTrace trace = wallTrace();
     trace.lineDelete();
@@ -135,9 +143,9 @@ void ProposalApp::lineDelete()
     showWalls();
 }
 
-void ProposalApp::lineBack()
+void WallController::lineBack()
 {
-    node(u"container1"_s)->setVisible(true);
+    m_stage.node(u"container1"_s)->setVisible(true);
     if (!cornerArr.isEmpty())
         delete cornerArr.takeLast();
     if (!spriteArr.isEmpty())
@@ -146,19 +154,38 @@ void ProposalApp::lineBack()
     trace.lineBack();
     setWallTrace(trace);
     i = int(cornerArr.size());
-    flattenWhenLong(node(u"container2"_s), spriteArr.size());
+    flattenWhenLong(m_stage.node(u"container2"_s), spriteArr.size());
 }
 
-void ProposalApp::wallLineBack()
+void WallController::wallLineBack()
 {
     lineBack();
     drawModeTrue();
 }
 
-void ProposalApp::wallLineReTry()
+void WallController::wallLineReTry()
 {
     lineDelete();
     drawModeTrue();
+}
+
+void WallController::showTraceRectButton()
+{
+    m_stage.node(u"page12WallLine/traceRectBtn"_s)
+        ->setVisible(m_proposal.scale.mode == kScaleModeRoomSize);
+}
+
+void WallController::moveWallLayers(qreal x)
+{
+    for (const QString &name : {u"container1"_s, u"container2"_s, u"container3"_s}) {
+        // Shown and parked as the screens are, so the document knows where they stand.
+        if (x == 0)
+            m_stage.showPanel(name);
+        else if (x == m_parkedX)
+            m_stage.hidePanel(name);
+        else
+            m_stage.node(name)->setX(x);
+    }
 }
 
 } // namespace zyv
