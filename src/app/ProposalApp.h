@@ -4,6 +4,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "design/Stage.h"
+#include "estimate/ResultTabsController.h"
 #include "model/IconIndex.h"
 #include "model/Proposal.h"
 #include "model/ScaleRules.h"
@@ -121,18 +122,18 @@ public:
     void culcShisanFuyu();
     // Result tabs. openResultTabs opens the bar on the layout view (called on leaving
     // the placement screen).
-    void openResultTabs();
-    void TabChangeHaichizu();
-    void TabChangeSetsudenNatsu();
-    void TabChangeSetsudenFuyu();
-    void TabChangeSetsudenTsunen();
-    void TabChangeMitsumori();
-    void HaichizuView();
-    void ShisanNatsuView();
-    void ShisanFuyuView();
-    void ShisanTsunenView();
-    void MitsumoriView();
-    void MitsumoriKakidashiFromShisan();
+    void openResultTabs() { m_tabs.openResultTabs(); }
+    void TabChangeHaichizu() { m_tabs.TabChangeHaichizu(); }
+    void TabChangeSetsudenNatsu() { m_tabs.TabChangeSetsudenNatsu(); }
+    void TabChangeSetsudenFuyu() { m_tabs.TabChangeSetsudenFuyu(); }
+    void TabChangeSetsudenTsunen() { m_tabs.TabChangeSetsudenTsunen(); }
+    void TabChangeMitsumori() { m_tabs.TabChangeMitsumori(); }
+    void HaichizuView() { m_tabs.HaichizuView(); }
+    void ShisanNatsuView() { m_tabs.ShisanNatsuView(); }
+    void ShisanFuyuView() { m_tabs.ShisanFuyuView(); }
+    void ShisanTsunenView() { m_tabs.ShisanTsunenView(); }
+    void MitsumoriView() { m_tabs.MitsumoriView(); }
+    void MitsumoriKakidashiFromShisan() { m_tabs.MitsumoriKakidashiFromShisan(); }
     // Quotation sheet.
     void cbZyvNameMitsumoriChangeAll() { m_quote.cbZyvNameMitsumoriChangeAll(); }
     void cbCbInverterNameChange01() { m_quote.cbCbInverterNameChange01(); }
@@ -387,13 +388,6 @@ public:
     quint32 graphMemoriH = 30;
     double nGraphLineThickness = 4;
     quint32 nGraphLineColor = 0x003366;
-    quint32 ShisanGraphX = 745;
-    quint32 ShisanPowerGraphY = 186;
-    quint32 ShisanFeeGraphY = 460;
-    quint32 ShisanTsunenPowerGraphX = 218;
-    quint32 ShisanTsunenFeeGraphX = 743;
-    quint32 ShisanTsunenGraphFuyuY = 85;
-    quint32 ShisanTsunenGraphNatsuY = 361;
     // The catalogue's tables and lists (PacTypeArray, PacDataArray, ZyvNameArray, ...).
     Catalogue catalogue;
     // Line layers of the four graphs; each layer keeps its line as its own drawing.
@@ -419,6 +413,23 @@ public:
     quint32 (&buzaiKei)[11] = m_quote.buzaiKei; // buzaiKei01 .. buzaiKei010 at 1 .. 10
     quint32 &buzaiSyoukei = m_quote.buzaiSyoukei;
     quint32 &goukei = m_quote.goukei;
+
+private:
+    // The estimate's controllers.
+    ResultTabsController m_tabs{m_stage,
+                                m_proposal,
+                                inVisibleX,
+                                {[this] { proposalChanged(); }, [this] { MitsumoriCalc(); }}};
+
+public:
+    // ---- Result tabs: the graphs' places in the views ----
+    quint32 &ShisanGraphX = m_tabs.ShisanGraphX;
+    quint32 &ShisanPowerGraphY = m_tabs.ShisanPowerGraphY;
+    quint32 &ShisanFeeGraphY = m_tabs.ShisanFeeGraphY;
+    quint32 &ShisanTsunenPowerGraphX = m_tabs.ShisanTsunenPowerGraphX;
+    quint32 &ShisanTsunenFeeGraphX = m_tabs.ShisanTsunenFeeGraphX;
+    quint32 &ShisanTsunenGraphFuyuY = m_tabs.ShisanTsunenGraphFuyuY;
+    quint32 &ShisanTsunenGraphNatsuY = m_tabs.ShisanTsunenGraphNatsuY;
 
     // ---- Plan photo and scale ----
     QString &myPhotoFileURL = m_proposal.photo.fileUrl;
@@ -499,12 +510,14 @@ private:
     void culcShisan(bool summer);
     void drawSeasonGraphs(bool summer, const SeasonalResult &result);
     void refreshAnnual();
-    void setActiveTab(const QString &tab);
-    void placeGraphs(const QString &season, quint32 x, quint32 powerY, quint32 feeY);
+    void setActiveTab(const QString &tab) { m_tabs.setActiveTab(tab); }
+    void placeGraphs(const QString &season, quint32 x, quint32 powerY, quint32 feeY)
+    {
+        m_tabs.placeGraphs(season, x, powerY, feeY);
+    }
     // The payback period from the quotation's total and the annual saving.
     void refreshPayback();
-    void parkGraphs(const QString &season);
-    void arrangeResultPanels(const QStringList &shown);
+    void parkGraphs(const QString &season) { m_tabs.parkGraphs(season); }
     void resetQuotationChoices() { m_quote.resetQuotationChoices(); }
     void inverterChange(int row) { m_quote.inverterChange(row); }
     QuotationInput quotationInput() const { return m_quote.quotationInput(); }
