@@ -4,6 +4,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "design/Stage.h"
+#include "estimate/EstimateController.h"
 #include "estimate/ResultTabsController.h"
 #include "model/IconIndex.h"
 #include "model/Proposal.h"
@@ -102,24 +103,30 @@ public:
 
     // ---- Estimate form, seasonal estimate, graphs, result tabs, quotation ----
     // Input form (rows shown, type changes, enable rules).
-    void addPac02();
-    void addPac03();
-    void addPac04();
-    void addZyv02();
-    void addZyv03();
-    void ShisanZyvBtnAndCbViewReload();
-    void cbPacTypeChange01();
-    void cbPacTypeChange02();
-    void cbPacTypeChange03();
-    void cbPacTypeChange04();
+    void addPac02() { m_estimate.addPac02(); }
+    void addPac03() { m_estimate.addPac03(); }
+    void addPac04() { m_estimate.addPac04(); }
+    void addZyv02() { m_estimate.addZyv02(); }
+    void addZyv03() { m_estimate.addZyv03(); }
+    void ShisanZyvBtnAndCbViewReload() { m_estimate.ShisanZyvBtnAndCbViewReload(); }
+    void cbPacTypeChange01() { m_estimate.cbPacTypeChange01(); }
+    void cbPacTypeChange02() { m_estimate.cbPacTypeChange02(); }
+    void cbPacTypeChange03() { m_estimate.cbPacTypeChange03(); }
+    void cbPacTypeChange04() { m_estimate.cbPacTypeChange04(); }
     // Any pick on the form or a set-point: name is the changed drop-down's own name.
-    void setsudenCalc(const QString &name);
-    void chgCbPacNumEna(const QString &name, const QString &label);
-    void chgCbZyvNumEna(const QString &name, const QString &label);
-    void pacTypeChangeAll();
+    void setsudenCalc(const QString &name) { m_estimate.setsudenCalc(name); }
+    void chgCbPacNumEna(const QString &name, const QString &label)
+    {
+        m_estimate.chgCbPacNumEna(name, label);
+    }
+    void chgCbZyvNumEna(const QString &name, const QString &label)
+    {
+        m_estimate.chgCbZyvNumEna(name, label);
+    }
+    void pacTypeChangeAll() { m_estimate.pacTypeChangeAll(); }
     // Seasonal calculations; winter ends with the annual figures and the quotation's fans.
-    void culcShisanNatsu();
-    void culcShisanFuyu();
+    void culcShisanNatsu() { m_estimate.culcShisanNatsu(); }
+    void culcShisanFuyu() { m_estimate.culcShisanFuyu(); }
     // Result tabs. openResultTabs opens the bar on the layout view (called on leaving
     // the placement screen).
     void openResultTabs() { m_tabs.openResultTabs(); }
@@ -377,24 +384,9 @@ public:
     QList<int> &KakidashiPacArray = m_proposal.form.pacCounts;
     QList<int> &KakidashiZyvArray = m_proposal.form.fanCounts;
     QList<int> &KakidashiZyvExistArray = m_proposal.form.fanKinds;
-    double TempSetsudenRitsuNatsu = std::numeric_limits<double>::quiet_NaN();
-    double TempSetsudenRitsuFuyu = std::numeric_limits<double>::quiet_NaN();
-    qint32 beforePowerNatsu = 0;
-    qint32 beforePowerFuyu = 0;
-    qint32 setsudenPowerNatsu = 0;
-    qint32 setsudenPowerFuyu = 0;
-    qint32 setsudenFeeNatsu = 0;
-    qint32 setsudenFeeFuyu = 0;
     quint32 graphMemoriH = 30;
-    double nGraphLineThickness = 4;
-    quint32 nGraphLineColor = 0x003366;
     // The catalogue's tables and lists (PacTypeArray, PacDataArray, ZyvNameArray, ...).
     Catalogue catalogue;
-    // Line layers of the four graphs; each layer keeps its line as its own drawing.
-    Clip *myPowerGraphLineNatsu = nullptr;
-    Clip *myFeeGraphLineNatsu = nullptr;
-    Clip *myPowerGraphLineFuyu = nullptr;
-    Clip *myFeeGraphLineFuyu = nullptr;
 
 private:
     // The stage as the controllers reach it, and the controllers. Declared
@@ -416,12 +408,35 @@ public:
 
 private:
     // The estimate's controllers.
+    EstimateController m_estimate{m_stage,
+                                  m_proposal,
+                                  catalogue,
+                                  tf,
+                                  {[this] { proposalChanged(); },
+                                   [this] { cbZyvNameMitsumoriChangeAll(); },
+                                   [this] { return goukei; }}};
     ResultTabsController m_tabs{m_stage,
                                 m_proposal,
                                 inVisibleX,
                                 {[this] { proposalChanged(); }, [this] { MitsumoriCalc(); }}};
 
 public:
+    // ---- Estimate: the seasonal figures and the graphs' line layers ----
+    double &TempSetsudenRitsuNatsu = m_estimate.TempSetsudenRitsuNatsu;
+    double &TempSetsudenRitsuFuyu = m_estimate.TempSetsudenRitsuFuyu;
+    qint32 &beforePowerNatsu = m_estimate.beforePowerNatsu;
+    qint32 &beforePowerFuyu = m_estimate.beforePowerFuyu;
+    qint32 &setsudenPowerNatsu = m_estimate.setsudenPowerNatsu;
+    qint32 &setsudenPowerFuyu = m_estimate.setsudenPowerFuyu;
+    qint32 &setsudenFeeNatsu = m_estimate.setsudenFeeNatsu;
+    qint32 &setsudenFeeFuyu = m_estimate.setsudenFeeFuyu;
+    double &nGraphLineThickness = m_estimate.nGraphLineThickness;
+    quint32 &nGraphLineColor = m_estimate.nGraphLineColor;
+    // Line layers of the four graphs; each layer keeps its line as its own drawing.
+    Clip *&myPowerGraphLineNatsu = m_estimate.myPowerGraphLineNatsu;
+    Clip *&myFeeGraphLineNatsu = m_estimate.myFeeGraphLineNatsu;
+    Clip *&myPowerGraphLineFuyu = m_estimate.myPowerGraphLineFuyu;
+    Clip *&myFeeGraphLineFuyu = m_estimate.myFeeGraphLineFuyu;
     // ---- Result tabs: the graphs' places in the views ----
     quint32 &ShisanGraphX = m_tabs.ShisanGraphX;
     quint32 &ShisanPowerGraphY = m_tabs.ShisanPowerGraphY;
@@ -496,27 +511,24 @@ private:
     void setCeilingAndGoOn(bool high);
 
     // Private helpers of the estimate, graphs, tabs and quotation.
-    void startChangeHandlers();
-    void fillDropDown(const QString &path, const ItemList &items, int pixelSize);
-    void applyTextStyle(DropDown *dropDown, int pixelSize);
-    // A kept form or set-point drop-down as the model holds it: the row shown
-    // (-1 for none), and the catalogue's item in that row.
-    int pickedIndex(const QString &path) const;
-    ListItem pickedItem(const QString &path) const;
-    void showFormRow(const QStringList &prefixes, int row, const QString &button);
-    void pacTypeChange(int row);
-    void refillPacNames(int row);
-    void recompute();
-    void culcShisan(bool summer);
-    void drawSeasonGraphs(bool summer, const SeasonalResult &result);
-    void refreshAnnual();
+    void startChangeHandlers() { m_estimate.startChangeHandlers(); }
+    void fillDropDown(const QString &path, const ItemList &items, int pixelSize)
+    {
+        m_estimate.fillDropDown(path, items, pixelSize);
+    }
+    void applyTextStyle(DropDown *dropDown, int pixelSize)
+    {
+        EstimateController::applyTextStyle(dropDown, pixelSize);
+    }
+    // A kept form or set-point drop-down's catalogue item, as the model holds it.
+    ListItem pickedItem(const QString &path) const { return m_estimate.pickedItem(path); }
     void setActiveTab(const QString &tab) { m_tabs.setActiveTab(tab); }
     void placeGraphs(const QString &season, quint32 x, quint32 powerY, quint32 feeY)
     {
         m_tabs.placeGraphs(season, x, powerY, feeY);
     }
     // The payback period from the quotation's total and the annual saving.
-    void refreshPayback();
+    void refreshPayback() { m_estimate.refreshPayback(); }
     void parkGraphs(const QString &season) { m_tabs.parkGraphs(season); }
     void resetQuotationChoices() { m_quote.resetQuotationChoices(); }
     void inverterChange(int row) { m_quote.inverterChange(row); }
