@@ -245,7 +245,10 @@ public:
     // leftOutWindow when the form has no row for some placed kinds.
     void gotoPageTab();
     void okLeftOutWindow();
-    void ShisanKakidashiFromHaichizu();
+    void ShisanKakidashiFromHaichizu()
+    {
+        m_estimate.ShisanKakidashiFromHaichizu(placedPacCounts(), placedFanCounts());
+    }
 
     // ---- Export ----
     void onSaveBtnDown();
@@ -619,7 +622,6 @@ private:
     void dragIconMove(Clip *icon, QPointF scenePos);
     // Draws the icon layer item by item while an icon is held.
     void holdIconLayer(bool held);
-    void setCountRow(const QString &path, const ItemList &base, int count);
     // The proposal's entry of an icon on the plan, or null; by its id, in constant time.
     ProposalIcon *iconEntry(const Clip *icon);
     IconIndex m_iconIndex;

@@ -57,6 +57,9 @@ public:
     void culcShisanFuyu();
     // The payback period from the quotation's total and the annual saving.
     void refreshPayback();
+    // The counts of the placed icons into the form, as countTransferRows gives the
+    // rows: air-conditioner kinds 1 .. 5, fans in the order of their layers.
+    void ShisanKakidashiFromHaichizu(const QList<int> &pacCounts, const QList<int> &fanCounts);
 
     // Once at start: the form's and the set-points' drop-downs run the calculations.
     void startChangeHandlers();
@@ -92,6 +95,7 @@ private:
     void culcShisan(bool summer);
     void drawSeasonGraphs(bool summer, const SeasonalResult &result);
     void refreshAnnual();
+    void setCountRow(const QString &path, const ItemList &base, int count);
 
     Stage &m_stage;
     Proposal &m_proposal;
