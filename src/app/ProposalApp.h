@@ -32,7 +32,6 @@
 namespace zyv {
 
 struct QuotationInput;
-struct SeasonalResult;
 class WallSprite;
 struct DecodedPhoto;
 class EquipmentIcon;
