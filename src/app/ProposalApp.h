@@ -4,7 +4,10 @@
 
 #include "catalogue/Catalogue.h"
 #include "design/Stage.h"
+#include "estimate/EstimateController.h"
+#include "estimate/ResultTabsController.h"
 #include "layout/LayoutController.h"
+#include "model/IconIndex.h"
 #include "model/Proposal.h"
 #include "model/ProposalDocument.h"
 #include "model/ScaleRules.h"
@@ -36,7 +39,6 @@
 namespace zyv {
 
 struct QuotationInput;
-struct SeasonalResult;
 class WallSprite;
 struct DecodedPhoto;
 class EquipmentIcon;
@@ -107,38 +109,44 @@ public:
 
     // ---- Estimate form, seasonal estimate, graphs, result tabs, quotation ----
     // Input form (rows shown, type changes, enable rules).
-    void addPac02();
-    void addPac03();
-    void addPac04();
-    void addZyv02();
-    void addZyv03();
-    void ShisanZyvBtnAndCbViewReload();
-    void cbPacTypeChange01();
-    void cbPacTypeChange02();
-    void cbPacTypeChange03();
-    void cbPacTypeChange04();
+    void addPac02() { m_estimate.addPac02(); }
+    void addPac03() { m_estimate.addPac03(); }
+    void addPac04() { m_estimate.addPac04(); }
+    void addZyv02() { m_estimate.addZyv02(); }
+    void addZyv03() { m_estimate.addZyv03(); }
+    void ShisanZyvBtnAndCbViewReload() { m_estimate.ShisanZyvBtnAndCbViewReload(); }
+    void cbPacTypeChange01() { m_estimate.cbPacTypeChange01(); }
+    void cbPacTypeChange02() { m_estimate.cbPacTypeChange02(); }
+    void cbPacTypeChange03() { m_estimate.cbPacTypeChange03(); }
+    void cbPacTypeChange04() { m_estimate.cbPacTypeChange04(); }
     // Any pick on the form or a set-point: name is the changed drop-down's own name.
-    void setsudenCalc(const QString &name);
-    void chgCbPacNumEna(const QString &name, const QString &label);
-    void chgCbZyvNumEna(const QString &name, const QString &label);
-    void pacTypeChangeAll();
+    void setsudenCalc(const QString &name) { m_estimate.setsudenCalc(name); }
+    void chgCbPacNumEna(const QString &name, const QString &label)
+    {
+        m_estimate.chgCbPacNumEna(name, label);
+    }
+    void chgCbZyvNumEna(const QString &name, const QString &label)
+    {
+        m_estimate.chgCbZyvNumEna(name, label);
+    }
+    void pacTypeChangeAll() { m_estimate.pacTypeChangeAll(); }
     // Seasonal calculations; winter ends with the annual figures and the quotation's fans.
-    void culcShisanNatsu();
-    void culcShisanFuyu();
+    void culcShisanNatsu() { m_estimate.culcShisanNatsu(); }
+    void culcShisanFuyu() { m_estimate.culcShisanFuyu(); }
     // Result tabs. openResultTabs opens the bar on the layout view (called on leaving
     // the placement screen).
-    void openResultTabs();
-    void TabChangeHaichizu();
-    void TabChangeSetsudenNatsu();
-    void TabChangeSetsudenFuyu();
-    void TabChangeSetsudenTsunen();
-    void TabChangeMitsumori();
-    void HaichizuView();
-    void ShisanNatsuView();
-    void ShisanFuyuView();
-    void ShisanTsunenView();
-    void MitsumoriView();
-    void MitsumoriKakidashiFromShisan();
+    void openResultTabs() { m_tabs.openResultTabs(); }
+    void TabChangeHaichizu() { m_tabs.TabChangeHaichizu(); }
+    void TabChangeSetsudenNatsu() { m_tabs.TabChangeSetsudenNatsu(); }
+    void TabChangeSetsudenFuyu() { m_tabs.TabChangeSetsudenFuyu(); }
+    void TabChangeSetsudenTsunen() { m_tabs.TabChangeSetsudenTsunen(); }
+    void TabChangeMitsumori() { m_tabs.TabChangeMitsumori(); }
+    void HaichizuView() { m_tabs.HaichizuView(); }
+    void ShisanNatsuView() { m_tabs.ShisanNatsuView(); }
+    void ShisanFuyuView() { m_tabs.ShisanFuyuView(); }
+    void ShisanTsunenView() { m_tabs.ShisanTsunenView(); }
+    void MitsumoriView() { m_tabs.MitsumoriView(); }
+    void MitsumoriKakidashiFromShisan() { m_tabs.MitsumoriKakidashiFromShisan(); }
     // Quotation sheet.
     void cbZyvNameMitsumoriChangeAll() { m_quote.cbZyvNameMitsumoriChangeAll(); }
     void cbCbInverterNameChange01() { m_quote.cbCbInverterNameChange01(); }
@@ -246,7 +254,10 @@ public:
     // leftOutWindow when the form has no row for some placed kinds.
     void gotoPageTab() { m_layout.gotoPageTab(); }
     void okLeftOutWindow() { m_layout.okLeftOutWindow(); }
-    void ShisanKakidashiFromHaichizu();
+    void ShisanKakidashiFromHaichizu()
+    {
+        m_estimate.ShisanKakidashiFromHaichizu(placedPacCounts(), placedFanCounts());
+    }
 
     // ---- Export ----
     void onSaveBtnDown();
@@ -400,31 +411,9 @@ public:
     QList<int> &KakidashiPacArray = m_proposal.form.pacCounts;
     QList<int> &KakidashiZyvArray = m_proposal.form.fanCounts;
     QList<int> &KakidashiZyvExistArray = m_proposal.form.fanKinds;
-    double TempSetsudenRitsuNatsu = std::numeric_limits<double>::quiet_NaN();
-    double TempSetsudenRitsuFuyu = std::numeric_limits<double>::quiet_NaN();
-    qint32 beforePowerNatsu = 0;
-    qint32 beforePowerFuyu = 0;
-    qint32 setsudenPowerNatsu = 0;
-    qint32 setsudenPowerFuyu = 0;
-    qint32 setsudenFeeNatsu = 0;
-    qint32 setsudenFeeFuyu = 0;
     quint32 graphMemoriH = 30;
-    double nGraphLineThickness = 4;
-    quint32 nGraphLineColor = 0x003366;
-    quint32 ShisanGraphX = 745;
-    quint32 ShisanPowerGraphY = 186;
-    quint32 ShisanFeeGraphY = 460;
-    quint32 ShisanTsunenPowerGraphX = 218;
-    quint32 ShisanTsunenFeeGraphX = 743;
-    quint32 ShisanTsunenGraphFuyuY = 85;
-    quint32 ShisanTsunenGraphNatsuY = 361;
     // The catalogue's tables and lists (PacTypeArray, PacDataArray, ZyvNameArray, ...).
     Catalogue catalogue;
-    // Line layers of the four graphs; each layer keeps its line as its own drawing.
-    Clip *myPowerGraphLineNatsu = nullptr;
-    Clip *myFeeGraphLineNatsu = nullptr;
-    Clip *myPowerGraphLineFuyu = nullptr;
-    Clip *myFeeGraphLineFuyu = nullptr;
 
 private:
     // The stage as the controllers reach it, and the controllers. Declared
@@ -491,6 +480,51 @@ public:
     quint32 (&buzaiKei)[11] = m_quote.buzaiKei; // buzaiKei01 .. buzaiKei010 at 1 .. 10
     quint32 &buzaiSyoukei = m_quote.buzaiSyoukei;
     quint32 &goukei = m_quote.goukei;
+
+private:
+    // The estimate's controllers.
+    EstimateController m_estimate{m_stage,
+                                  m_proposal,
+                                  catalogue,
+                                  tf,
+                                  {[this] { proposalChanged(); },
+                                   [this] { cbZyvNameMitsumoriChangeAll(); },
+                                   [this] { return goukei; }}};
+    ResultTabsController m_tabs{m_stage,
+                                m_proposal,
+                                inVisibleX,
+                                {[this] {
+                                     proposalChanged();
+                                     // Each tab has its own history.
+                                     showHistoryButtons();
+                                 },
+                                 [this] { MitsumoriCalc(); }}};
+
+public:
+    // ---- Estimate: the seasonal figures and the graphs' line layers ----
+    double &TempSetsudenRitsuNatsu = m_estimate.TempSetsudenRitsuNatsu;
+    double &TempSetsudenRitsuFuyu = m_estimate.TempSetsudenRitsuFuyu;
+    qint32 &beforePowerNatsu = m_estimate.beforePowerNatsu;
+    qint32 &beforePowerFuyu = m_estimate.beforePowerFuyu;
+    qint32 &setsudenPowerNatsu = m_estimate.setsudenPowerNatsu;
+    qint32 &setsudenPowerFuyu = m_estimate.setsudenPowerFuyu;
+    qint32 &setsudenFeeNatsu = m_estimate.setsudenFeeNatsu;
+    qint32 &setsudenFeeFuyu = m_estimate.setsudenFeeFuyu;
+    double &nGraphLineThickness = m_estimate.nGraphLineThickness;
+    quint32 &nGraphLineColor = m_estimate.nGraphLineColor;
+    // Line layers of the four graphs; each layer keeps its line as its own drawing.
+    Clip *&myPowerGraphLineNatsu = m_estimate.myPowerGraphLineNatsu;
+    Clip *&myFeeGraphLineNatsu = m_estimate.myFeeGraphLineNatsu;
+    Clip *&myPowerGraphLineFuyu = m_estimate.myPowerGraphLineFuyu;
+    Clip *&myFeeGraphLineFuyu = m_estimate.myFeeGraphLineFuyu;
+    // ---- Result tabs: the graphs' places in the views ----
+    quint32 &ShisanGraphX = m_tabs.ShisanGraphX;
+    quint32 &ShisanPowerGraphY = m_tabs.ShisanPowerGraphY;
+    quint32 &ShisanFeeGraphY = m_tabs.ShisanFeeGraphY;
+    quint32 &ShisanTsunenPowerGraphX = m_tabs.ShisanTsunenPowerGraphX;
+    quint32 &ShisanTsunenFeeGraphX = m_tabs.ShisanTsunenFeeGraphX;
+    quint32 &ShisanTsunenGraphFuyuY = m_tabs.ShisanTsunenGraphFuyuY;
+    quint32 &ShisanTsunenGraphNatsuY = m_tabs.ShisanTsunenGraphNatsuY;
 
     // ---- Plan photo and scale ----
     QString &myPhotoFileURL = m_proposal.photo.fileUrl;
@@ -584,26 +618,25 @@ private:
     void setCeilingAndGoOn(bool high);
 
     // Private helpers of the estimate, graphs, tabs and quotation.
-    void startChangeHandlers();
-    void fillDropDown(const QString &path, const ItemList &items, int pixelSize);
-    void applyTextStyle(DropDown *dropDown, int pixelSize);
-    // A kept form or set-point drop-down as the model holds it: the row shown
-    // (-1 for none), and the catalogue's item in that row.
-    int pickedIndex(const QString &path) const;
-    ListItem pickedItem(const QString &path) const;
-    void showFormRow(const QStringList &prefixes, int row, const QString &button);
-    void pacTypeChange(int row);
-    void refillPacNames(int row);
-    void recompute();
-    void culcShisan(bool summer);
-    void drawSeasonGraphs(bool summer, const SeasonalResult &result);
-    void refreshAnnual();
-    void setActiveTab(const QString &tab);
-    void placeGraphs(const QString &season, quint32 x, quint32 powerY, quint32 feeY);
+    void startChangeHandlers() { m_estimate.startChangeHandlers(); }
+    void fillDropDown(const QString &path, const ItemList &items, int pixelSize)
+    {
+        m_estimate.fillDropDown(path, items, pixelSize);
+    }
+    void applyTextStyle(DropDown *dropDown, int pixelSize)
+    {
+        EstimateController::applyTextStyle(dropDown, pixelSize);
+    }
+    // A kept form or set-point drop-down's catalogue item, as the model holds it.
+    ListItem pickedItem(const QString &path) const { return m_estimate.pickedItem(path); }
+    void setActiveTab(const QString &tab) { m_tabs.setActiveTab(tab); }
+    void placeGraphs(const QString &season, quint32 x, quint32 powerY, quint32 feeY)
+    {
+        m_tabs.placeGraphs(season, x, powerY, feeY);
+    }
     // The payback period from the quotation's total and the annual saving.
-    void refreshPayback();
-    void parkGraphs(const QString &season);
-    void arrangeResultPanels(const QStringList &shown);
+    void refreshPayback() { m_estimate.refreshPayback(); }
+    void parkGraphs(const QString &season) { m_tabs.parkGraphs(season); }
     void resetQuotationChoices() { m_quote.resetQuotationChoices(); }
     void inverterChange(int row) { m_quote.inverterChange(row); }
     QuotationInput quotationInput() const { return m_quote.quotationInput(); }
@@ -620,7 +653,6 @@ private:
     void showTraceRectButton() { m_walls.showTraceRectButton(); }
 
     // Private helpers of the equipment icons.
-    void setCountRow(const QString &path, const ItemList &base, int count);
 
     // Private helpers of printing.
     QList<PrinterEntry> m_printerEntries;

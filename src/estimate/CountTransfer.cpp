@@ -1,7 +1,7 @@
 // The count transfer from the placement screen into the estimate form.
 #include "estimate/CountTransfer.h"
 
-#include "app/ProposalApp.h"
+#include "estimate/EstimateController.h"
 
 #include <algorithm>
 #include <iterator>
@@ -81,55 +81,55 @@ ItemList countItemsFor(const ItemList &base, int count)
     return items;
 }
 
-void ProposalApp::setCountRow(const QString &path, const ItemList &base, int count)
+void EstimateController::setCountRow(const QString &path, const ItemList &base, int count)
 {
     // A longer list left by an earlier transfer goes back to the catalogue's.
     if (count >= base.size() || m_proposal.form.picks.value(path).rows != base.size())
-        fillDropDown(path, countItemsFor(base, count), tf);
-    dropDown(path)->setCurrentIndex(count);
+        fillDropDown(path, countItemsFor(base, count), m_tf);
+    m_stage.dropDown(path)->setCurrentIndex(count);
 }
 
-void ProposalApp::ShisanKakidashiFromHaichizu()
+void EstimateController::ShisanKakidashiFromHaichizu(const QList<int> &pacCounts,
+                                                     const QList<int> &fanCounts)
 {
-    KakidashiPacArray.clear();
-    KakidashiZyvArray.clear();
-    KakidashiZyvExistArray.clear();
-    KakidashiPacArray = placedPacCounts();
-    KakidashiZyvArray = placedFanCounts();
-    const CountTransferRows rows = countTransferRows(KakidashiPacArray, KakidashiZyvArray);
+    ProposalForm &form = m_proposal.form;
+    form.fanKinds.clear();
+    form.pacCounts = pacCounts;
+    form.fanCounts = fanCounts;
+    const CountTransferRows rows = countTransferRows(form.pacCounts, form.fanCounts);
 
     for (int row = 1; row <= 4; ++row) {
-        dropDown(kForm + rowName(u"CbPacType"_s, row))->setCurrentIndex(0);
-        dropDown(kForm + rowName(u"CbPacName"_s, row))->setCurrentIndex(0);
-        setCountRow(kForm + rowName(u"CbPacNum"_s, row), catalogue.PacNumArray, 0);
+        m_stage.dropDown(kForm + Stage::rowName(u"CbPacType"_s, row))->setCurrentIndex(0);
+        m_stage.dropDown(kForm + Stage::rowName(u"CbPacName"_s, row))->setCurrentIndex(0);
+        setCountRow(kForm + Stage::rowName(u"CbPacNum"_s, row), m_catalogue.PacNumArray, 0);
     }
     for (int row = 1; row <= 4; ++row) {
         const int type = rows.pacType[std::size_t(row - 1)];
         if (type == 0)
             continue;
-        dropDown(kForm + rowName(u"CbPacType"_s, row))->setCurrentIndex(type);
-        setCountRow(kForm + rowName(u"CbPacNum"_s, row), catalogue.PacNumArray,
+        m_stage.dropDown(kForm + Stage::rowName(u"CbPacType"_s, row))->setCurrentIndex(type);
+        setCountRow(kForm + Stage::rowName(u"CbPacNum"_s, row), m_catalogue.PacNumArray,
                     rows.pacCount[std::size_t(row - 1)]);
     }
 
-    KakidashiZyvExistArray = presentFanEntries(KakidashiZyvArray);
+    form.fanKinds = presentFanEntries(form.fanCounts);
     for (int row = 1; row <= 6; ++row) {
         const int model = rows.fanModel[std::size_t(row - 1)];
-        dropDown(kForm + rowName(u"CbZyvName"_s, row))->setCurrentIndex(model);
-        const QString countPath = kForm + rowName(u"CbZyvNum"_s, row);
-        setCountRow(countPath, catalogue.ZyvNumArray, rows.fanCount[std::size_t(row - 1)]);
-        DropDown *count = dropDown(countPath);
+        m_stage.dropDown(kForm + Stage::rowName(u"CbZyvName"_s, row))->setCurrentIndex(model);
+        const QString countPath = kForm + Stage::rowName(u"CbZyvNum"_s, row);
+        setCountRow(countPath, m_catalogue.ZyvNumArray, rows.fanCount[std::size_t(row - 1)]);
+        DropDown *count = m_stage.dropDown(countPath);
         count->setEnabled(model != 0);
-        applyTextStyle(count, tf);
+        applyTextStyle(count, m_tf);
     }
 
     culcShisanNatsu();
     culcShisanFuyu();
     ShisanZyvBtnAndCbViewReload();
     pacTypeChangeAll();
-    m_proposal.form.estimated = true;
+    form.estimated = true;
     // The transfer's lists are the model's own.
-    proposalChanged();
+    m_hooks.proposalChanged();
 }
 
 } // namespace zyv

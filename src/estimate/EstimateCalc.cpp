@@ -1,6 +1,7 @@
 // Seasonal calculations read from the form, their texts, and the drawing of the
 // season's two bar graphs.
-#include "app/ProposalApp.h"
+#include "estimate/EstimateController.h"
+
 #include "design/ResultArtwork.h"
 #include "estimate/GraphScale.h"
 #include "estimate/Payback.h"
@@ -29,23 +30,23 @@ struct GraphParts
     TextLabel *tempAf = nullptr;
 };
 
-GraphParts graphParts(const ProposalApp &app, const QString &graph, const QString &kind)
+GraphParts graphParts(const Stage &stage, const QString &graph, const QString &kind)
 {
     const QString at = u"pageGraph/"_s + graph + u'/';
     GraphParts p;
-    p.bar1 = app.clip(at + ProposalApp::rowName(u"graphBar"_s + kind, 1));
-    p.bar2 = app.clip(at + ProposalApp::rowName(u"graphBar"_s + kind, 2));
-    p.base = app.clip(at + kind.toLower() + u"GraphBase"_s);
-    p.mark1 = app.clip(at + ProposalApp::rowName(u"graphBace"_s + kind, 1));
-    p.mark2 = app.clip(at + ProposalApp::rowName(u"graphBace"_s + kind, 2));
-    p.arrow = app.clip(at + u"yagashira"_s + kind);
+    p.bar1 = stage.clip(at + Stage::rowName(u"graphBar"_s + kind, 1));
+    p.bar2 = stage.clip(at + Stage::rowName(u"graphBar"_s + kind, 2));
+    p.base = stage.clip(at + kind.toLower() + u"GraphBase"_s);
+    p.mark1 = stage.clip(at + Stage::rowName(u"graphBace"_s + kind, 1));
+    p.mark2 = stage.clip(at + Stage::rowName(u"graphBace"_s + kind, 2));
+    p.arrow = stage.clip(at + u"yagashira"_s + kind);
     for (int k = 1; k <= 5; ++k) {
-        p.ticks[k - 1] = app.clip(at + ProposalApp::rowName(u"memori"_s + kind + u"Bar"_s, k));
+        p.ticks[k - 1] = stage.clip(at + Stage::rowName(u"memori"_s + kind + u"Bar"_s, k));
         p.tickLabels[k - 1] =
-            app.label(at + ProposalApp::rowName(u"tb"_s + kind + u"MemoriChousei"_s, k));
+            stage.label(at + Stage::rowName(u"tb"_s + kind + u"MemoriChousei"_s, k));
     }
-    p.tempBf = app.label(at + u"tb"_s + kind + u"GraphTempBf"_s);
-    p.tempAf = app.label(at + u"tb"_s + kind + u"GraphTempAf"_s);
+    p.tempBf = stage.label(at + u"tb"_s + kind + u"GraphTempBf"_s);
+    p.tempAf = stage.label(at + u"tb"_s + kind + u"GraphTempAf"_s);
     return p;
 }
 
@@ -89,17 +90,17 @@ void drawLine(const GraphParts &p, Clip *layer, bool saved, qreal width, const Q
 
 } // namespace
 
-void ProposalApp::culcShisanNatsu()
+void EstimateController::culcShisanNatsu()
 {
     culcShisan(true);
 }
 
-void ProposalApp::culcShisanFuyu()
+void EstimateController::culcShisanFuyu()
 {
     culcShisan(false);
 }
 
-void ProposalApp::culcShisan(bool summer)
+void EstimateController::culcShisan(bool summer)
 {
     const QString panel = summer ? u"setsudenNatsu"_s : u"setsudenFuyu"_s;
     EstimateInput in;
@@ -107,20 +108,20 @@ void ProposalApp::culcShisan(bool summer)
     // The form as the model holds it.
     for (int row = 1; row <= 4; ++row) {
         PacInputRow &pac = in.pac[row - 1];
-        pac.typeData = pickedItem(kForm + rowName(u"CbPacType"_s, row)).data.value_or(0);
-        pac.model = pickedIndex(kForm + rowName(u"CbPacName"_s, row));
-        pac.count = pickedIndex(kForm + rowName(u"CbPacNum"_s, row));
+        pac.typeData = pickedItem(kForm + Stage::rowName(u"CbPacType"_s, row)).data.value_or(0);
+        pac.model = pickedIndex(kForm + Stage::rowName(u"CbPacName"_s, row));
+        pac.count = pickedIndex(kForm + Stage::rowName(u"CbPacNum"_s, row));
     }
     in.hzPos = pickedIndex(kForm + u"CbZyvHz"_s);
     for (int row = 1; row <= 6; ++row) {
         ZyvInputRow &fan = in.zyv[row - 1];
-        fan.model = pickedIndex(kForm + rowName(u"CbZyvName"_s, row));
-        fan.count = pickedIndex(kForm + rowName(u"CbZyvNum"_s, row));
+        fan.model = pickedIndex(kForm + Stage::rowName(u"CbZyvName"_s, row));
+        fan.count = pickedIndex(kForm + Stage::rowName(u"CbZyvNum"_s, row));
     }
     in.tempBfPos = pickedIndex(panel + u"/CbTempBf"_s);
     in.tempAfPos = pickedIndex(panel + u"/CbTempAf"_s);
 
-    const SeasonalResult r = calculateSeason(in, catalogue);
+    const SeasonalResult r = calculateSeason(in, m_catalogue);
     writeEstimateLog(r.log);
     if (summer) {
         beforePowerNatsu = r.beforePower;
@@ -136,27 +137,27 @@ void ProposalApp::culcShisan(bool summer)
 
     const QString season = summer ? u"Natsu"_s : u"Fuyu"_s;
     const QString percentage = QString::number(r.percentage);
-    label(panel + u"/txtBoxSetsudenRitsu"_s)->setText(percentage);
-    label(u"setsudenTsunen/txtBoxSetsudenRitsu"_s + season)->setText(percentage);
-    label(u"pageGraph/powerGraph"_s + season + u"/txtBoxSetsudenPower"_s)
+    m_stage.label(panel + u"/txtBoxSetsudenRitsu"_s)->setText(percentage);
+    m_stage.label(u"setsudenTsunen/txtBoxSetsudenRitsu"_s + season)->setText(percentage);
+    m_stage.label(u"pageGraph/powerGraph"_s + season + u"/txtBoxSetsudenPower"_s)
         ->setText(formatAmount(r.setsudenPower));
-    label(u"pageGraph/feeGraph"_s + season + u"/txtBoxSetsudenFee"_s)
+    m_stage.label(u"pageGraph/feeGraph"_s + season + u"/txtBoxSetsudenFee"_s)
         ->setText(formatAmount(r.setsudenFee));
 
     drawSeasonGraphs(summer, r);
 
     if (!summer) {
         refreshAnnual();
-        cbZyvNameMitsumoriChangeAll();
+        m_hooks.refreshQuotationFans();
     }
 }
 
-void ProposalApp::drawSeasonGraphs(bool summer, const SeasonalResult &result)
+void EstimateController::drawSeasonGraphs(bool summer, const SeasonalResult &result)
 {
     const QString season = summer ? u"Natsu"_s : u"Fuyu"_s;
     const QString panel = summer ? u"setsudenNatsu"_s : u"setsudenFuyu"_s;
-    const GraphParts power = graphParts(*this, u"powerGraph"_s + season, u"Power"_s);
-    const GraphParts fee = graphParts(*this, u"feeGraph"_s + season, u"Fee"_s);
+    const GraphParts power = graphParts(m_stage, u"powerGraph"_s + season, u"Power"_s);
+    const GraphParts fee = graphParts(m_stage, u"feeGraph"_s + season, u"Fee"_s);
 
     const SeasonGraphs graphs = seasonGraphs(result, frameOf(power), frameOf(fee));
     writeEstimateLog(graphs.log);
@@ -177,20 +178,24 @@ void ProposalApp::drawSeasonGraphs(bool summer, const SeasonalResult &result)
              nGraphLineThickness, color);
 }
 
-void ProposalApp::refreshAnnual()
+void EstimateController::refreshAnnual()
 {
     const AnnualFigures year = annualFigures(beforePowerNatsu, setsudenPowerNatsu, setsudenFeeNatsu,
                                              beforePowerFuyu, setsudenPowerFuyu, setsudenFeeFuyu);
-    label(u"setsudenTsunen/txtBoxSetsudenPowerTsunen"_s)->setText(formatAmount(year.setsudenPower));
-    label(u"setsudenTsunen/txtBoxSetsudenFeeTsunen"_s)->setText(formatAmount(year.setsudenFee));
-    label(u"setsudenTsunen/txtBoxSetsudenRitsuTsunen"_s)->setText(QString::number(year.percentage));
+    m_stage.label(u"setsudenTsunen/txtBoxSetsudenPowerTsunen"_s)
+        ->setText(formatAmount(year.setsudenPower));
+    m_stage.label(u"setsudenTsunen/txtBoxSetsudenFeeTsunen"_s)
+        ->setText(formatAmount(year.setsudenFee));
+    m_stage.label(u"setsudenTsunen/txtBoxSetsudenRitsuTsunen"_s)
+        ->setText(QString::number(year.percentage));
     refreshPayback();
 }
 
-void ProposalApp::refreshPayback()
+void EstimateController::refreshPayback()
 {
     const qint64 annualFee = qint64(setsudenFeeNatsu) + setsudenFeeFuyu;
-    label(u"setsudenTsunen/tsunenPaybackTxt"_s)->setText(paybackText(goukei, annualFee));
+    m_stage.label(u"setsudenTsunen/tsunenPaybackTxt"_s)
+        ->setText(paybackText(m_hooks.quotationTotal(), annualFee));
 }
 
 } // namespace zyv

@@ -1,6 +1,7 @@
 // Estimate input form: rows shown by their add buttons, type changes, the enable
 // rules and the change handlers that run the recompute chain.
-#include "app/ProposalApp.h"
+#include "estimate/EstimateController.h"
+
 #include "design/StageBuilder.h"
 #include "estimate/CountTransfer.h"
 #include "model/EstimateLog.h"
@@ -32,109 +33,115 @@ int rowOf(const QString &name)
 
 } // namespace
 
-void ProposalApp::fillDropDown(const QString &path, const ItemList &items, int pixelSize)
+EstimateController::EstimateController(Stage &stage, Proposal &proposal, const Catalogue &catalogue,
+                                       const int &textFormat, EstimateHooks hooks)
+    : m_stage(stage), m_proposal(proposal), m_catalogue(catalogue), m_tf(textFormat),
+      m_hooks(std::move(hooks))
 {
-    DropDown *dd = dropDown(path);
+}
+
+void EstimateController::fillDropDown(const QString &path, const ItemList &items, int pixelSize)
+{
+    DropDown *dd = m_stage.dropDown(path);
     dd->setStyle(design::dropDownStyle(pixelSize));
     dd->setItems(dropDownItems(items));
     dd->setCurrentIndex(0);
 }
 
-void ProposalApp::applyTextStyle(DropDown *dd, int pixelSize)
+void EstimateController::applyTextStyle(DropDown *dd, int pixelSize)
 {
     // The one format serves the closed field and the list's rows.
     dd->setTextFormat(pixelSize);
 }
 
-int ProposalApp::pickedIndex(const QString &path) const
+int EstimateController::pickedIndex(const QString &path) const
 {
     const auto it = m_proposal.form.picks.constFind(path);
     return it == m_proposal.form.picks.cend() ? -1 : it->index;
 }
 
-ListItem ProposalApp::pickedItem(const QString &path) const
+ListItem EstimateController::pickedItem(const QString &path) const
 {
     // Each list is the catalogue's as the form fills it. The model lists are left
     // out: one follows its row's type only once refilled, and nothing reads its items.
     const int index = pickedIndex(path);
     const QString name = path.section(u'/', -1);
     if (name.startsWith(u"CbPacType"_s))
-        return catalogue.PacTypeArray.value(index);
+        return m_catalogue.PacTypeArray.value(index);
     if (name.startsWith(u"CbPacNum"_s))
-        return countItemsFor(catalogue.PacNumArray, index).value(index);
+        return countItemsFor(m_catalogue.PacNumArray, index).value(index);
     if (name.startsWith(u"CbZyvName"_s))
-        return catalogue.ZyvNameArray.value(index);
+        return m_catalogue.ZyvNameArray.value(index);
     if (name.startsWith(u"CbZyvNum"_s))
-        return countItemsFor(catalogue.ZyvNumArray, index).value(index);
+        return countItemsFor(m_catalogue.ZyvNumArray, index).value(index);
     if (name == u"CbZyvHz"_s)
-        return catalogue.ZyvHzArray01.value(index);
+        return m_catalogue.ZyvHzArray01.value(index);
     if (name.startsWith(u"CbTemp"_s))
-        return (path.startsWith(u"setsudenNatsu/"_s) ? catalogue.TempArrayNatsu
-                                                     : catalogue.TempArrayFuyu)
+        return (path.startsWith(u"setsudenNatsu/"_s) ? m_catalogue.TempArrayNatsu
+                                                     : m_catalogue.TempArrayFuyu)
             .value(index);
     return {};
 }
 
-void ProposalApp::startChangeHandlers()
+void EstimateController::startChangeHandlers()
 {
+    // The drop-downs are the connections' context: the stage's items go before this controller.
+    const auto onChange = [this](const QString &path, std::function<void()> run) {
+        DropDown *dd = m_stage.dropDown(path);
+        QObject::connect(dd, &DropDown::changed, dd, std::move(run));
+    };
     for (const QString &season : {u"setsudenNatsu"_s, u"setsudenFuyu"_s}) {
         for (const QString &name : {u"CbTempBf"_s, u"CbTempAf"_s})
-            connect(dropDown(season + u'/' + name), &DropDown::changed, this,
-                    [this, name] { setsudenCalc(name); });
+            onChange(season + u'/' + name, [this, name] { setsudenCalc(name); });
     }
-    const Handler typeChanges[] = {&ProposalApp::cbPacTypeChange01, &ProposalApp::cbPacTypeChange02,
-                                   &ProposalApp::cbPacTypeChange03,
-                                   &ProposalApp::cbPacTypeChange04};
     for (int row = 1; row <= 4; ++row)
-        connect(dropDown(kForm + rowName(u"CbPacType"_s, row)), &DropDown::changed, this,
-                typeChanges[row - 1]);
+        onChange(kForm + Stage::rowName(u"CbPacType"_s, row), [this, row] { pacTypeChange(row); });
 
     QStringList names;
     for (const QString &prefix : {u"CbPacName"_s, u"CbPacNum"_s})
         for (int row = 1; row <= 4; ++row)
-            names << rowName(prefix, row);
+            names << Stage::rowName(prefix, row);
     names << u"CbZyvHz"_s;
     for (const QString &prefix : kZyvRow)
         for (int row = 1; row <= 6; ++row)
-            names << rowName(prefix, row);
+            names << Stage::rowName(prefix, row);
     for (const QString &name : std::as_const(names))
-        connect(dropDown(kForm + name), &DropDown::changed, this,
-                [this, name] { setsudenCalc(name); });
+        onChange(kForm + name, [this, name] { setsudenCalc(name); });
 }
 
-void ProposalApp::showFormRow(const QStringList &prefixes, int row, const QString &button)
+void EstimateController::showFormRow(const QStringList &prefixes, int row, const QString &button)
 {
     for (const QString &prefix : prefixes)
-        node(kForm + rowName(prefix, row))->setVisible(true);
-    node(kForm + rowName(button, row))->setVisible(false);
+        m_stage.node(kForm + Stage::rowName(prefix, row))->setVisible(true);
+    m_stage.node(kForm + Stage::rowName(button, row))->setVisible(false);
 }
 
-void ProposalApp::addPac02()
+void EstimateController::addPac02()
 {
     showFormRow(kPacRow, 2, u"addPacBtn"_s);
 }
 
-void ProposalApp::addPac03()
+void EstimateController::addPac03()
 {
     showFormRow(kPacRow, 3, u"addPacBtn"_s);
 }
 
-void ProposalApp::addPac04()
+void EstimateController::addPac04()
 {
     showFormRow(kPacRow, 4, u"addPacBtn"_s);
 }
 
-void ProposalApp::addZyv02()
+void EstimateController::addZyv02()
 {
     showFormRow(kZyvRow, 2, u"addZyvBtn"_s);
 }
 
-void ProposalApp::addZyv03()
+void EstimateController::addZyv03()
 {
     showFormRow(kZyvRow, 3, u"addZyvBtn"_s);
 }
 
-void ProposalApp::ShisanZyvBtnAndCbViewReload()
+void EstimateController::ShisanZyvBtnAndCbViewReload()
 {
     addPac02();
     addPac03();
@@ -143,65 +150,65 @@ void ProposalApp::ShisanZyvBtnAndCbViewReload()
     addZyv03();
 }
 
-void ProposalApp::refillPacNames(int row)
+void EstimateController::refillPacNames(int row)
 {
-    const QString type = rowName(u"CbPacType"_s, row);
+    const QString type = Stage::rowName(u"CbPacType"_s, row);
     const ListItem picked = pickedItem(kForm + type);
-    DropDown *names = dropDown(kForm + rowName(u"CbPacName"_s, row));
-    names->setItems(dropDownItems(catalogue.pacNameList(picked.data.value_or(0))));
-    applyTextStyle(names, tf);
+    DropDown *names = m_stage.dropDown(kForm + Stage::rowName(u"CbPacName"_s, row));
+    names->setItems(dropDownItems(m_catalogue.pacNameList(picked.data.value_or(0))));
+    applyTextStyle(names, m_tf);
     names->setCurrentIndex(0);
     chgCbPacNumEna(type, picked.label);
 }
 
-void ProposalApp::pacTypeChange(int row)
+void EstimateController::pacTypeChange(int row)
 {
     refillPacNames(row);
     recompute();
 }
 
-void ProposalApp::cbPacTypeChange01()
+void EstimateController::cbPacTypeChange01()
 {
     pacTypeChange(1);
 }
 
-void ProposalApp::cbPacTypeChange02()
+void EstimateController::cbPacTypeChange02()
 {
     pacTypeChange(2);
 }
 
-void ProposalApp::cbPacTypeChange03()
+void EstimateController::cbPacTypeChange03()
 {
     pacTypeChange(3);
 }
 
-void ProposalApp::cbPacTypeChange04()
+void EstimateController::cbPacTypeChange04()
 {
     pacTypeChange(4);
 }
 
-void ProposalApp::pacTypeChangeAll()
+void EstimateController::pacTypeChangeAll()
 {
     for (int row = 1; row <= 4; ++row)
         refillPacNames(row);
 }
 
-void ProposalApp::recompute()
+void EstimateController::recompute()
 {
     culcShisanNatsu();
     culcShisanFuyu();
     if (!std::exchange(m_proposal.form.estimated, true))
-        proposalChanged();
+        m_hooks.proposalChanged();
 }
 
-void ProposalApp::setsudenCalc(const QString &name)
+void EstimateController::setsudenCalc(const QString &name)
 {
     // The set-points live on the seasonal panels; only the form's fan models matter here.
     chgCbZyvNumEna(name, pickedItem(kForm + name).label);
     recompute();
 }
 
-void ProposalApp::chgCbPacNumEna(const QString &name, const QString &label)
+void EstimateController::chgCbPacNumEna(const QString &name, const QString &label)
 {
     writeEstimateLog({{u"PacType:"_s, label}});
     const int row = rowOf(name);
@@ -209,15 +216,15 @@ void ProposalApp::chgCbPacNumEna(const QString &name, const QString &label)
         return;
     const bool active = label != u"-"_s;
     for (const QString &prefix : {u"CbPacNum"_s, u"CbPacName"_s}) {
-        DropDown *dd = dropDown(kForm + rowName(prefix, row));
+        DropDown *dd = m_stage.dropDown(kForm + Stage::rowName(prefix, row));
         dd->setEnabled(active);
-        applyTextStyle(dd, tf);
+        applyTextStyle(dd, m_tf);
         if (!active)
             dd->setCurrentIndex(0);
     }
 }
 
-void ProposalApp::chgCbZyvNumEna(const QString &name, const QString &label)
+void EstimateController::chgCbZyvNumEna(const QString &name, const QString &label)
 {
     if (!name.contains(u"CbZyvName"_s))
         return;
@@ -225,9 +232,9 @@ void ProposalApp::chgCbZyvNumEna(const QString &name, const QString &label)
     if (row < 1 || row > 6)
         return;
     const bool active = label != u"-"_s;
-    DropDown *count = dropDown(kForm + rowName(u"CbZyvNum"_s, row));
+    DropDown *count = m_stage.dropDown(kForm + Stage::rowName(u"CbZyvNum"_s, row));
     count->setEnabled(active);
-    applyTextStyle(count, tf);
+    applyTextStyle(count, m_tf);
     if (!active)
         count->setCurrentIndex(0);
 }

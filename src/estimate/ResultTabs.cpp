@@ -1,6 +1,8 @@
 // The result tab bar: five views of the proposal, each a fixed arrangement of
 // panels and graph places.
-#include "app/ProposalApp.h"
+#include "estimate/ResultTabsController.h"
+
+#include "platform/stage/Clip.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,85 +22,92 @@ const QStringList &resultPanels()
 
 } // namespace
 
-void ProposalApp::setActiveTab(const QString &tab)
+ResultTabsController::ResultTabsController(Stage &stage, Proposal &proposal, const qint32 &parkedX,
+                                           ResultTabsHooks hooks)
+    : m_stage(stage), m_proposal(proposal), m_parkedX(parkedX), m_hooks(std::move(hooks))
+{
+}
+
+void ResultTabsController::setActiveTab(const QString &tab)
 {
     for (const QString &name : {u"BtnHaichizu"_s, u"BtnSetsudenNatsu"_s, u"BtnSetsudenFuyu"_s,
                                 u"BtnSetsudenTsunen"_s, u"BtnMitsumori"_s}) {
-        Clip *t = clip(u"pageTab/"_s + name);
+        Clip *t = m_stage.clip(u"pageTab/"_s + name);
         t->find(u"activeColor"_s)->setVisible(t->objectName() == tab);
         t->update();
     }
     m_proposal.screen.activeTab = tab;
-    proposalChanged();
-    showHistoryButtons();
+    m_hooks.proposalChanged();
 }
 
-void ProposalApp::arrangeResultPanels(const QStringList &shown)
+void ResultTabsController::arrangeResultPanels(const QStringList &shown)
 {
     for (const QString &panel : resultPanels()) {
         if (shown.contains(panel))
-            showPanel(panel);
+            m_stage.showPanel(panel);
         else
-            hidePanel(panel);
+            m_stage.hidePanel(panel);
     }
 }
 
-void ProposalApp::placeGraphs(const QString &season, quint32 x, quint32 powerY, quint32 feeY)
+void ResultTabsController::placeGraphs(const QString &season, quint32 x, quint32 powerY,
+                                       quint32 feeY)
 {
-    node(u"pageGraph/powerGraph"_s + season)->setPos(x, powerY);
-    node(u"pageGraph/feeGraph"_s + season)->setPos(x, feeY);
+    m_stage.node(u"pageGraph/powerGraph"_s + season)->setPos(x, powerY);
+    m_stage.node(u"pageGraph/feeGraph"_s + season)->setPos(x, feeY);
 }
 
-void ProposalApp::parkGraphs(const QString &season)
+void ResultTabsController::parkGraphs(const QString &season)
 {
-    node(u"pageGraph/powerGraph"_s + season)->setX(inVisibleX);
-    node(u"pageGraph/feeGraph"_s + season)->setX(inVisibleX);
+    m_stage.node(u"pageGraph/powerGraph"_s + season)->setX(m_parkedX);
+    m_stage.node(u"pageGraph/feeGraph"_s + season)->setX(m_parkedX);
 }
 
-void ProposalApp::openResultTabs()
+void ResultTabsController::openResultTabs()
 {
-    showPanel(u"pageTab"_s);
+    m_stage.showPanel(u"pageTab"_s);
     setActiveTab(u"BtnHaichizu"_s);
     // A high ceiling offers no estimate: its look-alike swallows the presses.
-    node(u"pageTab/setsudenTabSet"_s)->setVisible(!CeilHgihMode);
-    node(u"pageTab/setsudenTabInv"_s)->setVisible(CeilHgihMode);
-    m_proposal.screen.estimateTabs = !CeilHgihMode;
-    proposalChanged();
+    const bool high = m_proposal.ceilingHigh;
+    m_stage.node(u"pageTab/setsudenTabSet"_s)->setVisible(!high);
+    m_stage.node(u"pageTab/setsudenTabInv"_s)->setVisible(high);
+    m_proposal.screen.estimateTabs = !high;
+    m_hooks.proposalChanged();
 }
 
-void ProposalApp::TabChangeHaichizu()
+void ResultTabsController::TabChangeHaichizu()
 {
     HaichizuView();
 }
 
-void ProposalApp::TabChangeSetsudenNatsu()
+void ResultTabsController::TabChangeSetsudenNatsu()
 {
     ShisanNatsuView();
 }
 
-void ProposalApp::TabChangeSetsudenFuyu()
+void ResultTabsController::TabChangeSetsudenFuyu()
 {
     ShisanFuyuView();
 }
 
-void ProposalApp::TabChangeSetsudenTsunen()
+void ResultTabsController::TabChangeSetsudenTsunen()
 {
     ShisanTsunenView();
 }
 
-void ProposalApp::TabChangeMitsumori()
+void ResultTabsController::TabChangeMitsumori()
 {
     MitsumoriView();
 }
 
-void ProposalApp::HaichizuView()
+void ResultTabsController::HaichizuView()
 {
     // The walls and icons without the corner points.
     arrangeResultPanels({u"page13Haichi"_s, u"container2"_s, u"container3"_s});
     setActiveTab(u"BtnHaichizu"_s);
 }
 
-void ProposalApp::ShisanNatsuView()
+void ResultTabsController::ShisanNatsuView()
 {
     arrangeResultPanels({u"pageGraph"_s, u"setsudenInput"_s, u"setsudenNatsu"_s});
     placeGraphs(u"Natsu"_s, ShisanGraphX, ShisanPowerGraphY, ShisanFeeGraphY);
@@ -106,7 +115,7 @@ void ProposalApp::ShisanNatsuView()
     setActiveTab(u"BtnSetsudenNatsu"_s);
 }
 
-void ProposalApp::ShisanFuyuView()
+void ResultTabsController::ShisanFuyuView()
 {
     arrangeResultPanels({u"pageGraph"_s, u"setsudenInput"_s, u"setsudenFuyu"_s});
     placeGraphs(u"Fuyu"_s, ShisanGraphX, ShisanPowerGraphY, ShisanFeeGraphY);
@@ -114,27 +123,31 @@ void ProposalApp::ShisanFuyuView()
     setActiveTab(u"BtnSetsudenFuyu"_s);
 }
 
-void ProposalApp::ShisanTsunenView()
+void ResultTabsController::ShisanTsunenView()
 {
     arrangeResultPanels({u"pageGraph"_s, u"setsudenTsunen"_s});
     // Winter above summer, energy left and cost right.
-    node(u"pageGraph/powerGraphFuyu"_s)->setPos(ShisanTsunenPowerGraphX, ShisanTsunenGraphFuyuY);
-    node(u"pageGraph/feeGraphFuyu"_s)->setPos(ShisanTsunenFeeGraphX, ShisanTsunenGraphFuyuY);
-    node(u"pageGraph/powerGraphNatsu"_s)->setPos(ShisanTsunenPowerGraphX, ShisanTsunenGraphNatsuY);
-    node(u"pageGraph/feeGraphNatsu"_s)->setPos(ShisanTsunenFeeGraphX, ShisanTsunenGraphNatsuY);
+    m_stage.node(u"pageGraph/powerGraphFuyu"_s)
+        ->setPos(ShisanTsunenPowerGraphX, ShisanTsunenGraphFuyuY);
+    m_stage.node(u"pageGraph/feeGraphFuyu"_s)
+        ->setPos(ShisanTsunenFeeGraphX, ShisanTsunenGraphFuyuY);
+    m_stage.node(u"pageGraph/powerGraphNatsu"_s)
+        ->setPos(ShisanTsunenPowerGraphX, ShisanTsunenGraphNatsuY);
+    m_stage.node(u"pageGraph/feeGraphNatsu"_s)
+        ->setPos(ShisanTsunenFeeGraphX, ShisanTsunenGraphNatsuY);
     setActiveTab(u"BtnSetsudenTsunen"_s);
 }
 
-void ProposalApp::MitsumoriView()
+void ResultTabsController::MitsumoriView()
 {
     arrangeResultPanels({u"ctnMitsumori"_s});
     setActiveTab(u"BtnMitsumori"_s);
     MitsumoriKakidashiFromShisan();
 }
 
-void ProposalApp::MitsumoriKakidashiFromShisan()
+void ResultTabsController::MitsumoriKakidashiFromShisan()
 {
-    MitsumoriCalc();
+    m_hooks.refreshQuotation();
 }
 
 } // namespace zyv
