@@ -16,6 +16,8 @@
 #include "platform/stage/Registry.h"
 #include "platform/stage/TextInput.h"
 #include "platform/stage/TextLabel.h"
+#include "output/MailController.h"
+#include "output/SavedImagesController.h"
 #include "quote/QuoteController.h"
 
 #include <QDateTime>
@@ -256,14 +258,14 @@ public:
 
     // ---- Saved images ----
     // Lists the images of every folder of imageFolders(); each entry loads from its own.
-    void goToPage14LoadImage();
-    void loadSavedImage();
+    void goToPage14LoadImage() { m_savedImages.goToPage14LoadImage(); }
+    void loadSavedImage() { m_savedImages.loadSavedImage(); }
 
     // ---- Mail hand-off and the update check ----
     // An empty new mail, then the prompt whether the work on this drawing is done.
-    void sendMail();
-    void deleteZumenOutFile();
-    void deleteZumenCancel();
+    void sendMail() { m_mail.sendMail(); }
+    void deleteZumenOutFile() { m_mail.deleteZumenOutFile(); }
+    void deleteZumenCancel() { m_mail.deleteZumenCancel(); }
 
     // ---- Printing ----
     // The print window with the printers there are, or the message that there are none.
@@ -408,6 +410,29 @@ private:
     // before the named fields that refer into them.
     Stage m_stage{m_registry, m_proposal.screen, inVisibleX, [this] { proposalChanged(); }};
     QuoteController m_quote{m_stage, m_proposal, catalogue, {[this] { refreshPayback(); }}};
+    // The output's controllers: the mail hand-off.
+    MailController m_mail{m_stage, m_proposal, m_platform,
+                          {[this] { return m_exporting; },
+                           [this](std::function<void()> done) {
+                               connect(this, &ProposalApp::exportFinished, this, std::move(done),
+                                       Qt::SingleShotConnection);
+                               onSaveBtnDown();
+                           },
+                           [this] { return goukei; }, [this] { returnTop(); }}};
+    // The saved images screen.
+    SavedImagesController m_savedImages{
+        m_stage, m_proposal, m_platform,
+        {[this](DropDown *list) { applyTextStyle(list, tf); }, [this] { checkPage(14); },
+         [this] {
+             if (photoHolder()) {
+                 removePhoto();
+                 imgLock();
+             }
+         },
+         [this] { return ++m_photoGeneration; },
+         [this](quint64 generation) { return generation == m_photoGeneration; },
+         [this](const QImage &image, qreal imageScale) { putPhoto(image, imageScale); },
+         [this] { showPhotoLayer(); }}};
 
 public:
     // ---- Quotation: the quote controller's figures ----
@@ -431,12 +456,12 @@ public:
     bool roomSizeMeterMode = true;
     double photoMaskAlpha = 0.5;
     Clip *containerAreaSq = nullptr;
-    QString loadImageDir;
+    QString &loadImageDir = m_savedImages.loadImageDir;
     // The desktop's own download folder where it is another folder than
     // loadImageDir, else empty; fixed when the controller is made.
-    QString desktopDownloadDir;
+    QString &desktopDownloadDir = m_savedImages.desktopDownloadDir;
     // Every folder whose images can be opened: loadImageDir, then desktopDownloadDir.
-    QStringList imageFolders() const;
+    QStringList imageFolders() const { return m_savedImages.imageFolders(); }
 
     // ---- Wall trace ----
     QList<Clip *> cornerArr;
@@ -629,18 +654,6 @@ private:
     std::optional<Proposal> m_exportedAs;
     void showLastExport(const QString &folder);
     void forgetLastExport();
-    // The mail with the proposal attached: this run's last export (the document
-    // as exported and its PDF), and whether an export started by the mail button
-    // is to be sent once written.
-    Proposal m_mailExported;
-    QString m_mailPdf;
-    bool m_mailAfterExport = false;
-    // Until the mail application has answered: a second press starts no second one.
-    bool m_mailComposing = false;
-    void composeMail();
-    void mailComposed(bool attached, const MailDraft &draft);
-    // opened: a new message is open; attachByHand: without the PDF, whose folder is open.
-    void showMailPrompt(bool opened, bool attachByHand);
 
     // Private helpers of the export.
     bool m_exporting = false;
@@ -666,21 +679,6 @@ private:
     void restoreScreenAfterPrint();
     ExportSetPoints exportSetPoints() const;
     QList<QGraphicsObject *> m_printHidden;
-
-    // Private helpers of the saved images.
-    void onSavedImageDecoded(quint64 generation, const DecodedPhoto &photo);
-    // page14LoadImage's list: a row per CbLoadImage item, newest first; a tap
-    // on a row picks its item. Thumbnails of an earlier filling are dropped.
-    void wireSavedImageList();
-    void fillSavedImageRows();
-    void onSavedThumbnail(quint64 generation, int row, const QImage &image);
-    int savedImageRowAt(QPointF scenePos) const;
-    void showSavedImageSelection();
-    void returnFrom14LoadImage();
-    ScrollList *m_savedScroll = nullptr;
-    QList<Clip *> m_savedRows;
-    QList<int> m_savedRowItems; // the CbLoadImage item of each row
-    quint64 m_savedGeneration = 0;
 
     // Private helpers of the mail hand-off and the update check.
     bool m_updateButtonsWired = false;

@@ -725,8 +725,7 @@ void ProposalApp::finishExport(const std::shared_ptr<ExportRun> &run, const Expo
     if (!failure) {
         proposalExported();
         showLastExport(run->document.record.exportFolder);
-        m_mailExported = run->document;
-        m_mailPdf = run->paths.constLast();
+        m_mail.exported(run->document, run->paths.constLast());
         label(u"saveFinishWindow/tbSaveFinish"_s)->setText(design::saveFinishText(run->clientName));
         node(u"saveFinishWindow"_s)->setVisible(true);
         m_platform.clock->singleShot(1000, this, [this] { saveComplete(); });
