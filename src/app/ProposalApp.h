@@ -17,6 +17,8 @@
 #include "platform/stage/TextInput.h"
 #include "platform/stage/TextLabel.h"
 #include "output/MailController.h"
+#include "output/OffThread.h"
+#include "output/PrintController.h"
 #include "output/SavedImagesController.h"
 #include "quote/QuoteController.h"
 
@@ -269,12 +271,12 @@ public:
 
     // ---- Printing ----
     // The print window with the printers there are, or the message that there are none.
-    void openPrintWindow();
-    void printOK();
-    void printCancel();
-    void printErrorOK();
-    void printCopiesStep(int step);
-    void printPickColor(bool color);
+    void openPrintWindow() { m_print.openPrintWindow(); }
+    void printOK() { m_print.printOK(); }
+    void printCancel() { m_print.printCancel(); }
+    void printErrorOK() { m_print.printErrorOK(); }
+    void printCopiesStep(int step) { m_print.printCopiesStep(step); }
+    void printPickColor(bool color) { m_print.printPickColor(color); }
     // The one check per run: the reply goes to completeHandler, later, if ever.
     void checkLatestVersion();
     void completeHandler(const QString &body);
@@ -433,6 +435,13 @@ private:
          [this](quint64 generation) { return generation == m_photoGeneration; },
          [this](const QImage &image, qreal imageScale) { putPhoto(image, imageScale); },
          [this] { showPhotoLayer(); }}};
+    // Printing.
+    PrintController m_print{m_stage, m_proposal, m_platform,
+                            {[this] { return m_exporting; },
+                             [this](std::function<void(int, int)> pageDone) {
+                                 return printDrawing(std::move(pageDone));
+                             },
+                             [this] { emit printFinished(); }}};
 
 public:
     // ---- Quotation: the quote controller's figures ----
@@ -639,16 +648,9 @@ private:
     QPointF m_iconGrabOffset;
     int m_nextIconId = 1;
 
-    // Private helpers of printing.
-    QList<PrinterEntry> m_printerEntries;
-    int m_printCopies = 1;
-    bool m_printColor = true;
-    bool m_printing = false;
-    void startPrinting();
-    void showPrintChoices();
-    void showPrintError(bool noPrinter, const QString &cause);
-    // The pages as the PDF has them, recorded now, to be drawn on a worker;
-    // pageDone(drawn, count) is called there as each page is drawn.
+    // Private helpers of printing: the pages as the PDF has them, recorded now,
+    // to be drawn on a worker; pageDone(drawn, count) is called there as each
+    // page is drawn.
     PrintDrawing printDrawing(std::function<void(int, int)> pageDone);
     // The last export's place stands on the tab bar while the proposal is as exported.
     std::optional<Proposal> m_exportedAs;
@@ -666,7 +668,10 @@ private:
     void writeNextFile(const std::shared_ptr<ExportRun> &run);
     void finishExport(const std::shared_ptr<ExportRun> &run, const ExportFailure *failure);
     // Runs work on the platform's workers, or at once without them.
-    void offThread(std::function<void()> work, std::function<void()> done, bool first = false);
+    void offThread(std::function<void()> work, std::function<void()> done, bool first = false)
+    {
+        runOffThread(m_platform.workers, this, std::move(work), std::move(done), first);
+    }
     // arrangement is an ExportGraphs value.
     void arrangeExportGraphs(int arrangement);
     void paintExportPage(QPainter *painter, const ExportPage &page);

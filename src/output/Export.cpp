@@ -738,17 +738,24 @@ void ProposalApp::finishExport(const std::shared_ptr<ExportRun> &run, const Expo
     emit exportFinished();
 }
 
-void ProposalApp::offThread(std::function<void()> work, std::function<void()> done, bool first)
+void ProposalApp::showLastExport(const QString &folder)
 {
-    if (m_platform.workers) {
-        if (first)
-            m_platform.workers->runFirst(this, std::move(work), std::move(done));
-        else
-            m_platform.workers->run(this, std::move(work), std::move(done));
-        return;
-    }
-    work();
-    done();
+    const QString place = exportPlaceText(folder, m_platform.home->path());
+    label(u"page15deleteZumenFile/tbLastExport"_s)->setText(place);
+    label(u"pageTab/tbLastExport"_s)->setText(design::lastExportBarText(place));
+    // The document knows the place too, so that a resume shows it as it stood.
+    const bool moved = m_proposal.record.exportFolder != folder;
+    m_proposal.record.exportFolder = folder;
+    m_exportedAs = m_proposal;
+    if (moved)
+        proposalChanged();
+}
+
+void ProposalApp::forgetLastExport()
+{
+    m_exportedAs.reset();
+    m_proposal.record.exportFolder.clear();
+    label(u"pageTab/tbLastExport"_s)->setText({});
 }
 
 void ProposalApp::saveComplete()
