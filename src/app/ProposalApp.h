@@ -7,6 +7,11 @@
 #include "model/IconIndex.h"
 #include "model/Proposal.h"
 #include "model/ScaleRules.h"
+#include "output/ExportController.h"
+#include "output/MailController.h"
+#include "output/OffThread.h"
+#include "output/PrintController.h"
+#include "output/SavedImagesController.h"
 #include "plan/ModelFollow.h"
 #include "plan/PhotoPickerList.h"
 #include "plan/WallTrace.h"
@@ -16,10 +21,6 @@
 #include "platform/stage/Registry.h"
 #include "platform/stage/TextInput.h"
 #include "platform/stage/TextLabel.h"
-#include "output/MailController.h"
-#include "output/OffThread.h"
-#include "output/PrintController.h"
-#include "output/SavedImagesController.h"
 #include "quote/QuoteController.h"
 
 #include <QDateTime>
@@ -39,12 +40,7 @@ class WallSprite;
 struct DecodedPhoto;
 class EquipmentIcon;
 class ProposalStore;
-class ScrollList;
 struct ExportPage;
-struct ExportRun;
-struct PageDrawing;
-struct ExportFailure;
-struct ExportSetPoints;
 
 class ProposalApp : public QObject
 {
@@ -244,19 +240,22 @@ public:
     void ShisanKakidashiFromHaichizu();
 
     // ---- Export ----
-    void onSaveBtnDown();
-    void save();
-    void saveComplete();
-    void returnSaveErrorWindow();
+    void onSaveBtnDown() { m_export.onSaveBtnDown(); }
+    void save() { m_export.save(); }
+    void saveComplete() { m_export.saveComplete(); }
+    void returnSaveErrorWindow() { m_export.returnSaveErrorWindow(); }
     // From the save button's press until every page is written or the failure is known.
-    bool isExporting() const { return m_exporting; }
+    bool isExporting() const { return m_export.isExporting(); }
     // The steps of the export's one pass over the stage, also run by its benchmark:
     // ready the panels for print; for each page (index from 0, of count pages) set its
     // texts and arrangement, then draw it; then put the screen back.
-    void beginExportPages();
-    void prepareExportPage(const ExportPage &page, int count);
-    QImage renderExportPage(const ExportPage &page);
-    void endExportPages();
+    void beginExportPages() { m_export.beginExportPages(); }
+    void prepareExportPage(const ExportPage &page, int count)
+    {
+        m_export.prepareExportPage(page, count);
+    }
+    QImage renderExportPage(const ExportPage &page) { return m_export.renderExportPage(page); }
+    void endExportPages() { m_export.endExportPages(); }
 
     // ---- Saved images ----
     // Lists the images of every folder of imageFolders(); each entry loads from its own.
@@ -412,9 +411,12 @@ private:
     // before the named fields that refer into them.
     Stage m_stage{m_registry, m_proposal.screen, inVisibleX, [this] { proposalChanged(); }};
     QuoteController m_quote{m_stage, m_proposal, catalogue, {[this] { refreshPayback(); }}};
-    // The output's controllers: the mail hand-off.
-    MailController m_mail{m_stage, m_proposal, m_platform,
-                          {[this] { return m_exporting; },
+    // The output's controllers: the mail hand-off, the saved images screen,
+    // printing and the export.
+    MailController m_mail{m_stage,
+                          m_proposal,
+                          m_platform,
+                          {[this] { return isExporting(); },
                            [this](std::function<void()> done) {
                                connect(this, &ProposalApp::exportFinished, this, std::move(done),
                                        Qt::SingleShotConnection);
@@ -423,7 +425,9 @@ private:
                            [this] { return goukei; }, [this] { returnTop(); }}};
     // The saved images screen.
     SavedImagesController m_savedImages{
-        m_stage, m_proposal, m_platform,
+        m_stage,
+        m_proposal,
+        m_platform,
         {[this](DropDown *list) { applyTextStyle(list, tf); }, [this] { checkPage(14); },
          [this] {
              if (photoHolder()) {
@@ -436,12 +440,40 @@ private:
          [this](const QImage &image, qreal imageScale) { putPhoto(image, imageScale); },
          [this] { showPhotoLayer(); }}};
     // Printing.
-    PrintController m_print{m_stage, m_proposal, m_platform,
-                            {[this] { return m_exporting; },
+    PrintController m_print{m_stage,
+                            m_proposal,
+                            m_platform,
+                            {[this] { return isExporting(); },
                              [this](std::function<void(int, int)> pageDone) {
-                                 return printDrawing(std::move(pageDone));
+                                 return m_export.printDrawing(std::move(pageDone));
                              },
                              [this] { emit printFinished(); }}};
+    // The export, and the pages as printed.
+    ExportController m_export{
+        m_stage,
+        m_proposal,
+        catalogue,
+        m_platform,
+        m_scene,
+        {[this] { return placedPacCounts(); }, [this] { return placedFanCounts(); },
+         [this](const QString &path) { return pickedItem(path); },
+         [this] { return quotationInput(); },
+         [this](const QString &season, quint32 x, quint32 powerY, quint32 feeY) {
+             placeGraphs(season, x, powerY, feeY);
+         },
+         [this](const QString &season) { parkGraphs(season); },
+         [this] {
+             return GraphPlaces{ShisanGraphX,           ShisanPowerGraphY,
+                                ShisanFeeGraphY,        ShisanTsunenPowerGraphX,
+                                ShisanTsunenFeeGraphX,  ShisanTsunenGraphFuyuY,
+                                ShisanTsunenGraphNatsuY};
+         },
+         [this] { return exportNumberText(); },
+         [this](const Proposal &document, const QString &pdf) {
+             proposalExported();
+             m_mail.exported(document, pdf);
+         },
+         [this] { proposalChanged(); }, [this] { emit exportFinished(); }}};
 
 public:
     // ---- Quotation: the quote controller's figures ----
@@ -648,42 +680,16 @@ private:
     QPointF m_iconGrabOffset;
     int m_nextIconId = 1;
 
-    // Private helpers of printing: the pages as the PDF has them, recorded now,
-    // to be drawn on a worker; pageDone(drawn, count) is called there as each
-    // page is drawn.
-    PrintDrawing printDrawing(std::function<void(int, int)> pageDone);
-    // The last export's place stands on the tab bar while the proposal is as exported.
-    std::optional<Proposal> m_exportedAs;
-    void showLastExport(const QString &folder);
-    void forgetLastExport();
-
-    // Private helpers of the export.
-    bool m_exporting = false;
-    std::shared_ptr<ExportRun> m_exportRun;
-    void setExportTexts(const QDateTime &now);
-    PageDrawing recordExportPage(const ExportPage &page);
-    // Every page recorded, in the order of writing; the screen is put back after.
-    QList<PageDrawing> recordPages(const QList<ExportPage> &pages);
-    void startWriting(const std::shared_ptr<ExportRun> &run);
-    void writeNextFile(const std::shared_ptr<ExportRun> &run);
-    void finishExport(const std::shared_ptr<ExportRun> &run, const ExportFailure *failure);
+    // Private helpers of the export: the last export's place stands on the tab
+    // bar while the proposal is as exported.
+    std::optional<Proposal> &m_exportedAs = m_export.exportedAs;
+    void showLastExport(const QString &folder) { m_export.showLastExport(folder); }
+    void forgetLastExport() { m_export.forgetLastExport(); }
     // Runs work on the platform's workers, or at once without them.
     void offThread(std::function<void()> work, std::function<void()> done, bool first = false)
     {
         runOffThread(m_platform.workers, this, std::move(work), std::move(done), first);
     }
-    // arrangement is an ExportGraphs value.
-    void arrangeExportGraphs(int arrangement);
-    void paintExportPage(QPainter *painter, const ExportPage &page);
-    // Pages read as printed: before the pages are rendered the controls turn into
-    // their values and the form's buttons go; afterwards the screen is put back.
-    void preparePrintPages();
-    // Each page's number (index from 1 of count), just before it is drawn.
-    void preparePrintPage(const ExportPage &page, int count);
-    void printFittingsList();
-    void restoreScreenAfterPrint();
-    ExportSetPoints exportSetPoints() const;
-    QList<QGraphicsObject *> m_printHidden;
 
     // Private helpers of the mail hand-off and the update check.
     bool m_updateButtonsWired = false;
