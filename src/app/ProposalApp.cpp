@@ -300,7 +300,7 @@ void ProposalApp::startSavedImages()
     list->setStyle(design::dropDownStyle(tf));
     list->setFieldPixelSize(theme::kCaption);
     onPress(u"page14LoadImage/btnLoadImage"_s, &ProposalApp::loadSavedImage);
-    wireSavedImageList();
+    m_savedImages.wireSavedImageList();
 }
 
 void ProposalApp::startPlanLayers()

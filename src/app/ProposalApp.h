@@ -11,6 +11,11 @@
 #include "model/Proposal.h"
 #include "model/ProposalDocument.h"
 #include "model/ScaleRules.h"
+#include "output/ExportController.h"
+#include "output/MailController.h"
+#include "output/OffThread.h"
+#include "output/PrintController.h"
+#include "output/SavedImagesController.h"
 #include "plan/ModelFollow.h"
 #include "plan/PhotoController.h"
 #include "plan/PhotoPickerList.h"
@@ -43,12 +48,7 @@ class WallSprite;
 struct DecodedPhoto;
 class EquipmentIcon;
 class ProposalStore;
-class ScrollList;
 struct ExportPage;
-struct ExportRun;
-struct PageDrawing;
-struct ExportFailure;
-struct ExportSetPoints;
 
 class ProposalApp : public QObject
 {
@@ -260,39 +260,42 @@ public:
     }
 
     // ---- Export ----
-    void onSaveBtnDown();
-    void save();
-    void saveComplete();
-    void returnSaveErrorWindow();
+    void onSaveBtnDown() { m_export.onSaveBtnDown(); }
+    void save() { m_export.save(); }
+    void saveComplete() { m_export.saveComplete(); }
+    void returnSaveErrorWindow() { m_export.returnSaveErrorWindow(); }
     // From the save button's press until every page is written or the failure is known.
-    bool isExporting() const { return m_exporting; }
+    bool isExporting() const { return m_export.isExporting(); }
     // The steps of the export's one pass over the stage, also run by its benchmark:
     // ready the panels for print; for each page (index from 0, of count pages) set its
     // texts and arrangement, then draw it; then put the screen back.
-    void beginExportPages();
-    void prepareExportPage(const ExportPage &page, int count);
-    QImage renderExportPage(const ExportPage &page);
-    void endExportPages();
+    void beginExportPages() { m_export.beginExportPages(); }
+    void prepareExportPage(const ExportPage &page, int count)
+    {
+        m_export.prepareExportPage(page, count);
+    }
+    QImage renderExportPage(const ExportPage &page) { return m_export.renderExportPage(page); }
+    void endExportPages() { m_export.endExportPages(); }
 
     // ---- Saved images ----
     // Lists the images of every folder of imageFolders(); each entry loads from its own.
-    void goToPage14LoadImage();
-    void loadSavedImage();
+    void goToPage14LoadImage() { m_savedImages.goToPage14LoadImage(); }
+    void loadSavedImage() { m_savedImages.loadSavedImage(); }
 
     // ---- Mail hand-off and the update check ----
     // An empty new mail, then the prompt whether the work on this drawing is done.
-    void sendMail();
-    void deleteZumenOutFile();
-    void deleteZumenCancel();
+    void sendMail() { m_mail.sendMail(); }
+    void deleteZumenOutFile() { m_mail.deleteZumenOutFile(); }
+    void deleteZumenCancel() { m_mail.deleteZumenCancel(); }
 
     // ---- Printing ----
     // The print window with the printers there are, or the message that there are none.
-    void openPrintWindow();
-    void printOK();
-    void printCancel();
-    void printErrorOK();
-    void printCopiesStep(int step);
-    void printPickColor(bool color);
+    void openPrintWindow() { m_print.openPrintWindow(); }
+    void printOK() { m_print.printOK(); }
+    void printCancel() { m_print.printCancel(); }
+    void printErrorOK() { m_print.printErrorOK(); }
+    void printCopiesStep(int step) { m_print.printCopiesStep(step); }
+    void printPickColor(bool color) { m_print.printPickColor(color); }
     // The one check per run: the reply goes to completeHandler, later, if ever.
     void checkLatestVersion();
     void completeHandler(const QString &body);
@@ -470,6 +473,70 @@ private:
     void wirePhotoPicker() { m_photo.wirePhotoPicker(); }
     void photoPickerClose() { m_photo.photoPickerClose(); }
 
+    // The output's controllers: the mail hand-off, the saved images screen,
+    // printing and the export.
+    MailController m_mail{m_stage,
+                          m_proposal,
+                          m_platform,
+                          {[this] { return isExporting(); },
+                           [this](std::function<void()> done) {
+                               connect(this, &ProposalApp::exportFinished, this, std::move(done),
+                                       Qt::SingleShotConnection);
+                               onSaveBtnDown();
+                           },
+                           [this] { return goukei; }, [this] { returnTop(); }}};
+    // The saved images screen.
+    SavedImagesController m_savedImages{
+        m_stage,
+        m_proposal,
+        m_platform,
+        {[this](DropDown *list) { applyTextStyle(list, tf); }, [this] { checkPage(14); },
+         [this] {
+             if (photoHolder()) {
+                 removePhoto();
+                 imgLock();
+             }
+         },
+         [this] { return ++m_photoGeneration; },
+         [this](quint64 generation) { return generation == m_photoGeneration; },
+         [this](const QImage &image, qreal imageScale) { putPhoto(image, imageScale); },
+         [this] { showPhotoLayer(); }, [this] { takeWithoutStep(); }}};
+    // Printing.
+    PrintController m_print{m_stage,
+                            m_proposal,
+                            m_platform,
+                            {[this] { return isExporting(); },
+                             [this](std::function<void(int, int)> pageDone) {
+                                 return m_export.printDrawing(std::move(pageDone));
+                             },
+                             [this] { emit printFinished(); }}};
+    // The export, and the pages as printed.
+    ExportController m_export{
+        m_stage,
+        m_proposal,
+        catalogue,
+        m_platform,
+        m_scene,
+        {[this] { return placedPacCounts(); }, [this] { return placedFanCounts(); },
+         [this](const QString &path) { return pickedItem(path); },
+         [this] { return quotationInput(); },
+         [this](const QString &season, quint32 x, quint32 powerY, quint32 feeY) {
+             placeGraphs(season, x, powerY, feeY);
+         },
+         [this](const QString &season) { parkGraphs(season); },
+         [this] {
+             return GraphPlaces{ShisanGraphX,           ShisanPowerGraphY,
+                                ShisanFeeGraphY,        ShisanTsunenPowerGraphX,
+                                ShisanTsunenFeeGraphX,  ShisanTsunenGraphFuyuY,
+                                ShisanTsunenGraphNatsuY};
+         },
+         [this] { return exportNumberText(); },
+         [this](const Proposal &document, const QString &pdf) {
+             proposalExported();
+             m_mail.exported(document, pdf);
+         },
+         [this] { proposalChanged(); }, [this] { emit exportFinished(); }}};
+
 public:
     // ---- Quotation: the quote controller's figures ----
     quint32 &InverterTanka01 = m_quote.InverterTanka01;
@@ -537,12 +604,12 @@ public:
     bool roomSizeMeterMode = true;
     double &photoMaskAlpha = m_wizard.photoMaskAlpha;
     Clip *containerAreaSq = nullptr;
-    QString loadImageDir;
+    QString &loadImageDir = m_savedImages.loadImageDir;
     // The desktop's own download folder where it is another folder than
     // loadImageDir, else empty; fixed when the controller is made.
-    QString desktopDownloadDir;
+    QString &desktopDownloadDir = m_savedImages.desktopDownloadDir;
     // Every folder whose images can be opened: loadImageDir, then desktopDownloadDir.
-    QStringList imageFolders() const;
+    QStringList imageFolders() const { return m_savedImages.imageFolders(); }
 
     // ---- Wall trace: the wall controller's items ----
     QList<Clip *> &cornerArr = m_walls.cornerArr;
@@ -654,73 +721,16 @@ private:
 
     // Private helpers of the equipment icons.
 
-    // Private helpers of printing.
-    QList<PrinterEntry> m_printerEntries;
-    int m_printCopies = 1;
-    bool m_printColor = true;
-    bool m_printing = false;
-    void startPrinting();
-    void showPrintChoices();
-    void showPrintError(bool noPrinter, const QString &cause);
-    // The pages as the PDF has them, recorded now, to be drawn on a worker;
-    // pageDone(drawn, count) is called there as each page is drawn.
-    PrintDrawing printDrawing(std::function<void(int, int)> pageDone);
-    // The last export's place stands on the tab bar while the proposal is as exported.
-    std::optional<Proposal> m_exportedAs;
-    void showLastExport(const QString &folder);
-    void forgetLastExport();
-    // The mail with the proposal attached: this run's last export (the document
-    // as exported and its PDF), and whether an export started by the mail button
-    // is to be sent once written.
-    Proposal m_mailExported;
-    QString m_mailPdf;
-    bool m_mailAfterExport = false;
-    // Until the mail application has answered: a second press starts no second one.
-    bool m_mailComposing = false;
-    void composeMail();
-    void mailComposed(bool attached, const MailDraft &draft);
-    // opened: a new message is open; attachByHand: without the PDF, whose folder is open.
-    void showMailPrompt(bool opened, bool attachByHand);
-
-    // Private helpers of the export.
-    bool m_exporting = false;
-    std::shared_ptr<ExportRun> m_exportRun;
-    void setExportTexts(const QDateTime &now);
-    PageDrawing recordExportPage(const ExportPage &page);
-    // Every page recorded, in the order of writing; the screen is put back after.
-    QList<PageDrawing> recordPages(const QList<ExportPage> &pages);
-    void startWriting(const std::shared_ptr<ExportRun> &run);
-    void writeNextFile(const std::shared_ptr<ExportRun> &run);
-    void finishExport(const std::shared_ptr<ExportRun> &run, const ExportFailure *failure);
+    // Private helpers of the export: the last export's place stands on the tab
+    // bar while the proposal is as exported.
+    std::optional<Proposal> &m_exportedAs = m_export.exportedAs;
+    void showLastExport(const QString &folder) { m_export.showLastExport(folder); }
+    void forgetLastExport() { m_export.forgetLastExport(); }
     // Runs work on the platform's workers, or at once without them.
-    void offThread(std::function<void()> work, std::function<void()> done, bool first = false);
-    // arrangement is an ExportGraphs value.
-    void arrangeExportGraphs(int arrangement);
-    void paintExportPage(QPainter *painter, const ExportPage &page);
-    // Pages read as printed: before the pages are rendered the controls turn into
-    // their values and the form's buttons go; afterwards the screen is put back.
-    void preparePrintPages();
-    // Each page's number (index from 1 of count), just before it is drawn.
-    void preparePrintPage(const ExportPage &page, int count);
-    void printFittingsList();
-    void restoreScreenAfterPrint();
-    ExportSetPoints exportSetPoints() const;
-    QList<QGraphicsObject *> m_printHidden;
-
-    // Private helpers of the saved images.
-    void onSavedImageDecoded(quint64 generation, const DecodedPhoto &photo);
-    // page14LoadImage's list: a row per CbLoadImage item, newest first; a tap
-    // on a row picks its item. Thumbnails of an earlier filling are dropped.
-    void wireSavedImageList();
-    void fillSavedImageRows();
-    void onSavedThumbnail(quint64 generation, int row, const QImage &image);
-    int savedImageRowAt(QPointF scenePos) const;
-    void showSavedImageSelection();
-    void returnFrom14LoadImage();
-    ScrollList *m_savedScroll = nullptr;
-    QList<Clip *> m_savedRows;
-    QList<int> m_savedRowItems; // the CbLoadImage item of each row
-    quint64 m_savedGeneration = 0;
+    void offThread(std::function<void()> work, std::function<void()> done, bool first = false)
+    {
+        runOffThread(m_platform.workers, this, std::move(work), std::move(done), first);
+    }
 
     // Private helpers of the mail hand-off and the update check.
     bool m_updateButtonsWired = false;

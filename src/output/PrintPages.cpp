@@ -1,12 +1,12 @@
 // Pages as a printed proposal: what changes on the stage while the pages are
 // rendered, and only then.
-#include "app/ProposalApp.h"
 #include "design/Screens.h"
 #include "estimate/CountTransfer.h"
 #include "model/ExportNames.h"
 #include "model/PlanLegend.h"
 #include "model/Quotation.h"
 #include "model/QuotationPrint.h"
+#include "output/ExportController.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,40 +36,42 @@ void collectButtons(QGraphicsItem *item, QList<QGraphicsObject *> &buttons)
 
 } // namespace
 
-ExportSetPoints ProposalApp::exportSetPoints() const
+ExportSetPoints ExportController::exportSetPoints() const
 {
-    const auto degrees = [this](const QString &path) { return pickedItem(path).data.value_or(0); };
+    const auto degrees = [this](const QString &path) {
+        return m_hooks.pickedItem(path).data.value_or(0);
+    };
     return {degrees(u"setsudenNatsu/CbTempBf"_s), degrees(u"setsudenNatsu/CbTempAf"_s),
             degrees(u"setsudenFuyu/CbTempBf"_s), degrees(u"setsudenFuyu/CbTempAf"_s)};
 }
 
-void ProposalApp::preparePrintPages()
+void ExportController::preparePrintPages()
 {
     for (QGraphicsItem *item : m_scene.items())
         if (auto *dd = qobject_cast<DropDown *>(item->toGraphicsObject()))
             dd->setPrintMode(true);
     m_printHidden.clear();
     for (const QString &panel : kPagePanels)
-        collectButtons(node(panel), m_printHidden);
+        collectButtons(m_stage.node(panel), m_printHidden);
     for (QGraphicsObject *button : std::as_const(m_printHidden))
         button->setVisible(false);
 
-    const QList<int> pacCounts = placedPacCounts();
-    const QList<int> fanCounts = placedFanCounts();
+    const QList<int> pacCounts = m_hooks.placedPacCounts();
+    const QList<int> fanCounts = m_hooks.placedFanCounts();
     QList<int> leftOutFans, leftOutPacs;
     for (const LeftOutKind &left : leftOutKinds(pacCounts, fanCounts))
         (left.fan ? leftOutFans : leftOutPacs).append(left.kind);
     printFittingsList();
-    clip(u"planLegend"_s)
+    m_stage.clip(u"planLegend"_s)
         ->setPainter(design::planLegendPainter(
-            planLegendEntries(pacCounts, fanCounts, catalogue, leftOutFans, leftOutPacs)));
+            planLegendEntries(pacCounts, fanCounts, m_catalogue, leftOutFans, leftOutPacs)));
 }
 
 // The printed quotation lists only the fittings with a count, each named: the
 // screen's table gives way to that list while the pages are drawn.
-void ProposalApp::printFittingsList()
+void ExportController::printFittingsList()
 {
-    Clip *list = clip(u"ctnMitsumori/buzaiPrintList"_s);
+    Clip *list = m_stage.clip(u"ctnMitsumori/buzaiPrintList"_s);
     QGraphicsItem *sheet = list->parentItem();
     const QRectF area = list->mapRectToParent(list->boundingRect());
     for (QGraphicsItem *child : sheet->childItems()) {
@@ -80,19 +82,19 @@ void ProposalApp::printFittingsList()
         object->setVisible(false);
         m_printHidden.append(object);
     }
-    const QuotationInput in = quotationInput();
+    const QuotationInput in = m_hooks.quotationInput();
     list->setPainter(design::fittingsPrintPainter(
-        printedFittings(in, computeQuotation(in, catalogue), catalogue),
-        label(u"ctnMitsumori/tbBuzaiSyoukei"_s)->text()));
+        printedFittings(in, computeQuotation(in, m_catalogue), m_catalogue),
+        m_stage.label(u"ctnMitsumori/tbBuzaiSyoukei"_s)->text()));
     list->setVisible(true);
 }
 
-void ProposalApp::preparePrintPage(const ExportPage &page, int count)
+void ExportController::preparePrintPage(const ExportPage &page, int count)
 {
-    label(u"sheetHeader/headerPageTb"_s)->setText(exportPageNumberText(page, count));
+    m_stage.label(u"sheetHeader/headerPageTb"_s)->setText(exportPageNumberText(page, count));
 }
 
-void ProposalApp::restoreScreenAfterPrint()
+void ExportController::restoreScreenAfterPrint()
 {
     for (QGraphicsItem *item : m_scene.items())
         if (auto *dd = qobject_cast<DropDown *>(item->toGraphicsObject()))
@@ -100,10 +102,10 @@ void ProposalApp::restoreScreenAfterPrint()
     for (QGraphicsObject *button : std::as_const(m_printHidden))
         button->setVisible(true);
     m_printHidden.clear();
-    node(u"ctnMitsumori/buzaiPrintList"_s)->setVisible(false);
+    m_stage.node(u"ctnMitsumori/buzaiPrintList"_s)->setVisible(false);
     // The number and dates belong to the export's pages; the screen says when they come.
-    label(u"ctnMitsumori/tbMitsumoriNo"_s)->setText(design::quotationNumberPending());
-    label(u"ctnMitsumori/tbYukoKigen"_s)->setText(design::quotationValidityPending());
+    m_stage.label(u"ctnMitsumori/tbMitsumoriNo"_s)->setText(design::quotationNumberPending());
+    m_stage.label(u"ctnMitsumori/tbYukoKigen"_s)->setText(design::quotationValidityPending());
 }
 
 } // namespace zyv

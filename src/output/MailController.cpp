@@ -1,8 +1,11 @@
+#include "output/MailController.h"
 #include "model/AmountFormat.h"
-#include "app/ProposalApp.h"
 #include "output/MailMessage.h"
 
 #include <QFileInfo>
+#include <QUrl>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -21,11 +24,23 @@ QUrl mailtoOf(const MailDraft &draft)
 
 } // namespace
 
-void ProposalApp::sendMail()
+MailController::MailController(Stage &stage, const Proposal &proposal, const Platform &platform,
+                               MailHooks hooks)
+    : m_stage(stage), m_proposal(proposal), m_platform(platform), m_hooks(std::move(hooks))
+{
+}
+
+void MailController::exported(const Proposal &document, const QString &pdf)
+{
+    m_mailExported = document;
+    m_mailPdf = pdf;
+}
+
+void MailController::sendMail()
 {
     // The saving notice covers the screen while an export runs; a mail application
     // being started answers first.
-    if (m_exporting || m_mailComposing)
+    if (m_hooks.isExporting() || m_mailComposing)
         return;
     if (m_mailPdf.isEmpty() && !m_proposal.record.exported) {
         // Nothing exported yet: an empty new message, as ever.
@@ -44,27 +59,23 @@ void ProposalApp::sendMail()
     // know): the pages are written afresh, and the new PDF goes with the mail.
     m_mailPdf.clear();
     m_mailAfterExport = true;
-    connect(
-        this, &ProposalApp::exportFinished, this,
-        [this] {
-            if (!std::exchange(m_mailAfterExport, false) || m_mailPdf.isEmpty())
-                return; // the failure notice says why nothing is sent
-            composeMail();
-        },
-        Qt::SingleShotConnection);
-    onSaveBtnDown();
+    m_hooks.exportThen([this] {
+        if (!std::exchange(m_mailAfterExport, false) || m_mailPdf.isEmpty())
+            return; // the failure notice says why nothing is sent
+        composeMail();
+    });
 }
 
-void ProposalApp::composeMail()
+void MailController::composeMail()
 {
     MailFacts facts;
-    facts.clientName = clientName;
+    facts.clientName = m_proposal.registration.clientName;
     facts.number = m_proposal.record.number;
     facts.revision = m_proposal.record.revision;
-    facts.total = formatAmount(goukei);
-    facts.company = kashaName;
-    facts.branch = shitenName;
-    facts.person = tantoName;
+    facts.total = formatAmount(m_hooks.total());
+    facts.company = m_proposal.registration.kashaName;
+    facts.branch = m_proposal.registration.shitenName;
+    facts.person = m_proposal.registration.tantoName;
     const MailDraft draft{mailSubject(facts), mailBody(facts), m_mailPdf};
     m_mailComposing = true;
     if (!m_platform.mail) {
@@ -75,7 +86,7 @@ void ProposalApp::composeMail()
                              [this, draft](bool attached) { mailComposed(attached, draft); });
 }
 
-void ProposalApp::mailComposed(bool attached, const MailDraft &draft)
+void MailController::mailComposed(bool attached, const MailDraft &draft)
 {
     m_mailComposing = false;
     bool opened = attached;
@@ -88,29 +99,29 @@ void ProposalApp::mailComposed(bool attached, const MailDraft &draft)
     showMailPrompt(opened, !attached);
 }
 
-void ProposalApp::showMailPrompt(bool opened, bool attachByHand)
+void MailController::showMailPrompt(bool opened, bool attachByHand)
 {
-    node(kPrompt + u"/mailOpened"_s)->setVisible(opened && !attachByHand);
-    node(kPrompt + u"/mailNotOpened"_s)->setVisible(!opened && !attachByHand);
-    node(kPrompt + u"/mailOpenedNoPdf"_s)->setVisible(opened && attachByHand);
-    node(kPrompt + u"/mailNotOpenedNoPdf"_s)->setVisible(!opened && attachByHand);
-    node(kPrompt + u"/tbMailAttachHint"_s)->setVisible(attachByHand);
-    showPanel(kPrompt);
+    m_stage.node(kPrompt + u"/mailOpened"_s)->setVisible(opened && !attachByHand);
+    m_stage.node(kPrompt + u"/mailNotOpened"_s)->setVisible(!opened && !attachByHand);
+    m_stage.node(kPrompt + u"/mailOpenedNoPdf"_s)->setVisible(opened && attachByHand);
+    m_stage.node(kPrompt + u"/mailNotOpenedNoPdf"_s)->setVisible(!opened && attachByHand);
+    m_stage.node(kPrompt + u"/tbMailAttachHint"_s)->setVisible(attachByHand);
+    m_stage.showPanel(kPrompt);
 }
 
-void ProposalApp::deleteZumenOutFile()
+void MailController::deleteZumenOutFile()
 {
     // The exported pages stay where the export wrote them; the next work has its own.
-    hidePanel(kPrompt);
-    label(kPrompt + u"/tbLastExport"_s)->setText({});
-    node(kPrompt + u"/tbMailAttachHint"_s)->setVisible(false);
+    m_stage.hidePanel(kPrompt);
+    m_stage.label(kPrompt + u"/tbLastExport"_s)->setText({});
+    m_stage.node(kPrompt + u"/tbMailAttachHint"_s)->setVisible(false);
     m_mailPdf.clear();
-    returnTop();
+    m_hooks.returnTop();
 }
 
-void ProposalApp::deleteZumenCancel()
+void MailController::deleteZumenCancel()
 {
-    hidePanel(kPrompt);
+    m_stage.hidePanel(kPrompt);
 }
 
 } // namespace zyv

@@ -1,11 +1,12 @@
 // The proposal export: pages rendered from stacks of panels, written as PNG files
 // and as one PDF. The scene is drawn on the user-interface thread in one pass; the
 // files are encoded and written off it, so that the screen stays alive meanwhile.
-#include "app/ProposalApp.h"
+#include "output/ExportController.h"
 #include "design/Screens.h"
 #include "model/ExportNames.h"
 #include "model/ProposalStore.h"
 #include "model/QuotationPrint.h"
+#include "output/OffThread.h"
 #include "output/PdfText.h"
 #include "output/PngEncoder.h"
 #include "platform/Files.h"
@@ -437,65 +438,76 @@ std::optional<ExportFailure> writeDocumentCopy(const DocumentCopy &copy, const Q
 
 } // namespace
 
-void ProposalApp::onSaveBtnDown()
+ExportController::ExportController(Stage &stage, Proposal &proposal, const Catalogue &catalogue,
+                                   const Platform &platform, QGraphicsScene &scene,
+                                   ExportHooks hooks)
+    : m_stage(stage), m_proposal(proposal), m_catalogue(catalogue), m_platform(platform),
+      m_scene(scene), m_hooks(std::move(hooks))
+{
+}
+
+ExportController::~ExportController() = default;
+
+void ExportController::onSaveBtnDown()
 {
     // The count is shown from the first frame, so the card does not change shape when
     // the first file is done: every page and the PDF.
-    label(u"saveAlertWindow/tbSaveProgress"_s)
-        ->setText(exportProgressText(0, int(exportPages(CeilHgihMode).size())));
-    node(u"saveAlertWindow"_s)->setVisible(true);
+    m_stage.label(u"saveAlertWindow/tbSaveProgress"_s)
+        ->setText(exportProgressText(0, int(exportPages(m_proposal.ceilingHigh).size())));
+    m_stage.node(u"saveAlertWindow"_s)->setVisible(true);
     m_exporting = true;
     // Later, so that the notice reaches the screen before the pages are drawn.
     m_platform.clock->singleShot(30, this, [this] { save(); });
 }
 
-void ProposalApp::setExportTexts(const QDateTime &now)
+void ExportController::setExportTexts(const QDateTime &now)
 {
-    const QString client = exportClientLine(clientName);
-    label(u"sheetHeader/headerClientTb"_s)->setText(client);
-    label(u"sheetHeader/headerNumberTb"_s)->setText(exportNumberText());
-    label(u"hyoushi/hyoushiClientTb"_s)->setText(client);
+    const QString client = exportClientLine(m_proposal.registration.clientName);
+    m_stage.label(u"sheetHeader/headerClientTb"_s)->setText(client);
+    m_stage.label(u"sheetHeader/headerNumberTb"_s)->setText(m_hooks.numberText());
+    m_stage.label(u"hyoushi/hyoushiClientTb"_s)->setText(client);
     const QString date = exportDateText(now.date());
-    const QString tanto = exportTantoLine(shitenName, tantoName);
-    label(u"ctnMitsumori/tbMitsumoriNo"_s)
+    const QString tanto =
+        exportTantoLine(m_proposal.registration.shitenName, m_proposal.registration.tantoName);
+    m_stage.label(u"ctnMitsumori/tbMitsumoriNo"_s)
         ->setText(design::quotationNumberLine(quotationNumber(now), date));
-    label(u"ctnMitsumori/tbYukoKigen"_s)
+    m_stage.label(u"ctnMitsumori/tbYukoKigen"_s)
         ->setText(design::quotationValidityLine(exportDateText(quotationValidUntil(now.date()))));
     for (const QString &panel : {u"sheetHeader/header"_s, u"hyoushi/hyoushi"_s}) {
-        label(panel + u"DateTb"_s)->setText(date);
-        label(panel + u"ShameiTb"_s)->setText(kashaName);
-        label(panel + u"TantoTb"_s)->setText(tanto);
+        m_stage.label(panel + u"DateTb"_s)->setText(date);
+        m_stage.label(panel + u"ShameiTb"_s)->setText(m_proposal.registration.kashaName);
+        m_stage.label(panel + u"TantoTb"_s)->setText(tanto);
     }
 }
 
-void ProposalApp::beginExportPages()
+void ExportController::beginExportPages()
 {
     preparePrintPages();
 }
 
-void ProposalApp::endExportPages()
+void ExportController::endExportPages()
 {
     restoreScreenAfterPrint();
-    if (isPanelShown(u"setsudenNatsu"_s))
+    if (m_stage.isPanelShown(u"setsudenNatsu"_s))
         arrangeExportGraphs(int(ExportGraphs::Summer));
-    else if (isPanelShown(u"setsudenFuyu"_s))
+    else if (m_stage.isPanelShown(u"setsudenFuyu"_s))
         arrangeExportGraphs(int(ExportGraphs::Winter));
 }
 
-void ProposalApp::prepareExportPage(const ExportPage &page, int count)
+void ExportController::prepareExportPage(const ExportPage &page, int count)
 {
     if (!page.title.isEmpty())
-        label(u"sheetHeader/headerTitleTb"_s)->setText(page.title);
+        m_stage.label(u"sheetHeader/headerTitleTb"_s)->setText(page.title);
     preparePrintPage(page, count);
     if (page.conditions != ExportConditions::Kept) {
         const ConditionLines lines = exportConditionLines(page.conditions, exportSetPoints());
-        label(u"sisanJyoken/jyoken1"_s)->setText(lines.jyoken1);
-        label(u"sisanJyoken/jyoken2"_s)->setText(lines.jyoken2);
+        m_stage.label(u"sisanJyoken/jyoken1"_s)->setText(lines.jyoken1);
+        m_stage.label(u"sisanJyoken/jyoken2"_s)->setText(lines.jyoken2);
     }
     arrangeExportGraphs(int(page.graphs));
 }
 
-QImage ProposalApp::renderExportPage(const ExportPage &page)
+QImage ExportController::renderExportPage(const ExportPage &page)
 {
     QImage canvas(page.size, QImage::Format_RGB32);
     canvas.fill(Qt::white);
@@ -505,7 +517,7 @@ QImage ProposalApp::renderExportPage(const ExportPage &page)
     return canvas;
 }
 
-PageDrawing ProposalApp::recordExportPage(const ExportPage &page)
+PageDrawing ExportController::recordExportPage(const ExportPage &page)
 {
     PageDrawing drawing;
     drawing.size = page.size;
@@ -518,12 +530,12 @@ PageDrawing ProposalApp::recordExportPage(const ExportPage &page)
     return drawing;
 }
 
-QList<PageDrawing> ProposalApp::recordPages(const QList<ExportPage> &pages)
+QList<PageDrawing> ExportController::recordPages(const QList<ExportPage> &pages)
 {
     QList<PageDrawing> drawings;
     QList<QGraphicsItem *> roots;
     for (const char16_t *name : kExportLayers)
-        roots.append(node(QString::fromUtf16(name)));
+        roots.append(m_stage.node(QString::fromUtf16(name)));
     const CachesOff cachesOff(roots);
     beginExportPages();
     for (const ExportPage &page : pages) {
@@ -534,10 +546,10 @@ QList<PageDrawing> ProposalApp::recordPages(const QList<ExportPage> &pages)
     return drawings;
 }
 
-PrintDrawing ProposalApp::printDrawing(std::function<void(int, int)> pageDone)
+PrintDrawing ExportController::printDrawing(std::function<void(int, int)> pageDone)
 {
     setExportTexts(m_platform.clock->now());
-    const QList<ExportPage> pages = exportPages(CeilHgihMode);
+    const QList<ExportPage> pages = exportPages(m_proposal.ceilingHigh);
     auto drawings = std::make_shared<QList<PageDrawing>>(recordPages(pages));
     return [drawings, order = documentOrder(pages),
             pageDone = std::move(pageDone)](QPagedPaintDevice &paper) {
@@ -550,13 +562,14 @@ PrintDrawing ProposalApp::printDrawing(std::function<void(int, int)> pageDone)
     };
 }
 
-void ProposalApp::save()
+void ExportController::save()
 {
     m_exporting = true;
+    const QString &clientName = m_proposal.registration.clientName;
     const QDateTime now = m_platform.clock->now();
     setExportTexts(now);
     const QString folder = exportFolder(m_platform.home->path(), clientName, now);
-    const QList<ExportPage> pages = exportPages(CeilHgihMode);
+    const QList<ExportPage> pages = exportPages(m_proposal.ceilingHigh);
 
     auto run = std::make_shared<ExportRun>();
     run->clientName = clientName;
@@ -577,7 +590,7 @@ void ProposalApp::save()
     run->encoded.assign(files, false);
     run->fail.resize(files);
     m_exportRun = run;
-    label(u"saveAlertWindow/tbSaveProgress"_s)->setText(exportProgressText(0, files - 1));
+    m_stage.label(u"saveAlertWindow/tbSaveProgress"_s)->setText(exportProgressText(0, files - 1));
 
     const auto encode = [this, run](int k, std::function<QByteArray()> make, bool first = false) {
         QByteArray *out = &run->bytes[k];
@@ -641,7 +654,7 @@ void ProposalApp::save()
     {
         QList<QGraphicsItem *> roots;
         for (const char16_t *name : kExportLayers)
-            roots.append(node(QString::fromUtf16(name)));
+            roots.append(m_stage.node(QString::fromUtf16(name)));
         const CachesOff cachesOff(roots);
         beginExportPages();
         for (int k = 0; k < pages.size(); ++k) {
@@ -662,7 +675,7 @@ void ProposalApp::save()
 }
 
 // Writes the files one after another, in their order, as soon as each is encoded.
-void ProposalApp::writeNextFile(const std::shared_ptr<ExportRun> &run)
+void ExportController::writeNextFile(const std::shared_ptr<ExportRun> &run)
 {
     if (run->over || run->writing || run->recording)
         return;
@@ -682,7 +695,7 @@ void ProposalApp::writeNextFile(const std::shared_ptr<ExportRun> &run)
                           finishExport(run, &**result);
                           return;
                       }
-                      label(u"saveAlertWindow/tbSaveProgress"_s)
+                      m_stage.label(u"saveAlertWindow/tbSaveProgress"_s)
                           ->setText(exportProgressText(files, files - 1));
                       finishExport(run, nullptr);
                   });
@@ -710,83 +723,97 @@ void ProposalApp::writeNextFile(const std::shared_ptr<ExportRun> &run)
                   ++run->written;
                   // The PDF's step stays on until the document's copy is written too.
                   if (run->written < int(run->paths.size()))
-                      label(u"saveAlertWindow/tbSaveProgress"_s)
+                      m_stage.label(u"saveAlertWindow/tbSaveProgress"_s)
                           ->setText(exportProgressText(run->written, int(run->paths.size()) - 1));
                   writeNextFile(run);
               });
 }
 
-void ProposalApp::finishExport(const std::shared_ptr<ExportRun> &run, const ExportFailure *failure)
+void ExportController::finishExport(const std::shared_ptr<ExportRun> &run,
+                                    const ExportFailure *failure)
 {
     // An export started while this one was still writing has taken over the notices.
     if (m_exportRun != run)
         return;
-    node(u"saveAlertWindow"_s)->setVisible(false);
+    m_stage.node(u"saveAlertWindow"_s)->setVisible(false);
     if (!failure) {
-        proposalExported();
+        m_hooks.exported(run->document, run->paths.constLast());
         showLastExport(run->document.record.exportFolder);
-        m_mailExported = run->document;
-        m_mailPdf = run->paths.constLast();
-        label(u"saveFinishWindow/tbSaveFinish"_s)->setText(design::saveFinishText(run->clientName));
-        node(u"saveFinishWindow"_s)->setVisible(true);
+        m_stage.label(u"saveFinishWindow/tbSaveFinish"_s)
+            ->setText(design::saveFinishText(run->clientName));
+        m_stage.node(u"saveFinishWindow"_s)->setVisible(true);
         m_platform.clock->singleShot(1000, this, [this] { saveComplete(); });
     } else {
-        label(u"saveErrorWindow/tbSaveErrorCause"_s)->setText(design::saveFailureText(*failure));
-        node(u"saveErrorWindow"_s)->setVisible(true);
+        m_stage.label(u"saveErrorWindow/tbSaveErrorCause"_s)
+            ->setText(design::saveFailureText(*failure));
+        m_stage.node(u"saveErrorWindow"_s)->setVisible(true);
     }
     m_exportRun.reset();
     m_exporting = false;
-    emit exportFinished();
+    m_hooks.finished();
 }
 
-void ProposalApp::offThread(std::function<void()> work, std::function<void()> done, bool first)
+void ExportController::showLastExport(const QString &folder)
 {
-    if (m_platform.workers) {
-        if (first)
-            m_platform.workers->runFirst(this, std::move(work), std::move(done));
-        else
-            m_platform.workers->run(this, std::move(work), std::move(done));
-        return;
-    }
-    work();
-    done();
+    const QString place = exportPlaceText(folder, m_platform.home->path());
+    m_stage.label(u"page15deleteZumenFile/tbLastExport"_s)->setText(place);
+    m_stage.label(u"pageTab/tbLastExport"_s)->setText(design::lastExportBarText(place));
+    // The document knows the place too, so that a resume shows it as it stood.
+    const bool moved = m_proposal.record.exportFolder != folder;
+    m_proposal.record.exportFolder = folder;
+    exportedAs = m_proposal;
+    if (moved)
+        m_hooks.changed();
 }
 
-void ProposalApp::saveComplete()
+void ExportController::forgetLastExport()
 {
-    node(u"saveFinishWindow"_s)->setVisible(false);
+    exportedAs.reset();
+    m_proposal.record.exportFolder.clear();
+    m_stage.label(u"pageTab/tbLastExport"_s)->setText({});
 }
 
-void ProposalApp::returnSaveErrorWindow()
+void ExportController::offThread(std::function<void()> work, std::function<void()> done, bool first)
 {
-    node(u"saveErrorWindow"_s)->setVisible(false);
+    runOffThread(m_platform.workers, this, std::move(work), std::move(done), first);
 }
 
-void ProposalApp::arrangeExportGraphs(int arrangement)
+void ExportController::saveComplete()
 {
+    m_stage.node(u"saveFinishWindow"_s)->setVisible(false);
+}
+
+void ExportController::returnSaveErrorWindow()
+{
+    m_stage.node(u"saveErrorWindow"_s)->setVisible(false);
+}
+
+void ExportController::arrangeExportGraphs(int arrangement)
+{
+    const GraphPlaces places = m_hooks.graphPlaces();
     switch (ExportGraphs(arrangement)) {
     case ExportGraphs::Summer:
-        placeGraphs(u"Natsu"_s, ShisanGraphX, ShisanPowerGraphY, ShisanFeeGraphY);
-        parkGraphs(u"Fuyu"_s);
+        m_hooks.placeGraphs(u"Natsu"_s, places.x, places.powerY, places.feeY);
+        m_hooks.parkGraphs(u"Fuyu"_s);
         break;
     case ExportGraphs::Winter:
-        placeGraphs(u"Fuyu"_s, ShisanGraphX, ShisanPowerGraphY, ShisanFeeGraphY);
-        parkGraphs(u"Natsu"_s);
+        m_hooks.placeGraphs(u"Fuyu"_s, places.x, places.powerY, places.feeY);
+        m_hooks.parkGraphs(u"Natsu"_s);
         break;
     case ExportGraphs::Annual:
-        node(u"pageGraph/powerGraphFuyu"_s)
-            ->setPos(ShisanTsunenPowerGraphX, ShisanTsunenGraphFuyuY);
-        node(u"pageGraph/feeGraphFuyu"_s)->setPos(ShisanTsunenFeeGraphX, ShisanTsunenGraphFuyuY);
-        node(u"pageGraph/powerGraphNatsu"_s)
-            ->setPos(ShisanTsunenPowerGraphX, ShisanTsunenGraphNatsuY);
-        node(u"pageGraph/feeGraphNatsu"_s)->setPos(ShisanTsunenFeeGraphX, ShisanTsunenGraphNatsuY);
+        m_stage.node(u"pageGraph/powerGraphFuyu"_s)
+            ->setPos(places.annualPowerX, places.annualWinterY);
+        m_stage.node(u"pageGraph/feeGraphFuyu"_s)->setPos(places.annualFeeX, places.annualWinterY);
+        m_stage.node(u"pageGraph/powerGraphNatsu"_s)
+            ->setPos(places.annualPowerX, places.annualSummerY);
+        m_stage.node(u"pageGraph/feeGraphNatsu"_s)->setPos(places.annualFeeX, places.annualSummerY);
         break;
     case ExportGraphs::Kept:
         break;
     }
 }
 
-void ProposalApp::paintExportPage(QPainter *painter, const ExportPage &page)
+void ExportController::paintExportPage(QPainter *painter, const ExportPage &page)
 {
     const int number = page.number;
     const int height = page.size.height();
@@ -836,12 +863,12 @@ void ProposalApp::paintExportPage(QPainter *painter, const ExportPage &page)
     }
     // The conditions lie in a compact band along the bottom, the notice with them, and
     // the content is scaled into the room above it, inside the page's margins.
-    QStringList lines = {label(u"sisanJyoken/jyoken1"_s)->text(),
-                         label(u"sisanJyoken/jyoken2"_s)->text()};
+    QStringList lines = {m_stage.label(u"sisanJyoken/jyoken1"_s)->text(),
+                         m_stage.label(u"sisanJyoken/jyoken2"_s)->text()};
     // The estimate pages say how their figures are made.
     lines += exportMethodLines(page, exportSetPoints());
     if (keisaiShown)
-        lines.append(label(u"keisai"_s)->text());
+        lines.append(m_stage.label(u"keisai"_s)->text());
     lines.removeAll(QString());
     const QSizeF pageSize(kStageWidth, height);
     const QRectF content = design::exportContentRect(pageSize, int(lines.size()));
@@ -850,17 +877,18 @@ void ProposalApp::paintExportPage(QPainter *painter, const ExportPage &page)
     painter->setClipRect(
         QRect(content.topLeft().toPoint(), QSize(int(content.width()), int(content.height()))));
     for (const Layer &layer : layers) {
-        QGraphicsObject *item = node(QString::fromUtf16(layer.name));
+        QGraphicsObject *item = m_stage.node(QString::fromUtf16(layer.name));
         if (item->isVisible())
             paintTree(painter, item,
                       (layer.place == Origin ? atOrigin(item) : item->sceneTransform()) *
                           toContent);
     }
     // A typed room size has no drawing beneath: its rectangle, measured, is the drawing.
-    if (number == 7 && m_proposal.room.drawn && containerAreaSq->isVisible()) {
-        QGraphicsObject *plan = node(u"container3"_s);
-        const QList<QGraphicsItem *> room = {containerAreaSq, node(u"container3/tbAreaSqWidth"_s),
-                                             node(u"container3/tbAreaSqHeight"_s)};
+    QGraphicsObject *area = m_stage.node(u"container3/containerAreaSq"_s);
+    if (number == 7 && m_proposal.room.drawn && area->isVisible()) {
+        QGraphicsObject *plan = m_stage.node(u"container3"_s);
+        const QList<QGraphicsItem *> room = {area, m_stage.node(u"container3/tbAreaSqWidth"_s),
+                                             m_stage.node(u"container3/tbAreaSqHeight"_s)};
         for (QGraphicsItem *item : room)
             if (item->isVisible())
                 paintTree(painter, item, item->itemTransform(plan) * atOrigin(plan) * toContent);

@@ -1,5 +1,5 @@
 // Reopening a saved plan image from the download folders.
-#include "app/ProposalApp.h"
+#include "output/SavedImagesController.h"
 #include "design/Layout.h"
 #include "design/PlanArtwork.h"
 #include "design/Screens.h"
@@ -17,7 +17,13 @@ using namespace Qt::StringLiterals;
 
 namespace zyv {
 
-QStringList ProposalApp::imageFolders() const
+SavedImagesController::SavedImagesController(Stage &stage, Proposal &proposal,
+                                             const Platform &platform, SavedImagesHooks hooks)
+    : m_stage(stage), m_proposal(proposal), m_platform(platform), m_hooks(std::move(hooks))
+{
+}
+
+QStringList SavedImagesController::imageFolders() const
 {
     QStringList folders{loadImageDir};
     if (!desktopDownloadDir.isEmpty())
@@ -25,10 +31,10 @@ QStringList ProposalApp::imageFolders() const
     return folders;
 }
 
-void ProposalApp::goToPage14LoadImage()
+void SavedImagesController::goToPage14LoadImage()
 {
-    showPanel(u"page14LoadImage"_s);
-    hidePanel(u"page01Top"_s);
+    m_stage.showPanel(u"page14LoadImage"_s);
+    m_stage.hidePanel(u"page01Top"_s);
 
     // Each item carries its file's path: the same name may come from two folders.
     const QStringList folders = imageFolders();
@@ -41,18 +47,19 @@ void ProposalApp::goToPage14LoadImage()
         items.append({design::savedImageItemLabel(
                           entry.name, folderLabel(home, folders[entry.folder]), entry.sharedName),
                       entry.path});
-    DropDown *list = dropDown(u"page14LoadImage/CbLoadImage"_s);
+    DropDown *list = m_stage.dropDown(u"page14LoadImage/CbLoadImage"_s);
     list->setItems(items);
-    applyTextStyle(list, tf);
+    m_hooks.styleList(list);
     fillSavedImageRows();
 }
 
-void ProposalApp::wireSavedImageList()
+void SavedImagesController::wireSavedImageList()
 {
-    onPress(u"page14LoadImage/returnBtn"_s, &ProposalApp::returnFrom14LoadImage);
-    m_savedScroll = new ScrollList(clip(u"page14LoadImage/loadImageList"_s),
-                                   clip(u"page14LoadImage/loadImageContent"_s),
-                                   clip(u"page14LoadImage/loadImageScrollBar"_s), this);
+    connect(m_stage.clip(u"page14LoadImage/returnBtn"_s), &Clip::pressed, this,
+            [this] { returnFrom14LoadImage(); });
+    m_savedScroll = new ScrollList(m_stage.clip(u"page14LoadImage/loadImageList"_s),
+                                   m_stage.clip(u"page14LoadImage/loadImageContent"_s),
+                                   m_stage.clip(u"page14LoadImage/loadImageScrollBar"_s), this);
     // A pressed row lightens until the finger lifts or starts to drag.
     connect(m_savedScroll, &ScrollList::pressedAt, this, [this](QPointF scenePos) {
         if (const int row = savedImageRowAt(scenePos); row >= 0)
@@ -65,13 +72,14 @@ void ProposalApp::wireSavedImageList()
     connect(m_savedScroll, &ScrollList::tapped, this, [this](QPointF scenePos) {
         const int row = savedImageRowAt(scenePos);
         if (row >= 0)
-            dropDown(u"page14LoadImage/CbLoadImage"_s)->setCurrentIndex(m_savedRowItems.at(row));
+            m_stage.dropDown(u"page14LoadImage/CbLoadImage"_s)
+                ->setCurrentIndex(m_savedRowItems.at(row));
     });
-    connect(dropDown(u"page14LoadImage/CbLoadImage"_s), &DropDown::contentChanged, this,
-            &ProposalApp::showSavedImageSelection);
+    connect(m_stage.dropDown(u"page14LoadImage/CbLoadImage"_s), &DropDown::contentChanged, this,
+            [this] { showSavedImageSelection(); });
 }
 
-void ProposalApp::fillSavedImageRows()
+void SavedImagesController::fillSavedImageRows()
 {
     ++m_savedGeneration;
     qDeleteAll(m_savedRows);
@@ -79,7 +87,7 @@ void ProposalApp::fillSavedImageRows()
     m_savedRowItems.clear();
 
     // The rows show CbLoadImage's items, newest first.
-    const DropDown *list = dropDown(u"page14LoadImage/CbLoadImage"_s);
+    const DropDown *list = m_stage.dropDown(u"page14LoadImage/CbLoadImage"_s);
     QList<QDateTime> modified;
     QStringList paths;
     for (const DropDownItem &item : list->items()) {
@@ -94,13 +102,13 @@ void ProposalApp::fillSavedImageRows()
     }
     m_savedRowItems = newestFirst(modified);
 
-    Clip *content = clip(u"page14LoadImage/loadImageContent"_s);
+    Clip *content = m_stage.clip(u"page14LoadImage/loadImageContent"_s);
     const QLocale locale(QLocale::Japanese, QLocale::Japan);
     const qreal width = layout::kSavedList.width();
     for (int row = 0; row < m_savedRowItems.size(); ++row) {
         const int item = m_savedRowItems.at(row);
         const QString name = QFileInfo(paths.at(item)).fileName();
-        auto *clip = new Clip(rowName(u"loadImageRow"_s, row + 1),
+        auto *clip = new Clip(Stage::rowName(u"loadImageRow"_s, row + 1),
                               QSizeF(width, layout::kSavedRowHeight), content);
         clip->setPos(0, row * layout::kSavedRowHeight);
         clip->setCaption(paths.at(item));
@@ -114,13 +122,13 @@ void ProposalApp::fillSavedImageRows()
                             onSavedThumbnail(generation, row, image);
                         });
     }
-    node(u"page14LoadImage/loadImageEmpty"_s)->setVisible(m_savedRows.isEmpty());
+    m_stage.node(u"page14LoadImage/loadImageEmpty"_s)->setVisible(m_savedRows.isEmpty());
     content->setY(0);
     m_savedScroll->setContentHeight(m_savedRows.size() * layout::kSavedRowHeight);
     showSavedImageSelection();
 }
 
-void ProposalApp::onSavedThumbnail(quint64 generation, int row, const QImage &image)
+void SavedImagesController::onSavedThumbnail(quint64 generation, int row, const QImage &image)
 {
     // A thumbnail of an earlier filling belongs to no row shown.
     if (generation != m_savedGeneration || row >= m_savedRows.size())
@@ -130,7 +138,7 @@ void ProposalApp::onSavedThumbnail(quint64 generation, int row, const QImage &im
     thumb->setPainter(art::plan::thumbnail(image));
 }
 
-int ProposalApp::savedImageRowAt(QPointF scenePos) const
+int SavedImagesController::savedImageRowAt(QPointF scenePos) const
 {
     for (int row = 0; row < m_savedRows.size(); ++row)
         if (m_savedRows.at(row)->sceneBoundingRect().contains(scenePos))
@@ -138,10 +146,10 @@ int ProposalApp::savedImageRowAt(QPointF scenePos) const
     return -1;
 }
 
-void ProposalApp::showSavedImageSelection()
+void SavedImagesController::showSavedImageSelection()
 {
     // The outline follows CbLoadImage's item, whoever picked it.
-    Clip *content = clip(u"page14LoadImage/loadImageContent"_s);
+    Clip *content = m_stage.clip(u"page14LoadImage/loadImageContent"_s);
     static const QString kName = u"loadImageSelection"_s;
     auto *outline = qobject_cast<Clip *>(content->find(kName));
     if (!outline) {
@@ -150,33 +158,30 @@ void ProposalApp::showSavedImageSelection()
         outline->setPainter(art::plan::savedImageSelection());
         outline->setZValue(1);
     }
-    const int row =
-        int(m_savedRowItems.indexOf(dropDown(u"page14LoadImage/CbLoadImage"_s)->currentIndex()));
+    const int row = int(m_savedRowItems.indexOf(
+        m_stage.dropDown(u"page14LoadImage/CbLoadImage"_s)->currentIndex()));
     outline->setVisible(row >= 0 && row < m_savedRows.size());
     outline->setY(row * layout::kSavedRowHeight);
 }
 
-void ProposalApp::returnFrom14LoadImage()
+void SavedImagesController::returnFrom14LoadImage()
 {
-    hidePanel(u"page14LoadImage"_s);
-    showPanel(u"page01Top"_s);
+    m_stage.hidePanel(u"page14LoadImage"_s);
+    m_stage.showPanel(u"page01Top"_s);
 }
 
-void ProposalApp::loadSavedImage()
+void SavedImagesController::loadSavedImage()
 {
-    DropDown *list = dropDown(u"page14LoadImage/CbLoadImage"_s);
+    DropDown *list = m_stage.dropDown(u"page14LoadImage/CbLoadImage"_s);
     // Nothing to open: the same message as a tap on the empty list.
     if (list->count() == 0) {
-        checkPage(14);
+        m_hooks.nothingToOpen();
         return;
     }
 
-    imageLoadMode = true;
-    syukusyakuMode = 0;
-    if (photoHolder()) {
-        removePhoto();
-        imgLock();
-    }
+    m_proposal.imageLoadMode = true;
+    m_proposal.scale.mode = 0;
+    m_hooks.dropPhoto();
 
     // An item's data is its file; a bare name lies in loadImageDir.
     QString path = list->currentData().toString();
@@ -186,38 +191,39 @@ void ProposalApp::loadSavedImage()
         path = QDir(loadImageDir).filePath(path);
     const QString name = QFileInfo(path).fileName();
     if (QFileInfo(path).isFile()) {
-        clientName = clientNameFromFile(name);
-        input(u"page02Registration/clientNameTB"_s)->setText(clientName);
-        const quint64 generation = ++m_photoGeneration;
+        m_proposal.registration.clientName = clientNameFromFile(name);
+        m_stage.input(u"page02Registration/clientNameTB"_s)
+            ->setText(m_proposal.registration.clientName);
+        const quint64 generation = m_hooks.nextPhoto();
         decodePhoto(path, this, [this, generation](const DecodedPhoto &decoded) {
             onSavedImageDecoded(generation, decoded);
         });
     }
 
-    hidePanel(u"page14LoadImage"_s);
-    showPanel(u"page02Registration"_s);
+    m_stage.hidePanel(u"page14LoadImage"_s);
+    m_stage.showPanel(u"page02Registration"_s);
 }
 
-void ProposalApp::onSavedImageDecoded(quint64 generation, const DecodedPhoto &photo)
+void SavedImagesController::onSavedImageDecoded(quint64 generation, const DecodedPhoto &photo)
 {
     // A capture or another image chosen since then wins.
-    if (generation != m_photoGeneration)
+    if (!m_hooks.isLatestPhoto(generation))
         return;
     if (photo.image.isNull()) {
-        node(u"photoErrorWindow"_s)->setVisible(true);
+        m_stage.node(u"photoErrorWindow"_s)->setVisible(true);
         return;
     }
     // A very large file is read smaller; it is still shown at its own size.
-    putPhoto(photo.image, qreal(photo.naturalSize.width()) / photo.image.width());
+    m_hooks.putPhoto(photo.image, qreal(photo.naturalSize.width()) / photo.image.width());
     ProposalPhoto &p = m_proposal.photo;
     p.layerSize = photo.naturalSize;
     p.layerAnchor = {};
     p.layerScale = 1;
     p.layerPos = {0, 0};
     p.layerShown = true;
-    showPhotoLayer(); // It arrives after the action that asked for it: no step of the screen in
-                      // front.
-    takeWithoutStep();
+    m_hooks.showPhotoLayer();
+    // It arrives after the action that asked for it: no step of the screen in front.
+    m_hooks.takeWithoutStep();
 }
 
 } // namespace zyv
