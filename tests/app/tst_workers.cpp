@@ -71,17 +71,29 @@ private slots:
             };
         };
         const auto end = [&] { ++ended; };
+        const auto startedSoFar = [&] {
+            QMutexLocker locked(&lock);
+            return started;
+        };
         // Every thread held, then two plain jobs and one first job waiting.
         const int threads = std::clamp(QThread::idealThreadCount(), 2, kMaxWorkerThreads);
         for (int k = 0; k < threads; ++k)
             workers.run(&context, job(QStringLiteral("held"), true), end);
-        QTRY_COMPARE(started.size(), threads);
+        QTRY_COMPARE(startedSoFar().size(), threads);
         workers.run(&context, job(QStringLiteral("plain 1"), false), end);
         workers.run(&context, job(QStringLiteral("plain 2"), false), end);
         workers.runFirst(&context, job(QStringLiteral("first"), false), end);
-        gate.release(threads);
+        // One thread let go: it alone takes the waiting work, so the order it
+        // starts them in is the order they were handed out. With all let go at
+        // once, two jobs taken in order may still record their starts the other
+        // way round.
+        gate.release(1);
+        QTRY_COMPARE(ended, 1 + 3);
+        const QStringList waiting = startedSoFar().mid(threads);
+        QCOMPARE(waiting.size(), 3);
+        QCOMPARE(waiting.first(), QStringLiteral("first"));
+        gate.release(threads - 1);
         QTRY_COMPARE(ended, threads + 3);
-        QCOMPARE(started.mid(threads).first(), QStringLiteral("first"));
     }
 
     // An idle worker ends, and the copies of the fonts it drew with go with it.
