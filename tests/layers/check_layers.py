@@ -3,11 +3,9 @@
 
 main -> app -> subsystems (estimate, quote, plan, layout, output) -> design,
 model -> catalogue, platform. Design draws the model's plain values but no
-subsystem; the model knows nothing of design. The subsystem files listed in
-src/app/ControllerFiles.txt still define ProposalApp members: they may include
-app/ until each becomes a controller of its own.
+subsystem; the model knows nothing of design. Nothing below app includes app/.
 
-usage: check_layers.py <src folder> <controller file list>
+usage: check_layers.py <src folder>
 """
 import os
 import re
@@ -26,12 +24,6 @@ ALLOWED = {
     "main": {"main", "app"} | SUBSYSTEMS | {"design", "model"} | BOTTOM,
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
-
-
-def exceptions(list_file):
-    with open(list_file, encoding="utf-8") as f:
-        lines = (line.split("#", 1)[0].strip() for line in f)
-        return {line for line in lines if line}
 
 
 def arrows(src):
@@ -53,8 +45,7 @@ def arrows(src):
                     yield os.path.relpath(path, src), number, target.split("/", 1)[0]
 
 
-def check(src, list_file):
-    allowed_app = exceptions(list_file)
+def check(src):
     faults = []
     for rel, number, folder in arrows(src):
         layer = rel.split(os.sep, 1)[0]
@@ -62,17 +53,17 @@ def check(src, list_file):
         if allowed is None:
             faults.append(f"{rel}: a file outside every layer folder")
             continue
-        if folder in allowed or (folder == "app" and rel.replace(os.sep, "/") in allowed_app):
+        if folder in allowed:
             continue
         faults.append(f"{rel}:{number}: {layer} includes {folder}/")
     return faults
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
-    faults = check(sys.argv[1], sys.argv[2])
+    faults = check(sys.argv[1])
     for fault in faults:
         print(fault)
     if faults:
