@@ -2,6 +2,8 @@
 // every piece of state, and every handler.
 #pragma once
 
+#include "app/KeepController.h"
+#include "app/ResumeOffer.h"
 #include "catalogue/Catalogue.h"
 #include "design/Stage.h"
 #include "model/IconIndex.h"
@@ -283,7 +285,7 @@ public:
     // ---- Work in progress, kept between runs ----
     // Whether a proposal is kept on disk for the next start: the one in progress,
     // or the last run's while its window offers it; not while the last write failed.
-    bool keepsWorkInProgress() const;
+    bool keepsWorkInProgress() const { return m_keep.keepsWork(m_resume.pending); }
     // The controls whose state the proposal keeps and puts back: the drop-downs
     // of the estimate form, its set-points and the quotation, the typed
     // registration texts and the wizard's texts typed but not yet confirmed.
@@ -292,16 +294,16 @@ public:
     // The proposal in progress as the handlers have left it.
     const Proposal &proposal() const { return m_proposal; }
     // Where it is kept; null without a data folder.
-    ProposalStore *proposalStore() const { return m_store.get(); }
+    ProposalStore *proposalStore() const { return m_keep.store.get(); }
     // The window over the cover: continue the kept proposal, or start afresh.
-    void resumeWork();
-    void startAfresh();
-    void returnResumeErrorWindow();
+    void resumeWork() { m_resume.resumeWork(); }
+    void startAfresh() { m_resume.startAfresh(); }
+    void returnResumeErrorWindow() { m_resume.returnResumeErrorWindow(); }
     // keepErrorWindow: a write of the work in progress failed; OK tries again.
-    void returnKeepErrorWindow();
+    void returnKeepErrorWindow() { m_keep.returnKeepErrorWindow(); }
     // Writes the proposal now if a change waits for its write (the timer does this
     // within a second of the change).
-    void keepNow();
+    void keepNow() { m_keep.keepNow(); }
 
     // ---- The proposal library (page16Library) ----
     void libraryShow();
@@ -427,6 +429,25 @@ private:
                       showHistoryButtons();
                   }};
     QuoteController m_quote{m_stage, m_proposal, catalogue, {[this] { refreshPayback(); }}};
+    // The work in progress kept in the data folder, and the last run's offered.
+    KeepController m_keep{m_stage, m_proposal, m_platform, *this,
+                          KeepHooks{.changed = [this] { proposalChanged(); },
+                                    .restoring = [this] { return m_restoring; },
+                                    .signedEditAsked = [this] { return signedEditAsked(); },
+                                    .ended =
+                                        [this] {
+                                            // The next proposal starts unsigned.
+                                            m_proposal.signature = {};
+                                            signedProposalShown();
+                                        }}};
+    ResumeOffer m_resume{
+        m_stage, m_keep, m_platform, {[this](const Proposal &kept) { continueKept(kept); }}};
+    std::unique_ptr<ProposalStore> &m_store = m_keep.store;
+    bool &m_keeping = m_keep.keeping;
+    bool &m_keepPending = m_keep.keepPending;
+    bool &m_photoDirty = m_keep.photoDirty;
+    Proposal &m_offered = m_resume.offered;
+    bool &m_offerPending = m_resume.pending;
 
 public:
     // ---- Quotation: the quote controller's figures ----
@@ -732,15 +753,12 @@ private:
 
     // Private helpers of the work in progress.
     void startWorkInProgress();
-    void offerResume();
-    void startKeeping();
-    void endKeeping();
+    void startKeeping() { m_keep.startKeeping(); }
+    void endKeeping() { m_keep.endKeeping(); }
     // The library records an export of the proposal (出力済).
     void proposalExported();
     // The pages' header: "No. 20261225-003　第2版", empty outside the library.
     QString exportNumberText() const;
-    // A write of the work in progress ended: how, and the error number of its failure.
-    void keepWritten(bool ok, int osError);
     void proposalChanged();
     // A model field that follows one property of an item (see followItem); a
     // change is written like any other.
@@ -765,6 +783,8 @@ private:
     // The given parts of a kept or restored proposal brought onto the stage:
     // the one path of the resume, an undo and a redo.
     void reflectParts(const Proposal &kept, ProposalParts parts);
+    // A kept proposal on the stage as the one in progress, with an empty history.
+    void continueKept(const Proposal &kept);
     // Undo and redo.
     void startHistory();
     void recordAction(int key);
@@ -783,16 +803,7 @@ private:
     void setBallsShown(bool shown);
     void drawRoom(const ProposalRoom &room);
     EquipmentIcon *makeIcon(bool fan, int kind, int id);
-    // The proposal kept by the last run, while the window offers it.
-    Proposal m_offered;
-    std::unique_ptr<ProposalStore> m_store;
-    bool m_keeping = false;
-    bool m_offerPending = false;
-    bool m_keepPending = false;
-    bool m_photoDirty = false;
     bool m_restoring = false;
-    // The last write failed and keepErrorWindow has told of it.
-    bool m_keepFailed = false;
     // A quit asked for while an export ran, to be asked once it has ended.
     bool m_quitAfterExport = false;
 
