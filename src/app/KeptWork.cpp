@@ -1,6 +1,7 @@
 // The work in progress at start (the windows of the resume and the keeping, the
 // followers, the store and the offer) and at each change of the proposal.
 #include "app/ProposalApp.h"
+#include "model/ProposalStore.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,7 +16,7 @@ void ProposalApp::startWorkInProgress()
     onPress(u"resumeWindow/resumeCancelBtn"_s, &ProposalApp::startAfresh);
     onPress(u"resumeErrorWindow/BtnResumeErrorOK"_s, &ProposalApp::returnResumeErrorWindow);
     onPress(u"keepErrorWindow/BtnKeepErrorOK"_s, &ProposalApp::returnKeepErrorWindow);
-    wireLibrary();
+    m_libraryController.wire();
     wireSignature();
     followTypedTexts();
     m_proposal.screen.footerX = copyRightX;
@@ -59,6 +60,18 @@ void ProposalApp::continueKept(const Proposal &kept)
     // new revision come this way.
     startHistoryAfresh();
     signedProposalShown();
+}
+
+void ProposalApp::openAsResumed(const Proposal &kept)
+{
+    // The same path as the resume: the stage is put back from the document.
+    m_offered = kept;
+    m_offered.ended = false;
+    m_offerPending = true;
+    resumeWork();
+    // Open from now on: the next start offers it, however soon the window closes.
+    if (m_store)
+        m_store->write(m_proposal, false);
 }
 
 } // namespace zyv

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/KeepController.h"
+#include "app/LibraryController.h"
 #include "app/ResumeOffer.h"
 #include "catalogue/Catalogue.h"
 #include "design/Stage.h"
@@ -306,19 +307,19 @@ public:
     void keepNow() { m_keep.keepNow(); }
 
     // ---- The proposal library (page16Library) ----
-    void libraryShow();
-    void libraryBack();
+    void libraryShow() { m_libraryController.libraryShow(); }
+    void libraryBack() { m_libraryController.libraryBack(); }
     // Chooses the row at index (from 0, as shown), as a tap on it does.
-    void librarySelect(int index);
-    void libraryOpen();
-    void libraryRevise();
-    void libraryDeleteAsk();
-    void libraryDeleteOK();
-    void libraryDeleteCancel();
-    void libraryRestore();
+    void librarySelect(int index) { m_libraryController.librarySelect(index); }
+    void libraryOpen() { m_libraryController.libraryOpen(); }
+    void libraryRevise() { m_libraryController.libraryRevise(); }
+    void libraryDeleteAsk() { m_libraryController.libraryDeleteAsk(); }
+    void libraryDeleteOK() { m_libraryController.libraryDeleteOK(); }
+    void libraryDeleteCancel() { m_libraryController.libraryDeleteCancel(); }
+    void libraryRestore() { m_libraryController.libraryRestore(); }
     // The ids of the rows shown, in order, and the chosen one.
-    QStringList libraryRowIds() const;
-    QString librarySelected() const;
+    QStringList libraryRowIds() const { return m_libraryController.libraryRowIds(); }
+    QString librarySelected() const { return m_libraryController.librarySelected(); }
 
     // ---- The customer's signature (signatureWindow) and the revision guard ----
     void signatureOpen();
@@ -448,6 +449,10 @@ private:
     bool &m_photoDirty = m_keep.photoDirty;
     Proposal &m_offered = m_resume.offered;
     bool &m_offerPending = m_resume.pending;
+    LibraryController m_libraryController{
+        m_stage, m_keep, m_platform, *this, {[this](const Proposal &kept) {
+            openAsResumed(kept);
+        }}};
 
 public:
     // ---- Quotation: the quote controller's figures ----
@@ -726,19 +731,10 @@ private:
     bool m_updateButtonsWired = false;
 
     // Private helpers of the library.
-    void wireLibrary();
-    void libraryReload();
-    void libraryFill();
-    void libraryMakeRows();
-    void libraryShowSelection();
-    void libraryScrollTo(qreal y);
-    void libraryPress(QPointF scenePos);
-    void libraryMove(QPointF scenePos);
-    void libraryRelease(QPointF scenePos);
-    int libraryRowAt(QPointF scenePos) const;
-    // Puts a kept proposal on the stage as the resume does, and keeps it open.
-    void openKept(const Proposal &kept);
-    std::shared_ptr<struct LibraryView> m_library;
+    // Leaves the library and puts a kept proposal on the stage as the resume
+    // does, and keeps it open.
+    void openKept(const Proposal &kept) { m_libraryController.openKept(kept); }
+    void openAsResumed(const Proposal &kept);
 
     // Private helpers of the signature.
     void wireSignature();
