@@ -2,6 +2,9 @@
 // every piece of state, and every handler.
 #pragma once
 
+#include "app/KeepController.h"
+#include "app/LibraryController.h"
+#include "app/ResumeOffer.h"
 #include "catalogue/Catalogue.h"
 #include "design/Stage.h"
 #include "estimate/EstimateController.h"
@@ -305,7 +308,7 @@ public:
     // ---- Work in progress, kept between runs ----
     // Whether a proposal is kept on disk for the next start: the one in progress,
     // or the last run's while its window offers it; not while the last write failed.
-    bool keepsWorkInProgress() const;
+    bool keepsWorkInProgress() const { return m_keep.keepsWork(m_resume.pending); }
     // The controls whose state the proposal keeps and puts back: the drop-downs
     // of the estimate form, its set-points and the quotation, the typed
     // registration texts and the wizard's texts typed but not yet confirmed.
@@ -314,31 +317,31 @@ public:
     // The proposal in progress as the handlers have left it.
     const Proposal &proposal() const { return m_proposal; }
     // Where it is kept; null without a data folder.
-    ProposalStore *proposalStore() const { return m_store.get(); }
+    ProposalStore *proposalStore() const { return m_keep.store.get(); }
     // The window over the cover: continue the kept proposal, or start afresh.
-    void resumeWork();
-    void startAfresh();
-    void returnResumeErrorWindow();
+    void resumeWork() { m_resume.resumeWork(); }
+    void startAfresh() { m_resume.startAfresh(); }
+    void returnResumeErrorWindow() { m_resume.returnResumeErrorWindow(); }
     // keepErrorWindow: a write of the work in progress failed; OK tries again.
-    void returnKeepErrorWindow();
+    void returnKeepErrorWindow() { m_keep.returnKeepErrorWindow(); }
     // Writes the proposal now if a change waits for its write (the timer does this
     // within a second of the change).
-    void keepNow();
+    void keepNow() { m_keep.keepNow(); }
 
     // ---- The proposal library (page16Library) ----
-    void libraryShow();
-    void libraryBack();
+    void libraryShow() { m_libraryController.libraryShow(); }
+    void libraryBack() { m_libraryController.libraryBack(); }
     // Chooses the row at index (from 0, as shown), as a tap on it does.
-    void librarySelect(int index);
-    void libraryOpen();
-    void libraryRevise();
-    void libraryDeleteAsk();
-    void libraryDeleteOK();
-    void libraryDeleteCancel();
-    void libraryRestore();
+    void librarySelect(int index) { m_libraryController.librarySelect(index); }
+    void libraryOpen() { m_libraryController.libraryOpen(); }
+    void libraryRevise() { m_libraryController.libraryRevise(); }
+    void libraryDeleteAsk() { m_libraryController.libraryDeleteAsk(); }
+    void libraryDeleteOK() { m_libraryController.libraryDeleteOK(); }
+    void libraryDeleteCancel() { m_libraryController.libraryDeleteCancel(); }
+    void libraryRestore() { m_libraryController.libraryRestore(); }
     // The ids of the rows shown, in order, and the chosen one.
-    QStringList libraryRowIds() const;
-    QString librarySelected() const;
+    QStringList libraryRowIds() const { return m_libraryController.libraryRowIds(); }
+    QString librarySelected() const { return m_libraryController.librarySelected(); }
 
     // ---- The customer's signature (signatureWindow) and the revision guard ----
     void signatureOpen();
@@ -536,6 +539,30 @@ private:
              m_mail.exported(document, pdf);
          },
          [this] { proposalChanged(); }, [this] { emit exportFinished(); }}};
+
+    // The work in progress kept in the data folder, and the last run's offered.
+    KeepController m_keep{m_stage, m_proposal, m_platform, *this,
+                          KeepHooks{.changed = [this] { proposalChanged(); },
+                                    .restoring = [this] { return m_restoring; },
+                                    .signedEditAsked = [this] { return signedEditAsked(); },
+                                    .ended =
+                                        [this] {
+                                            // The next proposal starts unsigned.
+                                            m_proposal.signature = {};
+                                            signedProposalShown();
+                                        }}};
+    ResumeOffer m_resume{
+        m_stage, m_keep, m_platform, {[this](const Proposal &kept) { continueKept(kept); }}};
+    std::unique_ptr<ProposalStore> &m_store = m_keep.store;
+    bool &m_keeping = m_keep.keeping;
+    bool &m_keepPending = m_keep.keepPending;
+    bool &m_photoDirty = m_keep.photoDirty;
+    Proposal &m_offered = m_resume.offered;
+    bool &m_offerPending = m_resume.pending;
+    LibraryController m_libraryController{
+        m_stage, m_keep, m_platform, *this, {[this](const Proposal &kept) {
+            openAsResumed(kept);
+        }}};
 
 public:
     // ---- Quotation: the quote controller's figures ----
@@ -736,19 +763,10 @@ private:
     bool m_updateButtonsWired = false;
 
     // Private helpers of the library.
-    void wireLibrary();
-    void libraryReload();
-    void libraryFill();
-    void libraryMakeRows();
-    void libraryShowSelection();
-    void libraryScrollTo(qreal y);
-    void libraryPress(QPointF scenePos);
-    void libraryMove(QPointF scenePos);
-    void libraryRelease(QPointF scenePos);
-    int libraryRowAt(QPointF scenePos) const;
-    // Puts a kept proposal on the stage as the resume does, and keeps it open.
-    void openKept(const Proposal &kept);
-    std::shared_ptr<struct LibraryView> m_library;
+    // Leaves the library and puts a kept proposal on the stage as the resume
+    // does, and keeps it open.
+    void openKept(const Proposal &kept) { m_libraryController.openKept(kept); }
+    void openAsResumed(const Proposal &kept);
 
     // Private helpers of the signature.
     void wireSignature();
@@ -763,15 +781,12 @@ private:
 
     // Private helpers of the work in progress.
     void startWorkInProgress();
-    void offerResume();
-    void startKeeping();
-    void endKeeping();
+    void startKeeping() { m_keep.startKeeping(); }
+    void endKeeping() { m_keep.endKeeping(); }
     // The library records an export of the proposal (出力済).
     void proposalExported();
     // The pages' header: "No. 20261225-003　第2版", empty outside the library.
     QString exportNumberText() const;
-    // A write of the work in progress ended: how, and the error number of its failure.
-    void keepWritten(bool ok, int osError);
     void proposalChanged();
     // A model field that follows one property of an item (see followItem); a
     // change is written like any other.
@@ -796,6 +811,8 @@ private:
     // The given parts of a kept or restored proposal brought onto the stage:
     // the one path of the resume, an undo and a redo.
     void reflectParts(const Proposal &kept, ProposalParts parts);
+    // A kept proposal on the stage as the one in progress, with an empty history.
+    void continueKept(const Proposal &kept);
     // Undo and redo.
     void startHistory();
     void recordAction(int key);
@@ -813,16 +830,7 @@ private:
     void setMaskOpacity(double opacity);
     void setBallsShown(bool shown);
     void drawRoom(const ProposalRoom &room);
-    // The proposal kept by the last run, while the window offers it.
-    Proposal m_offered;
-    std::unique_ptr<ProposalStore> m_store;
-    bool m_keeping = false;
-    bool m_offerPending = false;
-    bool m_keepPending = false;
-    bool m_photoDirty = false;
     bool m_restoring = false;
-    // The last write failed and keepErrorWindow has told of it.
-    bool m_keepFailed = false;
     // A quit asked for while an export ran, to be asked once it has ended.
     bool m_quitAfterExport = false;
 

@@ -1,7 +1,8 @@
 // The library screen: every kept proposal as a row, newest change first, found
 // by customer, opened where it was left, revised, deleted into the trash and
 // restored while the screen stays up.
-#include "app/ProposalApp.h"
+#include "app/LibraryController.h"
+
 #include "design/Layout.h"
 #include "design/PlanArtwork.h"
 #include "design/Screens.h"
@@ -82,11 +83,11 @@ private:
 };
 
 // A change of the library that did not reach the disk is told as a failed keep is.
-void tellNotKept(ProposalApp &app)
+void tellNotKept(Stage &stage)
 {
     for (const QString &message : design::keepErrorMessages())
-        app.node(u"keepErrorWindow/"_s + message)->setVisible(message == u"keepErrorOther"_s);
-    app.showPanel(u"keepErrorWindow"_s);
+        stage.node(u"keepErrorWindow/"_s + message)->setVisible(message == u"keepErrorOther"_s);
+    stage.showPanel(u"keepErrorWindow"_s);
 }
 
 } // namespace
@@ -115,51 +116,70 @@ struct LibraryView
     qreal grabY = 0;
 };
 
-void ProposalApp::wireLibrary()
+LibraryController::LibraryController(Stage &stage, KeepController &keep, const Platform &platform,
+                                     QObject &context, LibraryHooks hooks)
+    : m_stage(stage), m_keep(keep), m_platform(platform), m_context(context),
+      m_hooks(std::move(hooks)), m_library(std::make_unique<LibraryView>())
 {
-    m_library = std::make_shared<LibraryView>();
-    onPress(u"page01Top/proposalLibraryBtn"_s, &ProposalApp::libraryShow);
-    onPress(kPage + u"libraryBackBtn"_s, &ProposalApp::libraryBack);
-    onPress(kPage + u"libraryOpenBtn"_s, &ProposalApp::libraryOpen);
-    onPress(kPage + u"libraryReviseBtn"_s, &ProposalApp::libraryRevise);
-    onPress(kPage + u"libraryDeleteBtn"_s, &ProposalApp::libraryDeleteAsk);
-    onPress(kPage + u"libraryRestoreBtn"_s, &ProposalApp::libraryRestore);
-    onPress(u"libraryDeleteWindow/BtnLibraryDeleteOK"_s, &ProposalApp::libraryDeleteOK);
-    onPress(u"libraryDeleteWindow/BtnLibraryDeleteCancel"_s, &ProposalApp::libraryDeleteCancel);
-    connect(input(kPage + u"librarySearchTB"_s)->lineEdit(), &QLineEdit::textChanged, this,
-            [this] { libraryFill(); });
-    Clip *list = clip(kPage + u"libraryList"_s);
-    connect(list, &Clip::pressed, this, &ProposalApp::libraryPress);
-    connect(list, &Clip::moved, this, &ProposalApp::libraryMove);
-    connect(list, &Clip::released, this, &ProposalApp::libraryRelease);
-    connect(list, &Clip::left, this, [this] {
+}
+
+LibraryController::~LibraryController() = default;
+
+void LibraryController::onPress(const QString &path, void (LibraryController::*handler)())
+{
+    QObject::connect(m_stage.clip(path), &Clip::pressed, &m_context,
+                     [this, handler] { (this->*handler)(); });
+}
+
+void LibraryController::wire()
+{
+    onPress(u"page01Top/proposalLibraryBtn"_s, &LibraryController::libraryShow);
+    onPress(kPage + u"libraryBackBtn"_s, &LibraryController::libraryBack);
+    onPress(kPage + u"libraryOpenBtn"_s, &LibraryController::libraryOpen);
+    onPress(kPage + u"libraryReviseBtn"_s, &LibraryController::libraryRevise);
+    onPress(kPage + u"libraryDeleteBtn"_s, &LibraryController::libraryDeleteAsk);
+    onPress(kPage + u"libraryRestoreBtn"_s, &LibraryController::libraryRestore);
+    onPress(u"libraryDeleteWindow/BtnLibraryDeleteOK"_s, &LibraryController::libraryDeleteOK);
+    onPress(u"libraryDeleteWindow/BtnLibraryDeleteCancel"_s,
+            &LibraryController::libraryDeleteCancel);
+    QObject::connect(m_stage.input(kPage + u"librarySearchTB"_s)->lineEdit(),
+                     &QLineEdit::textChanged, &m_context, [this] { libraryFill(); });
+    Clip *list = m_stage.clip(kPage + u"libraryList"_s);
+    QObject::connect(list, &Clip::pressed, &m_context,
+                     [this](QPointF scenePos) { libraryPress(scenePos); });
+    QObject::connect(list, &Clip::moved, &m_context,
+                     [this](QPointF scenePos) { libraryMove(scenePos); });
+    QObject::connect(list, &Clip::released, &m_context,
+                     [this](QPointF scenePos) { libraryRelease(scenePos); });
+    QObject::connect(list, &Clip::left, &m_context, [this] {
         m_library->dragging = false;
         m_library->pressedRow = -1;
     });
     auto *watch = new WheelWatch(list, [this](int delta) {
-        libraryScrollTo(node(kPage + u"libraryContent"_s)->y() + delta / 120.0 * kWheelStep);
+        libraryScrollTo(m_stage.node(kPage + u"libraryContent"_s)->y() +
+                        delta / 120.0 * kWheelStep);
     });
     list->installSceneEventFilter(watch);
 }
 
-void ProposalApp::libraryShow()
+void LibraryController::libraryShow()
 {
-    hidePanel(u"page01Top"_s);
-    showPanel(u"page16Library"_s);
+    m_stage.hidePanel(u"page01Top"_s);
+    m_stage.showPanel(u"page16Library"_s);
     m_library->trashed.clear();
     m_library->selected.clear();
-    node(kPage + u"libraryRestoreBtn"_s)->setVisible(false);
-    node(kPage + u"libraryDeleted"_s)->setVisible(false);
+    m_stage.node(kPage + u"libraryRestoreBtn"_s)->setVisible(false);
+    m_stage.node(kPage + u"libraryDeleted"_s)->setVisible(false);
     // The search starts empty; its change fills the list, else the reload does.
-    input(kPage + u"librarySearchTB"_s)->setText({});
+    m_stage.input(kPage + u"librarySearchTB"_s)->setText({});
     libraryReload();
 }
 
-void ProposalApp::libraryBack()
+void LibraryController::libraryBack()
 {
-    hidePanel(u"libraryDeleteWindow"_s);
-    hidePanel(u"page16Library"_s);
-    showPanel(u"page01Top"_s);
+    m_stage.hidePanel(u"libraryDeleteWindow"_s);
+    m_stage.hidePanel(u"page16Library"_s);
+    m_stage.showPanel(u"page01Top"_s);
     // What was deleted stays in the trash: 元に戻す is offered while the screen is up.
     m_library->trashed.clear();
     ++m_library->generation;
@@ -171,16 +191,26 @@ void ProposalApp::libraryBack()
     m_library->entries.clear();
 }
 
-void ProposalApp::libraryReload()
+void LibraryController::offThread(std::function<void()> work, std::function<void()> done)
 {
-    if (!m_store) {
+    if (m_platform.workers) {
+        m_platform.workers->run(&m_context, std::move(work), std::move(done));
+        return;
+    }
+    work();
+    done();
+}
+
+void LibraryController::libraryReload()
+{
+    if (!m_keep.store) {
         libraryFill();
         return;
     }
     // The folders are read in a worker; the list shows what the last reading found.
     const quint64 listing = ++m_library->listing;
     auto entries = std::make_shared<QList<ProposalStore::Entry>>();
-    offThread([library = m_store->libraryFolder(),
+    offThread([library = m_keep.store->libraryFolder(),
                entries] { *entries = ProposalStore::listLibrary(library); },
               [this, listing, entries] {
                   if (listing != m_library->listing)
@@ -191,10 +221,10 @@ void ProposalApp::libraryReload()
               });
 }
 
-void ProposalApp::libraryMakeRows()
+void LibraryController::libraryMakeRows()
 {
     LibraryView &v = *m_library;
-    Clip *content = clip(kPage + u"libraryContent"_s);
+    Clip *content = m_stage.clip(kPage + u"libraryContent"_s);
     const qreal pitch = layout::kLibraryRowHeight + layout::kLibraryRowGap;
     // What is in view and one screen below it.
     const int first = std::max(0, int(-content->y() / pitch));
@@ -216,7 +246,7 @@ void ProposalApp::libraryMakeRows()
         if (!row.hasPhoto)
             continue;
         const quint64 generation = v.generation;
-        decodeThumbnail(v.photos.at(index), layout::kLibraryThumb.size().toSize(), this,
+        decodeThumbnail(v.photos.at(index), layout::kLibraryThumb.size().toSize(), &m_context,
                         [this, generation, index](const QImage &image) {
                             if (generation != m_library->generation ||
                                 index >= m_library->rows.size() || !m_library->rows.at(index))
@@ -230,7 +260,7 @@ void ProposalApp::libraryMakeRows()
     }
 }
 
-void ProposalApp::libraryFill()
+void LibraryController::libraryFill()
 {
     LibraryView &v = *m_library;
     ++v.generation;
@@ -239,8 +269,8 @@ void ProposalApp::libraryFill()
     v.shown.clear();
     v.photos.clear();
     v.dragging = false;
-    const QString search = input(kPage + u"librarySearchTB"_s)->text().trimmed();
-    Clip *content = clip(kPage + u"libraryContent"_s);
+    const QString search = m_stage.input(kPage + u"librarySearchTB"_s)->text().trimmed();
+    Clip *content = m_stage.clip(kPage + u"libraryContent"_s);
     for (const ProposalStore::Entry &entry : std::as_const(v.entries)) {
         design::LibraryRowText row = rowText(entry);
         if (!search.isEmpty() && !row.customer.contains(search, Qt::CaseInsensitive))
@@ -260,16 +290,16 @@ void ProposalApp::libraryFill()
                       std::max(count * (layout::kLibraryRowHeight + layout::kLibraryRowGap) -
                                    layout::kLibraryRowGap,
                                0.0)});
-    label(kPage + u"libraryEmpty"_s)->setText(design::libraryEmptyText(search));
-    node(kPage + u"libraryEmpty"_s)->setVisible(count == 0 && (v.listed || !m_store));
-    label(kPage + u"libraryCount"_s)
+    m_stage.label(kPage + u"libraryEmpty"_s)->setText(design::libraryEmptyText(search));
+    m_stage.node(kPage + u"libraryEmpty"_s)->setVisible(count == 0 && (v.listed || !m_keep.store));
+    m_stage.label(kPage + u"libraryCount"_s)
         ->setText(v.entries.isEmpty() ? QString()
                                       : u"%1件 / 全%2件"_s.arg(count).arg(v.entries.size()));
     libraryScrollTo(0);
     libraryShowSelection();
 }
 
-void ProposalApp::libraryShowSelection()
+void LibraryController::libraryShowSelection()
 {
     const LibraryView &v = *m_library;
     const auto it =
@@ -277,17 +307,17 @@ void ProposalApp::libraryShowSelection()
                      [&v](const design::LibraryRowText &r) { return r.id == v.selected; });
     const bool chosen = it != v.shown.cend();
     const bool readable = chosen && !it->damaged;
-    label(kPage + u"librarySelection"_s)
+    m_stage.label(kPage + u"librarySelection"_s)
         ->setText(chosen ? design::librarySelectionText(*it) : u"一覧から提案書を選んでください"_s);
-    node(kPage + u"libraryOpenBtn"_s)->setEnabled(readable);
-    node(kPage + u"libraryReviseBtn"_s)->setEnabled(readable);
-    node(kPage + u"libraryDeleteBtn"_s)->setEnabled(chosen);
+    m_stage.node(kPage + u"libraryOpenBtn"_s)->setEnabled(readable);
+    m_stage.node(kPage + u"libraryReviseBtn"_s)->setEnabled(readable);
+    m_stage.node(kPage + u"libraryDeleteBtn"_s)->setEnabled(chosen);
     for (qsizetype k = 0; k < v.rows.size(); ++k)
         if (Clip *row = v.rows.at(k))
             row->setPainter(design::libraryRow(v.shown.at(k), v.shown.at(k).id == v.selected));
 }
 
-QStringList ProposalApp::libraryRowIds() const
+QStringList LibraryController::libraryRowIds() const
 {
     QStringList ids;
     for (const design::LibraryRowText &row : std::as_const(m_library->shown))
@@ -295,12 +325,12 @@ QStringList ProposalApp::libraryRowIds() const
     return ids;
 }
 
-QString ProposalApp::librarySelected() const
+QString LibraryController::librarySelected() const
 {
     return m_library->selected;
 }
 
-void ProposalApp::librarySelect(int index)
+void LibraryController::librarySelect(int index)
 {
     if (index < 0 || index >= m_library->shown.size())
         return;
@@ -308,7 +338,7 @@ void ProposalApp::librarySelect(int index)
     libraryShowSelection();
 }
 
-int ProposalApp::libraryRowAt(QPointF scenePos) const
+int LibraryController::libraryRowAt(QPointF scenePos) const
 {
     for (int k = 0; k < m_library->rows.size(); ++k)
         if (m_library->rows.at(k) && m_library->rows.at(k)->sceneBoundingRect().contains(scenePos))
@@ -316,14 +346,14 @@ int ProposalApp::libraryRowAt(QPointF scenePos) const
     return -1;
 }
 
-void ProposalApp::libraryScrollTo(qreal y)
+void LibraryController::libraryScrollTo(qreal y)
 {
-    Clip *content = clip(kPage + u"libraryContent"_s);
+    Clip *content = m_stage.clip(kPage + u"libraryContent"_s);
     const qreal viewHeight = layout::kLibraryList.height();
     const qreal contentHeight = content->size().height();
     const qreal lowest = std::min(0.0, viewHeight - contentHeight);
     content->setY(std::clamp(y, lowest, 0.0));
-    Clip *bar = clip(kPage + u"libraryScrollBar"_s);
+    Clip *bar = m_stage.clip(kPage + u"libraryScrollBar"_s);
     bar->setVisible(contentHeight > viewHeight);
     if (contentHeight > viewHeight) {
         const qreal length = std::max(48.0, viewHeight * viewHeight / contentHeight);
@@ -334,17 +364,17 @@ void ProposalApp::libraryScrollTo(qreal y)
     libraryMakeRows();
 }
 
-void ProposalApp::libraryPress(QPointF scenePos)
+void LibraryController::libraryPress(QPointF scenePos)
 {
     LibraryView &v = *m_library;
     v.dragging = true;
     v.moved = false;
     v.pressPos = scenePos;
-    v.grabY = node(kPage + u"libraryContent"_s)->y();
+    v.grabY = m_stage.node(kPage + u"libraryContent"_s)->y();
     v.pressedRow = libraryRowAt(scenePos);
 }
 
-void ProposalApp::libraryMove(QPointF scenePos)
+void LibraryController::libraryMove(QPointF scenePos)
 {
     LibraryView &v = *m_library;
     if (!v.dragging)
@@ -355,7 +385,7 @@ void ProposalApp::libraryMove(QPointF scenePos)
         libraryScrollTo(v.grabY + scenePos.y() - v.pressPos.y());
 }
 
-void ProposalApp::libraryRelease(QPointF scenePos)
+void LibraryController::libraryRelease(QPointF scenePos)
 {
     LibraryView &v = *m_library;
     const bool tapped = v.dragging && !v.moved;
@@ -365,28 +395,22 @@ void ProposalApp::libraryRelease(QPointF scenePos)
         librarySelect(pressed);
 }
 
-void ProposalApp::openKept(const Proposal &kept)
+void LibraryController::openKept(const Proposal &kept)
 {
-    hidePanel(u"libraryDeleteWindow"_s);
-    hidePanel(u"page16Library"_s);
+    m_stage.hidePanel(u"libraryDeleteWindow"_s);
+    m_stage.hidePanel(u"page16Library"_s);
     libraryBack();
-    hidePanel(u"page01Top"_s);
+    m_stage.hidePanel(u"page01Top"_s);
     // The same path as the resume: the stage is put back from the document.
-    m_offered = kept;
-    m_offered.ended = false;
-    m_offerPending = true;
-    resumeWork();
-    // Open from now on: the next start offers it, however soon the window closes.
-    if (m_store)
-        m_store->write(m_proposal, false);
+    m_hooks.open(kept);
 }
 
-void ProposalApp::libraryOpen()
+void LibraryController::libraryOpen()
 {
     const QString id = m_library->selected;
-    if (id.isEmpty() || !m_store || !node(kPage + u"libraryOpenBtn"_s)->isEnabled())
+    if (id.isEmpty() || !m_keep.store || !m_stage.node(kPage + u"libraryOpenBtn"_s)->isEnabled())
         return;
-    const ProposalStore::Loaded loaded = m_store->open(id);
+    const ProposalStore::Loaded loaded = m_keep.store->open(id);
     if (loaded.status != ProposalStore::Loaded::Status::Ok) {
         qWarning("kept proposal %s cannot be opened: %s", qPrintable(id), qPrintable(loaded.error));
         // Listed again, as it now reads: damaged.
@@ -396,77 +420,77 @@ void ProposalApp::libraryOpen()
     openKept(loaded.proposal);
 }
 
-void ProposalApp::libraryRevise()
+void LibraryController::libraryRevise()
 {
     const QString id = m_library->selected;
-    if (id.isEmpty() || !m_store || !node(kPage + u"libraryReviseBtn"_s)->isEnabled())
+    if (id.isEmpty() || !m_keep.store || !m_stage.node(kPage + u"libraryReviseBtn"_s)->isEnabled())
         return;
     QString error;
-    const QString revised = m_store->revise(id, m_platform.clock->now(), &error);
+    const QString revised = m_keep.store->revise(id, m_platform.clock->now(), &error);
     const ProposalStore::Loaded loaded =
-        revised.isEmpty() ? ProposalStore::Loaded{} : m_store->open(revised);
+        revised.isEmpty() ? ProposalStore::Loaded{} : m_keep.store->open(revised);
     if (loaded.status != ProposalStore::Loaded::Status::Ok) {
         qWarning("no revision of %s: %s", qPrintable(id), qPrintable(error));
         // Told as a failed keep is; the earlier revision is as it was.
-        tellNotKept(*this);
+        tellNotKept(m_stage);
         libraryReload();
         return;
     }
     openKept(loaded.proposal);
 }
 
-void ProposalApp::libraryDeleteAsk()
+void LibraryController::libraryDeleteAsk()
 {
     // Nothing is removed by a single tap: the window asks first.
-    if (m_library->selected.isEmpty() || !node(kPage + u"libraryDeleteBtn"_s)->isEnabled())
+    if (m_library->selected.isEmpty() || !m_stage.node(kPage + u"libraryDeleteBtn"_s)->isEnabled())
         return;
-    showPanel(u"libraryDeleteWindow"_s);
+    m_stage.showPanel(u"libraryDeleteWindow"_s);
 }
 
-void ProposalApp::libraryDeleteCancel()
+void LibraryController::libraryDeleteCancel()
 {
-    hidePanel(u"libraryDeleteWindow"_s);
+    m_stage.hidePanel(u"libraryDeleteWindow"_s);
 }
 
-void ProposalApp::libraryDeleteOK()
+void LibraryController::libraryDeleteOK()
 {
-    hidePanel(u"libraryDeleteWindow"_s);
+    m_stage.hidePanel(u"libraryDeleteWindow"_s);
     LibraryView &v = *m_library;
     const auto it =
         std::find_if(v.shown.cbegin(), v.shown.cend(),
                      [&v](const design::LibraryRowText &r) { return r.id == v.selected; });
-    if (it == v.shown.cend() || !m_store)
+    if (it == v.shown.cend() || !m_keep.store)
         return;
     const design::LibraryRowText row = *it;
     QString error;
-    if (!m_store->trash(row.id, m_platform.clock->now(), &error)) {
+    if (!m_keep.store->trash(row.id, m_platform.clock->now(), &error)) {
         qWarning("%s", qPrintable(error));
-        tellNotKept(*this);
+        tellNotKept(m_stage);
         return;
     }
     v.trashed << row.id;
     v.selected.clear();
-    label(kPage + u"libraryDeleted"_s)->setText(design::libraryDeletedText(row));
-    node(kPage + u"libraryDeleted"_s)->setVisible(true);
-    node(kPage + u"libraryRestoreBtn"_s)->setVisible(true);
+    m_stage.label(kPage + u"libraryDeleted"_s)->setText(design::libraryDeletedText(row));
+    m_stage.node(kPage + u"libraryDeleted"_s)->setVisible(true);
+    m_stage.node(kPage + u"libraryRestoreBtn"_s)->setVisible(true);
     libraryReload();
 }
 
-void ProposalApp::libraryRestore()
+void LibraryController::libraryRestore()
 {
     LibraryView &v = *m_library;
-    if (v.trashed.isEmpty() || !m_store)
+    if (v.trashed.isEmpty() || !m_keep.store)
         return;
     const QString id = v.trashed.last();
     QString error;
-    if (!m_store->restore(id, &error)) {
+    if (!m_keep.store->restore(id, &error)) {
         qWarning("%s", qPrintable(error));
-        tellNotKept(*this);
+        tellNotKept(m_stage);
         return;
     }
     v.trashed.removeLast();
-    node(kPage + u"libraryDeleted"_s)->setVisible(false);
-    node(kPage + u"libraryRestoreBtn"_s)->setVisible(!v.trashed.isEmpty());
+    m_stage.node(kPage + u"libraryDeleted"_s)->setVisible(false);
+    m_stage.node(kPage + u"libraryRestoreBtn"_s)->setVisible(!v.trashed.isEmpty());
     v.selected = id;
     libraryReload();
 }

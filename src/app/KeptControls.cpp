@@ -1,0 +1,89 @@
+#include "app/KeptControls.h"
+
+#include "app/ProposalApp.h"
+#include "design/Stage.h"
+
+using namespace Qt::StringLiterals;
+
+namespace zyv::keptControls {
+
+namespace {
+
+const QString kForm = u"setsudenInput/"_s;
+
+} // namespace
+
+QStringList formPickPaths()
+{
+    QStringList paths;
+    for (int row = 1; row <= 4; ++row)
+        for (const QString &prefix : {u"CbPacType"_s, u"CbPacName"_s, u"CbPacNum"_s})
+            paths << kForm + Stage::rowName(prefix, row);
+    paths << kForm + u"CbZyvHz"_s;
+    for (int row = 1; row <= 6; ++row)
+        for (const QString &prefix : {u"CbZyvName"_s, u"CbZyvNum"_s})
+            paths << kForm + Stage::rowName(prefix, row);
+    for (const QString &season : {u"setsudenNatsu/"_s, u"setsudenFuyu/"_s})
+        for (const QString &name : {u"CbTempBf"_s, u"CbTempAf"_s})
+            paths << season + name;
+    return paths;
+}
+
+QStringList quotationPickPaths()
+{
+    QStringList paths;
+    for (int row = 1; row <= 10; ++row)
+        paths << u"ctnMitsumori/"_s + Stage::rowName(u"CbBuzaiNum"_s, row);
+    paths << u"ctnMitsumori/CbInverterName01"_s << u"ctnMitsumori/CbInverterName02"_s;
+    return paths;
+}
+
+QStringList addButtonPaths()
+{
+    QStringList paths;
+    for (int row = 2; row <= 4; ++row)
+        paths << kForm + Stage::rowName(u"addPacBtn"_s, row);
+    for (int row = 2; row <= 3; ++row)
+        paths << kForm + Stage::rowName(u"addZyvBtn"_s, row);
+    return paths;
+}
+
+const std::array<QString, 4> &registrationPaths()
+{
+    static const std::array<QString, 4> paths{
+        u"page02Registration/clientNameTB"_s, u"page02Registration/kaishaNameTB"_s,
+        u"page02Registration/shitenNameTB"_s, u"page02Registration/TantoNameTB"_s};
+    return paths;
+}
+
+const std::array<QString, 3> &draftPaths()
+{
+    static const std::array<QString, 3> paths{u"page05Shukushaku/shukushakuTB"_s,
+                                              u"page06RoomSizeSet/roomSizeYokoTB"_s,
+                                              u"page06RoomSizeSet/roomSizeTateTB"_s};
+    return paths;
+}
+
+ProposalPick pickShown(const DropDown *dd)
+{
+    return {dd->currentIndex(), dd->count(), dd->isVisible(), dd->isEnabled()};
+}
+
+} // namespace zyv::keptControls
+
+namespace zyv {
+
+QStringList ProposalApp::keptDropDownPaths()
+{
+    return keptControls::formPickPaths() + keptControls::quotationPickPaths();
+}
+
+QStringList ProposalApp::keptTextInputPaths()
+{
+    const auto &registration = keptControls::registrationPaths();
+    const auto &drafts = keptControls::draftPaths();
+    return QStringList{registration.begin(), registration.end()} +
+           QStringList{drafts.begin(), drafts.end()};
+}
+
+} // namespace zyv
