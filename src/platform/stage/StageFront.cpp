@@ -332,7 +332,21 @@ QList<QGraphicsObject *> keyboardChain(const QGraphicsScene *scene)
 
 QGraphicsObject *frontDialog(const QGraphicsScene *scene)
 {
-    return frontOf(scene).dialog;
+    // As frontOf finds it, without reading every panel's items: only a window
+    // is asked about, and mostly none is up.
+    const Stage stage(scene);
+    if (!scene)
+        return nullptr;
+    for (const Stage::Top &top : stage.tops()) {
+        QGraphicsObject *object = top.item->toGraphicsObject();
+        if (top.kind != Kind::Dialog || !object ||
+            object->property(kRole).toString() != QLatin1String(kDialog) ||
+            qobject_cast<DropDownList *>(object) || !top.box.intersects(scene->sceneRect()))
+            continue;
+        if (stage.isInFront(object) || !stage.exposedItems(object).isEmpty())
+            return object;
+    }
+    return nullptr;
 }
 
 namespace {
