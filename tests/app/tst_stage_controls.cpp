@@ -3,6 +3,8 @@
 #include "design/PlanArtwork.h"
 #include "design/Screens.h"
 #include "design/StageBuilder.h"
+#include "platform/stage/Clip.h"
+#include "platform/stage/Registry.h"
 #include "platform/stage/StageView.h"
 
 #include <QGraphicsScene>
@@ -12,6 +14,7 @@
 #include <QTest>
 
 using namespace zyv;
+using namespace Qt::StringLiterals;
 using namespace zyvtest;
 
 namespace {
@@ -47,6 +50,52 @@ class TestStageControls : public QObject
 {
     Q_OBJECT
 private slots:
+    // A path found once is found again as the stage is now: its item deleted,
+    // renamed or moved, the path answers as a fresh search would.
+    void registryFollowsTheStage_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("found"); // the object name of what the path finds after it
+        QTest::newRow("unchanged") << u"none"_s << u"ok"_s;
+        QTest::newRow("deleted, another of the name stays") << u"delete"_s << u"ok"_s;
+        QTest::newRow("deleted, none left") << u"delete both"_s << QString();
+        QTest::newRow("renamed") << u"rename"_s << QString();
+        QTest::newRow("moved out of the panel") << u"unparent"_s << QString();
+        QTest::newRow("moved from under its group") << u"move up"_s << QString();
+    }
+    void registryFollowsTheStage()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, found);
+        Registry registry;
+        QGraphicsScene scene;
+        auto *panel = new Clip(u"panel"_s);
+        scene.addItem(panel);
+        registry.add(panel);
+        auto *group = new Clip(u"group"_s, {}, panel);
+        auto *button = new Clip(u"ok"_s, {}, group);
+        auto *spare = new Clip(u"spare"_s, {}, group);
+        const QString path = u"panel/group/ok"_s;
+        QCOMPARE(registry.find(path), button);
+        if (change == u"delete"_s) {
+            spare->setObjectName(u"ok"_s);
+            delete button;
+        } else if (change == u"delete both"_s) {
+            delete button;
+            delete spare;
+        } else if (change == u"rename"_s) {
+            button->setObjectName(u"cancel"_s);
+        } else if (change == u"unparent"_s) {
+            button->setParentItem(nullptr);
+        } else if (change == u"move up"_s) {
+            button->setParentItem(panel);
+        }
+        QGraphicsObject *now = registry.find(path);
+        QCOMPARE(now ? now->objectName() : QString(), found);
+        if (now)
+            QCOMPARE(now->parentItem(), group);
+    }
+
     void fitScaleKeepsTheAspect_data()
     {
         QTest::addColumn<QSize>("viewport");

@@ -4,6 +4,7 @@
 
 #include <QGraphicsObject>
 #include <QHash>
+#include <QPointer>
 #include <QString>
 
 namespace zyv {
@@ -18,6 +19,9 @@ public:
 
 private:
     QHash<QString, QGraphicsObject *> m_top;
+    // Paths found before: a search walks the panel's whole tree, and the
+    // controllers look the same paths up at every action.
+    mutable QHash<QString, QPointer<QGraphicsObject>> m_found;
 };
 
 } // namespace zyv

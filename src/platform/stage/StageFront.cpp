@@ -334,9 +334,23 @@ QGraphicsObject *frontDialog(const QGraphicsScene *scene)
 {
     // As frontOf finds it, without reading every panel's items: only a window
     // is asked about, and mostly none is up.
-    const Stage stage(scene);
     if (!scene)
         return nullptr;
+    const auto isWindow = [](const QGraphicsItem *item) {
+        if (item->parentItem() || !item->isVisible())
+            return false;
+        const QGraphicsObject *object = item->toGraphicsObject();
+        if (!object || object->property(kRole).toString() != QLatin1String(kDialog))
+            return false;
+        // A parked window stands off the stage.
+        const QRectF box =
+            item->sceneBoundingRect() | item->mapRectToScene(item->childrenBoundingRect());
+        return box.intersects(item->scene()->sceneRect());
+    };
+    const QList<QGraphicsItem *> items = scene->items();
+    if (std::none_of(items.begin(), items.end(), isWindow))
+        return nullptr;
+    const Stage stage(scene);
     for (const Stage::Top &top : stage.tops()) {
         QGraphicsObject *object = top.item->toGraphicsObject();
         if (top.kind != Kind::Dialog || !object ||
