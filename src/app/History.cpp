@@ -162,8 +162,10 @@ void ProposalApp::restoreParts(ProposalParts parts)
     const Proposal target = m_proposal;
     const bool restoring = std::exchange(m_restoring, true);
     reflectParts(target, parts & ~partBit(ProposalPart::Screen));
-    // The quotation's totals and the payback follow its picks.
-    if (parts & (partBit(ProposalPart::Form) | partBit(ProposalPart::Quotation)))
+    // The quotation's totals and the payback follow its picks; on an estimated
+    // form the figures' recompute has just brought them.
+    if ((parts & (partBit(ProposalPart::Form) | partBit(ProposalPart::Quotation))) &&
+        !target.form.estimated)
         MitsumoriCalc();
     m_restoring = restoring;
     if (parts & partBit(ProposalPart::Photo))

@@ -5,6 +5,7 @@
 #include "plan/WallSprite.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +28,26 @@ void setLength(Clip *band, double length)
     band->setSize(QSizeF(length, band->size().height()));
 }
 
+// The icon's bands as find names them (the first of each name, breadth
+// first), in one walk of the icon: an undo brings every icon's bands back.
+std::array<QGraphicsObject *, 4> bandsOf(const Clip *icon)
+{
+    std::array<QGraphicsObject *, 4> found{};
+    std::size_t missing = found.size();
+    QList<const QGraphicsItem *> queue{icon};
+    for (qsizetype at = 0; at < queue.size() && missing > 0; ++at)
+        for (QGraphicsItem *child : queue[at]->childItems()) {
+            if (QGraphicsObject *object = child->toGraphicsObject())
+                for (std::size_t k = 0; k < found.size(); ++k)
+                    if (!found[k] && object->objectName() == kBands[k]) {
+                        found[k] = object;
+                        --missing;
+                    }
+            queue.append(child);
+        }
+    return found;
+}
+
 } // namespace
 
 void LayoutController::rememberDrawnBands(Clip *icon)
@@ -47,12 +68,13 @@ std::array<double, 4> LayoutController::drawnBands(const Clip *icon)
 
 void LayoutController::syncBands(Clip *icon, const ProposalIcon &entry)
 {
-    for (std::size_t k = 0; k < entry.bands.size(); ++k)
-        if (auto *band = qobject_cast<Clip *>(icon->find(kBands[k])))
+    const std::array<QGraphicsObject *, 4> bands = bandsOf(icon);
+    for (std::size_t k = 0; k < entry.bands.size() && k < bands.size(); ++k)
+        if (auto *band = qobject_cast<Clip *>(bands[k]))
             setLength(band, entry.bands[k]);
-    if (QGraphicsObject *wind01 = icon->find(kBands[0]))
+    if (QGraphicsObject *wind01 = bands[0])
         wind01->setVisible(entry.cutShown);
-    if (QGraphicsObject *wind02 = icon->find(kBands[1]))
+    if (QGraphicsObject *wind02 = bands[1])
         wind02->setVisible(!entry.cutShown);
 }
 
