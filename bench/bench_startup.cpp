@@ -5,11 +5,17 @@
 // application's Qt libraries, and the same with Qt Widgets alone. The
 // application's first frame is measured too. Each run is a fresh child
 // process; the programs are interleaved, their order turning from round to
-// round; all of it offscreen, then under Xvfb where there is one.
+// round; all of it offscreen, then under Xvfb where there is one. Then the
+// same first tap with a proposal kept from a last run (a photographic plan
+// photo, walls and icons) against a first start, interleaved.
 #include "BenchStats.h"
+#include "model/Proposal.h"
+#include "model/ProposalStore.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -17,6 +23,7 @@
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
+using namespace zyv;
 
 namespace {
 
@@ -131,6 +138,80 @@ bool measure(const QString &where, const QProcessEnvironment &env)
     return true;
 }
 
+// A proposal left in progress in the data folder under home, as the
+// application's data folder is found there; false when it was not kept.
+bool keepProposal(const QString &home)
+{
+    ProposalStore store(QDir(home).filePath(u"zyv-proposal"_s));
+    const QDateTime now = QDateTime::currentDateTime();
+    Proposal p;
+    p.record = store.begin(now);
+    p.changed = now;
+    p.registration.clientName = u"株式会社サンプル"_s;
+    for (int k = 0; k < 60; ++k)
+        p.icons.append({k % 2 == 0, 1 + k % 5, QPointF(10.0 * k, 5.0 * k), 90, 0.4, {}, false});
+    for (int k = 0; k < 40; ++k)
+        p.walls.corners.append(QPointF(20.0 * k, 7.0 * k));
+    // A photo as the plan layer holds it at most (twice the stage), with grain
+    // in every pixel as a camera's has.
+    QImage photo(2560, 1504, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < photo.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int grain = int(seed >> 28);
+            line[x] = qRgb(230 - grain, 226 - grain, 214 - grain);
+        }
+    }
+    QPainter painter(&photo);
+    painter.setPen(QPen(Qt::black, 3));
+    for (int k = 0; k < 60; ++k)
+        painter.drawLine(k * 41 % 2560, 0, 2560 - k * 29 % 2560, 1504);
+    painter.end();
+    p.photo.image = photo;
+    store.write(p, true);
+    store.waitForWrites();
+    if (!store.lastError().isEmpty())
+        return false;
+    ProposalStore reader(QDir(home).filePath(u"zyv-proposal"_s));
+    const ProposalStore::Loaded loaded = reader.load(now);
+    return loaded.status == ProposalStore::Loaded::Status::Ok && loaded.proposal.hasPhoto();
+}
+
+// The first handled tap with the kept proposal against the same on a first start.
+bool measureResume(const QString &where, const QProcessEnvironment &fresh,
+                   const QProcessEnvironment &kept)
+{
+    const Program tap{
+        QStringLiteral(ZYV_APP_PATH), {u"--windowed"_s, u"--first-tap-exit"_s}, "tap\n", {}};
+    std::array<Program, 2> programs = {tap, tap};
+    const std::array<const QProcessEnvironment *, 2> envs = {&kept, &fresh};
+    for (int k = 0; k < 2; ++k)
+        if (timeToLine(programs[k], *envs[k]) < 0) {
+            std::fprintf(stderr, "%s: no tap %s\n", qPrintable(where),
+                         k == 0 ? "with a kept proposal" : "on a first start");
+            return false;
+        }
+    for (int round = 0; round < kRounds; ++round)
+        for (int j = 0; j < 2; ++j) {
+            const int k = (round + j) % 2;
+            const double ms = timeToLine(programs[k], *envs[k]);
+            if (ms < 0) {
+                std::fprintf(stderr, "%s: no tap %s\n", qPrintable(where),
+                             k == 0 ? "with a kept proposal" : "on a first start");
+                return false;
+            }
+            programs[k].ms.append(ms);
+        }
+    zyvbench::printFigure(u"start-up, "_s + where +
+                              u": process start to the first tap on the cover handled by its own "
+                              u"handler with a proposal kept to resume, against the same on a "
+                              u"first start"_s,
+                          programs[0].ms, programs[1].ms, "ms", u"≤ 1.1"_s);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -147,6 +228,18 @@ int main(int argc, char *argv[])
     QProcessEnvironment offscreen = env;
     offscreen.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     if (!measure(u"offscreen"_s, offscreen))
+        return 1;
+
+    // A home of its own whose data folder holds the last run's proposal.
+    QTemporaryDir keptHome;
+    if (!keepProposal(keptHome.path())) {
+        std::fputs("start-up with a kept proposal: the proposal could not be kept\n", stderr);
+        return 1;
+    }
+    QProcessEnvironment kept = offscreen;
+    kept.insert(u"HOME"_s, keptHome.path());
+    kept.insert(u"XDG_DATA_HOME"_s, keptHome.path());
+    if (!measureResume(u"offscreen"_s, offscreen, kept))
         return 1;
 
     VirtualDisplay display;
