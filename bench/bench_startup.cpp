@@ -6,16 +6,17 @@
 // application's first frame is measured too. Each run is a fresh child
 // process; the programs are interleaved, their order turning from round to
 // round; all of it offscreen, then under Xvfb where there is one. Then the
-// same first tap with a proposal kept from a last run (a photographic plan
-// photo, walls and icons) against a first start, interleaved.
+// same first tap with a proposal kept from a last run (a photographed plan)
+// against a first start, interleaved.
+#include "AppFixture.h"
 #include "BenchStats.h"
-#include "model/Proposal.h"
+#include "PlanSteps.h"
 #include "model/ProposalStore.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -139,43 +140,33 @@ bool measure(const QString &where, const QProcessEnvironment &env)
 }
 
 // A proposal left in progress in the data folder under home, as the
-// application's data folder is found there; false when it was not kept.
+// application's data folder is found there: a photographed A3 plan fitted to
+// its paper, made by the application itself; false when it was not kept.
 bool keepProposal(const QString &home)
 {
-    ProposalStore store(QDir(home).filePath(u"zyv-proposal"_s));
-    const QDateTime now = QDateTime::currentDateTime();
-    Proposal p;
-    p.record = store.begin(now);
-    p.changed = now;
-    p.registration.clientName = u"株式会社サンプル"_s;
-    for (int k = 0; k < 60; ++k)
-        p.icons.append({k % 2 == 0, 1 + k % 5, QPointF(10.0 * k, 5.0 * k), 90, 0.4, {}, false});
-    for (int k = 0; k < 40; ++k)
-        p.walls.corners.append(QPointF(20.0 * k, 7.0 * k));
-    // A photo as the plan layer holds it at most (twice the stage), with grain
-    // in every pixel as a camera's has.
-    QImage photo(2560, 1504, QImage::Format_RGB32);
-    quint32 seed = 7;
-    for (int y = 0; y < photo.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
-        for (int x = 0; x < photo.width(); ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            const int grain = int(seed >> 28);
-            line[x] = qRgb(230 - grain, 226 - grain, 214 - grain);
+    const QString data = QDir(home).filePath(u"zyv-proposal"_s);
+    {
+        zyvtest::AppFixture f(
+            [](zyvtest::FakePlatform &p) { p.camera.usePhoto(QSize(4000, 3000)); });
+        zyvtest::runSteps(f, zyvtest::toPaperFit() +
+                                 QStringList{u"press page09ZumenFit/zumenFitOKBtn"_s});
+        zyvtest::settle(f);
+        if (!f.app().keepsWorkInProgress() || !f.app().proposal().hasPhoto())
+            return false;
+        // The fixture's data folder goes with it: its files are copied first.
+        const QString from = f.platform().data.path();
+        QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            const QString to = QDir(data).filePath(QDir(from).relativeFilePath(file));
+            if (!QDir().mkpath(QFileInfo(to).absolutePath()) || !QFile::copy(file, to))
+                return false;
         }
     }
-    QPainter painter(&photo);
-    painter.setPen(QPen(Qt::black, 3));
-    for (int k = 0; k < 60; ++k)
-        painter.drawLine(k * 41 % 2560, 0, 2560 - k * 29 % 2560, 1504);
-    painter.end();
-    p.photo.image = photo;
-    store.write(p, true);
-    store.waitForWrites();
-    if (!store.lastError().isEmpty())
-        return false;
-    ProposalStore reader(QDir(home).filePath(u"zyv-proposal"_s));
-    const ProposalStore::Loaded loaded = reader.load(now);
+    ProposalStore reader(data);
+    const ProposalStore::Loaded loaded = reader.load();
+    if (!loaded.error.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(loaded.error));
     return loaded.status == ProposalStore::Loaded::Status::Ok && loaded.proposal.hasPhoto();
 }
 
@@ -216,7 +207,10 @@ bool measureResume(const QString &where, const QProcessEnvironment &fresh,
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The kept proposal is made by the application on an offscreen stage here;
+    // the children are started with the platform each measure names.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir runtime;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
