@@ -497,6 +497,8 @@ private slots:
         QTest::newRow("the cover leads on") << QStringList{"tap page00Hyousi"} << false;
         QTest::newRow("the library reads the store")
             << QStringList{"tap page00Hyousi", "press page01Top/proposalLibraryBtn"} << true;
+        QTest::newRow("a new registration begins a proposal")
+            << toDrawingChoice().mid(0, 4) << true;
     }
     void theOfferArrivesAfterTheStart()
     {
