@@ -5,10 +5,17 @@
 // application's Qt libraries, and the same with Qt Widgets alone. The
 // application's first frame is measured too. Each run is a fresh child
 // process; the programs are interleaved, their order turning from round to
-// round; all of it offscreen, then under Xvfb where there is one.
+// round; all of it offscreen, then under Xvfb where there is one. Then the
+// same first tap with a proposal kept from a last run (a photographed plan)
+// against a first start, interleaved.
+#include "AppFixture.h"
 #include "BenchStats.h"
+#include "PlanSteps.h"
+#include "model/ProposalStore.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,6 +24,7 @@
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
+using namespace zyv;
 
 namespace {
 
@@ -131,11 +139,78 @@ bool measure(const QString &where, const QProcessEnvironment &env)
     return true;
 }
 
+// A proposal left in progress in the data folder under home, as the
+// application's data folder is found there: a photographed A3 plan fitted to
+// its paper, made by the application itself; false when it was not kept.
+bool keepProposal(const QString &home)
+{
+    const QString data = QDir(home).filePath(u"zyv-proposal"_s);
+    {
+        zyvtest::AppFixture f(
+            [](zyvtest::FakePlatform &p) { p.camera.usePhoto(QSize(4000, 3000)); });
+        zyvtest::runSteps(f, zyvtest::toPaperFit() +
+                                 QStringList{u"press page09ZumenFit/zumenFitOKBtn"_s});
+        zyvtest::settle(f);
+        if (!f.app().keepsWorkInProgress() || !f.app().proposal().hasPhoto())
+            return false;
+        // The fixture's data folder goes with it: its files are copied first.
+        const QString from = f.platform().data.path();
+        QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            const QString to = QDir(data).filePath(QDir(from).relativeFilePath(file));
+            if (!QDir().mkpath(QFileInfo(to).absolutePath()) || !QFile::copy(file, to))
+                return false;
+        }
+    }
+    ProposalStore reader(data);
+    const ProposalStore::Loaded loaded = reader.load();
+    if (!loaded.error.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(loaded.error));
+    return loaded.status == ProposalStore::Loaded::Status::Ok && loaded.proposal.hasPhoto();
+}
+
+// The first handled tap with the kept proposal against the same on a first start.
+bool measureResume(const QString &where, const QProcessEnvironment &fresh,
+                   const QProcessEnvironment &kept)
+{
+    const Program tap{
+        QStringLiteral(ZYV_APP_PATH), {u"--windowed"_s, u"--first-tap-exit"_s}, "tap\n", {}};
+    std::array<Program, 2> programs = {tap, tap};
+    const std::array<const QProcessEnvironment *, 2> envs = {&kept, &fresh};
+    for (int k = 0; k < 2; ++k)
+        if (timeToLine(programs[k], *envs[k]) < 0) {
+            std::fprintf(stderr, "%s: no tap %s\n", qPrintable(where),
+                         k == 0 ? "with a kept proposal" : "on a first start");
+            return false;
+        }
+    for (int round = 0; round < kRounds; ++round)
+        for (int j = 0; j < 2; ++j) {
+            const int k = (round + j) % 2;
+            const double ms = timeToLine(programs[k], *envs[k]);
+            if (ms < 0) {
+                std::fprintf(stderr, "%s: no tap %s\n", qPrintable(where),
+                             k == 0 ? "with a kept proposal" : "on a first start");
+                return false;
+            }
+            programs[k].ms.append(ms);
+        }
+    zyvbench::printFigure(u"start-up, "_s + where +
+                              u": process start to the first tap on the cover handled by its own "
+                              u"handler with a proposal kept to resume, against the same on a "
+                              u"first start"_s,
+                          programs[0].ms, programs[1].ms, "ms", u"≤ 1.1"_s);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The kept proposal is made by the application on an offscreen stage here;
+    // the children are started with the platform each measure names.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir runtime;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
@@ -147,6 +222,18 @@ int main(int argc, char *argv[])
     QProcessEnvironment offscreen = env;
     offscreen.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     if (!measure(u"offscreen"_s, offscreen))
+        return 1;
+
+    // A home of its own whose data folder holds the last run's proposal.
+    QTemporaryDir keptHome;
+    if (!keepProposal(keptHome.path())) {
+        std::fputs("start-up with a kept proposal: the proposal could not be kept\n", stderr);
+        return 1;
+    }
+    QProcessEnvironment kept = offscreen;
+    kept.insert(u"HOME"_s, keptHome.path());
+    kept.insert(u"XDG_DATA_HOME"_s, keptHome.path());
+    if (!measureResume(u"offscreen"_s, offscreen, kept))
         return 1;
 
     VirtualDisplay display;

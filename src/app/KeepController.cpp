@@ -69,6 +69,7 @@ void KeepController::written(bool ok, int osError)
 
 void KeepController::startKeeping()
 {
+    settleReading();
     if (store && !keeping)
         m_proposal.record = store->begin(m_platform.clock->now());
     keeping = true;

@@ -53,6 +53,15 @@ public:
     void written(bool ok, int osError);
     void returnKeepErrorWindow();
 
+    // Finishes the reading of the last run's proposal where one is under way:
+    // the store is used here only once it has arrived.
+    void settleReading() const
+    {
+        if (readingSettled)
+            readingSettled();
+    }
+    std::function<void()> readingSettled;
+
     // Where the proposal is kept; null without a data folder.
     std::unique_ptr<ProposalStore> store;
     bool keeping = false;

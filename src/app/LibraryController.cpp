@@ -164,6 +164,7 @@ void LibraryController::wire()
 
 void LibraryController::libraryShow()
 {
+    m_keep.settleReading();
     m_stage.hidePanel(u"page01Top"_s);
     m_stage.showPanel(u"page16Library"_s);
     m_library->trashed.clear();

@@ -318,6 +318,9 @@ public:
     const Proposal &proposal() const { return m_proposal; }
     // Where it is kept; null without a data folder.
     ProposalStore *proposalStore() const { return m_keep.store.get(); }
+    // The last run's proposal is read on a worker after the start; this
+    // finishes the reading at once and makes its offer.
+    void settleResumeReading() { m_resume.settle(); }
     // The window over the cover: continue the kept proposal, or start afresh.
     void resumeWork() { m_resume.resumeWork(); }
     void startAfresh() { m_resume.startAfresh(); }
@@ -552,7 +555,7 @@ private:
                                             signedProposalShown();
                                         }}};
     ResumeOffer m_resume{
-        m_stage, m_keep, m_platform, {[this](const Proposal &kept) { continueKept(kept); }}};
+        m_stage, m_keep, m_platform, *this, {[this](const Proposal &kept) { continueKept(kept); }}};
     std::unique_ptr<ProposalStore> &m_store = m_keep.store;
     bool &m_keeping = m_keep.keeping;
     bool &m_keepPending = m_keep.keepPending;

@@ -25,6 +25,8 @@ void ProposalApp::quitRequest()
     for (QGraphicsItem *item : m_scene.items())
         if (auto *dropDown = qobject_cast<DropDown *>(item->toGraphicsObject()))
             dropDown->closeList();
+    // The question tells of the last run's work only once it has been read.
+    m_resume.settle();
     // A proposal exists from its confirmed registration on, or as the last
     // run's while its window offers it; before that there is no work to speak of.
     const bool kept = keepsWorkInProgress();

@@ -8,7 +8,10 @@
 #include "model/Proposal.h"
 #include "platform/Platform.h"
 
+#include <QObject>
+
 #include <functional>
+#include <memory>
 
 namespace zyv {
 
@@ -22,11 +25,18 @@ struct ResumeHooks
 class ResumeOffer
 {
 public:
-    // Keeps the references only.
-    ResumeOffer(Stage &stage, KeepController &keep, const Platform &platform, ResumeHooks hooks);
+    // Keeps the references only; context is what the reading's end runs on.
+    ResumeOffer(Stage &stage, KeepController &keep, const Platform &platform, QObject &context,
+                ResumeHooks hooks);
+    // Waits for a reading under way: the store must not go while a worker reads it.
+    ~ResumeOffer();
 
-    // The kept proposal, if there is one, offered in resumeWindow.
+    // Reads the kept proposal on a worker; if there is one, resumeWindow offers
+    // it once it has arrived (the stage is shown and taps work meanwhile).
     void offer();
+    // A reading still under way is finished now, on this thread if no worker
+    // has taken it yet, and its offer made: before the store is used otherwise.
+    void settle();
     void resumeWork();
     void startAfresh();
     void returnResumeErrorWindow();
@@ -36,10 +46,16 @@ public:
     bool pending = false;
 
 private:
+    struct Reading;
+    void arrive();
+
     Stage &m_stage;
     KeepController &m_keep;
     const Platform &m_platform;
+    QObject &m_context;
     ResumeHooks m_hooks;
+    // The reading under way, null once it has arrived.
+    std::shared_ptr<Reading> m_reading;
 };
 
 } // namespace zyv

@@ -93,6 +93,7 @@ private slots:
         QTest::newRow("registration confirmed") << u"registered"_s << u"quitKept"_s;
         QTest::newRow("kept work not written") << u"unwritten"_s << u"quitLost"_s;
         QTest::newRow("last run's work offered") << u"offered"_s << u"quitKept"_s;
+        QTest::newRow("last run's work still being read") << u"reading"_s << u"quitKept"_s;
         QTest::newRow("last run's work set aside") << u"declined"_s << u"quitNoWork"_s;
         QTest::newRow("after the return to the top") << u"returned"_s << u"quitNoWork"_s;
     }
@@ -122,6 +123,12 @@ private slots:
             QVERIFY(f.app().isPanelShown(u"resumeWindow"_s));
             if (situation == u"declined"_s)
                 f.press(u"resumeWindow/resumeCancelBtn"_s);
+        } else if (situation == u"reading"_s) {
+            runSteps(f, registered);
+            settle(f);
+            f.platform().workers.hold = true;
+            f.restart();
+            QVERIFY(!f.app().isPanelShown(u"resumeWindow"_s));
         } else if (situation == u"returned"_s) {
             runSteps(f, toDrawingChoice() +
                             QStringList{u"press returnTopBtn"_s,

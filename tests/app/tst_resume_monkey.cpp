@@ -189,6 +189,7 @@ private slots:
         QVERIFY(f->platform().workers.waiting() > 0);
         QCOMPARE(firstDifference(before, stage(f->app())), QString());
         f->restart();
+        awaitOffer(*f);
         f->press(u"resumeWindow/resumeOkBtn"_s);
         QCOMPARE(firstDifference(before, stage(f->app())), QString());
     }

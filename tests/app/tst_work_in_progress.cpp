@@ -487,6 +487,60 @@ private slots:
         QVERIFY(f.app().isPanelShown(u"resumeWindow"_s));
     }
 
+    // The kept proposal is read on a worker after the start: the stage takes
+    // taps meanwhile, and a use of the store finishes the reading first.
+    void theOfferArrivesAfterTheStart_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("offeredAtOnce");
+        QTest::newRow("nothing") << QStringList{} << false;
+        QTest::newRow("the cover leads on") << QStringList{"tap page00Hyousi"} << false;
+        QTest::newRow("the library reads the store")
+            << QStringList{"tap page00Hyousi", "press page01Top/proposalLibraryBtn"} << true;
+        QTest::newRow("a new registration begins a proposal")
+            << toDrawingChoice().mid(0, 4) << true;
+    }
+    void theOfferArrivesAfterTheStart()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, offeredAtOnce);
+        AppFixture f;
+        runSteps(f, toDrawingChoice());
+        settle(f);
+        const QStringList before = stageFigures(f.app());
+        f.platform().workers.hold = true;
+        f.restart();
+        QVERIFY(f.platform().workers.waiting() > 0);
+        QVERIFY(!f.app().isPanelShown(u"resumeWindow"_s));
+        runSteps(f, steps);
+        QCOMPARE(f.app().isPanelShown(u"resumeWindow"_s), offeredAtOnce);
+        if (steps.isEmpty())
+            QVERIFY(f.app().isPanelShown(u"page00Hyousi"_s));
+        else
+            QVERIFY(!f.app().isPanelShown(u"page00Hyousi"_s));
+        f.platform().workers.hold = false;
+        f.platform().workers.runAll();
+        QVERIFY(f.app().isPanelShown(u"resumeWindow"_s));
+        f.press(u"resumeWindow/resumeOkBtn"_s);
+        QVERIFY(!f.app().isPanelShown(u"resumeWindow"_s));
+        QCOMPARE(stageFigures(f.app()), before);
+    }
+
+    void aStartClosedBeforeTheOfferLosesNothing()
+    {
+        AppFixture f;
+        runSteps(f, toDrawingChoice());
+        settle(f);
+        f.platform().workers.hold = true;
+        f.restart();
+        f.restart();
+        // The first start's reading never runs; the second one's offers the work.
+        f.platform().workers.hold = false;
+        f.platform().workers.runAll();
+        QVERIFY(f.app().isPanelShown(u"resumeWindow"_s));
+        QVERIFY(f.app().keepsWorkInProgress());
+    }
+
     void theMailPromptsEndOfWorkEndsIt()
     {
         AppFixture f;

@@ -95,6 +95,11 @@ void settle(AppFixture &f)
     QCoreApplication::sendPostedEvents(&f.app());
 }
 
+void awaitOffer(AppFixture &f)
+{
+    f.app().settleResumeReading();
+}
+
 QString tabFor(const QString &path)
 {
     if (path.startsWith(QStringLiteral("ctnMitsumori/")))

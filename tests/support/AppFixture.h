@@ -55,6 +55,10 @@ private:
 // outcome reach the application.
 void settle(AppFixture &f);
 
+// The last run's proposal is read on a worker after the start: its offer is
+// made now, also while the test holds the workers.
+void awaitOffer(AppFixture &f);
+
 // The result tab that shows the panel of a path (a form row, a set-point, a
 // quotation pick).
 QString tabFor(const QString &path);
