@@ -198,6 +198,8 @@ void ProposalApp::reviseOK()
     showSignature();
     m_keepPending = false;
     proposalChanged();
+    // A new revision starts with no history, the edit that made it included.
+    startHistoryAfresh();
 }
 
 void ProposalApp::reviseCancel()

@@ -770,6 +770,7 @@ void ExportController::forgetLastExport()
 {
     exportedAs.reset();
     m_proposal.record.exportFolder.clear();
+    m_stage.label(u"page15deleteZumenFile/tbLastExport"_s)->setText({});
     m_stage.label(u"pageTab/tbLastExport"_s)->setText({});
 }
 

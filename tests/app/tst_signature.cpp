@@ -4,10 +4,10 @@
 // into its next revision.
 #include "AppFixture.h"
 #include "PlanSteps.h"
-#include "model/ProposalBounds.h"
-#include "model/ProposalStore.h"
 #include "app/SignatureInk.h"
 #include "design/Layout.h"
+#include "model/ProposalBounds.h"
+#include "model/ProposalStore.h"
 #include "platform/stage/InkPad.h"
 #include "platform/stage/StageFront.h"
 
@@ -404,6 +404,9 @@ private slots:
         QVERIFY(!app.proposal().signature.isSigned());
         QCOMPARE(app.proposal().quotation.buzaiCounts[0], count + 2);
         QVERIFY(app.node(u"ctnMitsumori/signBtn"_s)->isVisible());
+        // The new revision starts with no history: its first state is the edit.
+        QVERIFY(!app.node(u"undoBtn"_s)->isEnabled());
+        QVERIFY(!app.node(u"redoBtn"_s)->isEnabled());
         settle(f);
         QCOMPARE(keptProposal(f, kSecond).quotation.buzaiCounts[0], count + 2);
         QVERIFY(!keptProposal(f, kSecond).signature.isSigned());

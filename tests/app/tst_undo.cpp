@@ -245,6 +245,33 @@ private slots:
         QCOMPARE(app.input(path)->text(), typed);
     }
 
+    // Once the input is left, its typing is a step: the keys undo that step
+    // and redo it, not the typing inside the input it was left by.
+    void theKeysUndoATextOnceLeft()
+    {
+        const std::unique_ptr<AppFixture> fixture = randomSessionFixture();
+        AppFixture &f = *fixture;
+        ProposalApp &app = f.app();
+        const QString width = u"page06RoomSizeSet/roomSizeYokoTB"_s;
+        const QString depth = u"page06RoomSizeSet/roomSizeTateTB"_s;
+        run(f, toDrawingChoice() + QStringList{"press page04Zumen/zumenNashiBtn",
+                                               "type " + width + " 12", "tapAt 640 600",
+                                               "type " + depth + " 8", "tapAt 640 600"});
+        QCOMPARE(steps(app), 2);
+        key(f, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(steps(app), 1);
+        QCOMPARE(app.input(depth)->text(), QString());
+        QCOMPARE(app.input(width)->text(), u"12"_s);
+        QVERIFY(app.node(u"redoBtn"_s)->isEnabled());
+        key(f, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(steps(app), 0);
+        QCOMPARE(app.input(width)->text(), QString());
+        key(f, Qt::Key_Y, Qt::ControlModifier);
+        key(f, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(steps(app), 2);
+        QCOMPARE(app.input(depth)->text(), u"8"_s);
+    }
+
     // While a window stands over the screen, the keys undo nothing under it.
     void noUndoUnderAWindow()
     {

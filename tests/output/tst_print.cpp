@@ -259,7 +259,8 @@ private slots:
     }
 
     // The place of the last export stands on the bar, shortened from the home
-    // folder, through a change of tab, and goes with the next change of the proposal.
+    // folder, through a change of tab, and goes with the next change of the proposal,
+    // from the bar and from the mail prompt.
     void lastExportStandsUntilTheProposalChanges()
     {
         AppFixture f;
@@ -275,6 +276,8 @@ private slots:
         QCOMPARE(text(f, u"pageTab/tbLastExport"_s), zyv::design::lastExportBarText(place));
         f.pick(u"ctnMitsumori/CbBuzaiNum01"_s, 2);
         QCOMPARE(text(f, u"pageTab/tbLastExport"_s), QString());
+        // The mail prompt no longer names it either: those pages are not the proposal.
+        QCOMPARE(text(f, u"page15deleteZumenFile/tbLastExport"_s), QString());
     }
 
     void lastExportBarText_data()

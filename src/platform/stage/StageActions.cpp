@@ -5,6 +5,7 @@
 #include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace zyv {
 
@@ -17,6 +18,24 @@ StageActions *StageActions::of(QGraphicsScene *scene)
     if (auto *found = scene->findChild<StageActions *>(QString(), Qt::FindDirectChildrenOnly))
         return found;
     return new StageActions(scene);
+}
+
+void StageActions::begin(int key)
+{
+    emit started(key);
+    if (key != 0)
+        return;
+    // The input may keep the scene's focus under a touch beside it; setting its
+    // text anew ends its own undo there and leaves the text and caret as they were.
+    QGraphicsItem *focus = m_scene->focusItem();
+    auto *input = focus ? qobject_cast<TextInput *>(focus->toGraphicsObject()) : nullptr;
+    QLineEdit *edit = input ? input->lineEdit() : nullptr;
+    if (!edit || (!edit->isUndoAvailable() && !edit->isRedoAvailable()))
+        return;
+    const int cursor = edit->cursorPosition();
+    const QSignalBlocker quiet(edit);
+    edit->setText(edit->text());
+    edit->setCursorPosition(cursor);
 }
 
 bool StageActions::historyKey(const QKeyEvent *event)

@@ -19,7 +19,9 @@ public:
     static StageActions *of(QGraphicsScene *scene);
 
     // key: the key of a key press, 0 for a finger, the mouse or the wheel.
-    void begin(int key = 0) { emit started(key); }
+    // A touch, the mouse or the wheel ends the typing in the focused text input
+    // as one step: its own undo no longer reaches behind it.
+    void begin(int key = 0);
     void end(int key = 0) { emit finished(key); }
 
     // Ctrl+Z asks for an undo, Ctrl+Shift+Z and Ctrl+Y for a redo; the focused
