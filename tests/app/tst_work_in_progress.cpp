@@ -554,6 +554,57 @@ private slots:
         QVERIFY(!f.app().isPanelShown(u"resumeWindow"_s));
     }
 
+    // The note belongs to the placement: once the proposal is closed, the
+    // reopened image's free ruler comes up without it.
+    void theNoteStaysHiddenOnTheNextReopenedImage_data()
+    {
+        QTest::addColumn<QStringList>("closing");
+        QTest::newRow("the return to the top")
+            << QStringList{"press returnTopBtn", "press returnTopAlertWindow/BtnReturnTopAlert"};
+        QTest::newRow("the mail prompt's end of work") << QStringList{
+            "press page13Haichi/addAir04Btn", "press page13Haichi/haichiOKBtn",
+            "press pageTab/sendMailBtn", "press page15deleteZumenFile/deleteZumenFileBtn"};
+        QTest::newRow("starting afresh after a restart")
+            << QStringList{"restart", "press resumeWindow/resumeCancelBtn", "tap page00Hyousi"};
+        QTest::newRow("reopened from the library, then closed")
+            << QStringList{"press returnTopBtn",
+                           "press returnTopAlertWindow/BtnReturnTopAlert",
+                           "settle",
+                           "press page01Top/proposalLibraryBtn",
+                           "tap page16Library/proposalRow01",
+                           "press page16Library/libraryOpenBtn",
+                           "noted",
+                           "press returnTopBtn",
+                           "press returnTopAlertWindow/BtnReturnTopAlert"};
+    }
+    void theNoteStaysHiddenOnTheNextReopenedImage()
+    {
+        QFETCH(QStringList, closing);
+        AppFixture f;
+        runSteps(f, toPlacement());
+        QVERIFY(f.app().node(u"keisai"_s)->isVisible());
+        settle(f);
+        for (const QString &step : closing) {
+            if (step == u"restart"_s)
+                f.restart();
+            else if (step == u"settle"_s)
+                settle(f);
+            else if (step == u"noted"_s)
+                QVERIFY(f.app().node(u"keisai"_s)->isVisible());
+            else
+                runSteps(f, {step});
+        }
+        QVERIFY(f.app().isPanelShown(u"page01Top"_s));
+        const QString folder = QDir(f.platform().home.path()).filePath(u"Download"_s);
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(planDrawing(QSize(900, 640))
+                    .save(QDir(folder).filePath(u"株式会社サンプル_レイアウト.png"_s)));
+        runSteps(f, {"press page01Top/viewFileBtn", "press page14LoadImage/btnLoadImage", "photo",
+                     "press page02Registration/RegistrationOKBtn", "press page03Ceil/ceilLowBtn"});
+        QVERIFY(f.app().isPanelShown(u"page11FreeShukushaku"_s));
+        QVERIFY(!f.app().node(u"keisai"_s)->isVisible());
+    }
+
     void damagedDocumentsAreMovedAsideAndReported_data()
     {
         QTest::addColumn<QByteArray>("document");
