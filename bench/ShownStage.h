@@ -8,7 +8,12 @@
 #include "platform/Workers.h"
 #include "platform/stage/StageView.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTest>
+#include <QUrl>
+
+#include <functional>
 
 namespace zyvbench {
 
@@ -43,5 +48,38 @@ private:
     zyv::StageView m_view;
     bool m_exposed = false;
 };
+
+// Lets the event loop run until the condition holds or the time is out.
+inline bool waitFor(const std::function<bool()> &condition, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+// A registered proposal with the photographed plan at photo, fitted, its outline
+// traced, on the placement screen; false when the photo did not decode in time.
+inline bool stagePlanToPlacement(zyv::ProposalApp &app, const QString &photo, int ms)
+{
+    using namespace Qt::StringLiterals;
+    app.clientName = u"テスト商事"_s;
+    app.kashaName = u"〇〇設備株式会社"_s;
+    app.shitenName = u"東京支店"_s;
+    app.tantoName = u"山田 太郎"_s;
+    app.syukusyakuMode = 1;
+    app.syukusyakuNum = 100;
+    app.onComplete(QUrl::fromLocalFile(photo));
+    const bool decoded = waitFor([&app] { return app.photoHolder() != nullptr; }, ms);
+    app.photoHaichiListenerInit();
+    app.gotoPage10PosFit();
+    app.gotoNextPageFrom10PosFit();
+    for (QPointF corner : {QPointF(160, 180), QPointF(760, 182), QPointF(762, 420),
+                           QPointF(880, 420), QPointF(882, 640), QPointF(158, 642)})
+        app.addCorner(corner);
+    app.addCorner({161, 181});
+    app.gotoPage13Haichi();
+    return decoded;
+}
 
 } // namespace zyvbench

@@ -57,14 +57,6 @@ qint64 bytesOf(const QString &folder, const QString &pattern)
     return total;
 }
 
-bool waitFor(const std::function<bool()> &condition)
-{
-    QDeadlineTimer deadline(20000);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
-
 // A plan drawing on paper as the camera gives it (the sensor's grain in every
 // pixel), with the office's walls and 54 icons.
 void stagePlan(ProposalApp &app, const QString &photoPath)
@@ -81,23 +73,8 @@ void stagePlan(ProposalApp &app, const QString &photoPath)
         }
     }
     photo.save(photoPath, "JPEG", 90);
-    app.clientName = u"テスト商事"_s;
-    app.kashaName = u"〇〇設備株式会社"_s;
-    app.shitenName = u"東京支店"_s;
-    app.tantoName = u"山田 太郎"_s;
-    app.syukusyakuMode = 1;
-    app.syukusyakuNum = 100;
-    app.onComplete(QUrl::fromLocalFile(photoPath));
-    if (!waitFor([&app] { return app.photoHolder() != nullptr; }))
+    if (!zyvbench::stagePlanToPlacement(app, photoPath, 20000))
         std::fprintf(stderr, "the plan photo did not decode\n");
-    app.photoHaichiListenerInit();
-    app.gotoPage10PosFit();
-    app.gotoNextPageFrom10PosFit();
-    for (QPointF corner : {QPointF(160, 180), QPointF(760, 182), QPointF(762, 420),
-                           QPointF(880, 420), QPointF(882, 640), QPointF(158, 642)})
-        app.addCorner(corner);
-    app.addCorner({161, 181});
-    app.gotoPage13Haichi();
     using Add = void (ProposalApp::*)();
     const Add fans[] = {&ProposalApp::addAir01, &ProposalApp::addAir02, &ProposalApp::addAir03,
                         &ProposalApp::addAir04, &ProposalApp::addAir05, &ProposalApp::addAir06,

@@ -47,10 +47,7 @@ double peakMiB()
 
 bool waitFor(const std::function<bool()> &condition)
 {
-    QDeadlineTimer deadline(30000);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
+    return zyvbench::waitFor(condition, 30000);
 }
 
 int bare()
@@ -75,23 +72,8 @@ int proposal(const QString &photo)
     ProposalApp &app = stage.app();
     if (!stage.exposed())
         return 1;
-    app.clientName = u"テスト商事"_s;
-    app.kashaName = u"〇〇設備株式会社"_s;
-    app.shitenName = u"東京支店"_s;
-    app.tantoName = u"山田 太郎"_s;
-    app.syukusyakuMode = 1;
-    app.syukusyakuNum = 100;
-    app.onComplete(QUrl::fromLocalFile(photo));
-    if (!waitFor([&app] { return app.photoHolder() != nullptr; }))
+    if (!zyvbench::stagePlanToPlacement(app, photo, 30000))
         return 1;
-    app.photoHaichiListenerInit();
-    app.gotoPage10PosFit();
-    app.gotoNextPageFrom10PosFit();
-    for (QPointF corner : {QPointF(160, 180), QPointF(760, 182), QPointF(762, 420),
-                           QPointF(880, 420), QPointF(882, 640), QPointF(158, 642)})
-        app.addCorner(corner);
-    app.addCorner({161, 181});
-    app.gotoPage13Haichi();
     const zyvtest::StagedIcon placed[] = {
         {&ProposalApp::addAir04, &app.myAirArr[4], {260, 300}, 0},
         {&ProposalApp::addAir06, &app.myAirArr[6], {600, 300}, 90},

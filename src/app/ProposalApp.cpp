@@ -47,16 +47,6 @@ ProposalApp::~ProposalApp()
         m_platform.camera->setFallback({});
 }
 
-QGraphicsObject *ProposalApp::node(const QString &path) const
-{
-    return m_stage.node(path);
-}
-
-QString ProposalApp::rowName(const QString &prefix, int row)
-{
-    return Stage::rowName(prefix, row);
-}
-
 void ProposalApp::showPanel(const QString &name)
 {
     m_stage.showPanel(name);

@@ -69,19 +69,15 @@ public:
     bool isStarted() const { return m_started; }
 
     // ---- Reaching the stage by name ("panel/control") ----
-    QGraphicsObject *node(const QString &path) const;
-    template <class T> T *get(const QString &path) const
-    {
-        T *object = qobject_cast<T *>(node(path));
-        Q_ASSERT_X(object, "ProposalApp::get", qPrintable(path));
-        return object;
-    }
-    Clip *clip(const QString &path) const { return get<Clip>(path); }
-    DropDown *dropDown(const QString &path) const { return get<DropDown>(path); }
-    TextLabel *label(const QString &path) const { return get<TextLabel>(path); }
-    TextInput *input(const QString &path) const { return get<TextInput>(path); }
+    // The stage's own lookups (see Stage).
+    QGraphicsObject *node(const QString &path) const { return m_stage.node(path); }
+    template <class T> T *get(const QString &path) const { return m_stage.get<T>(path); }
+    Clip *clip(const QString &path) const { return m_stage.clip(path); }
+    DropDown *dropDown(const QString &path) const { return m_stage.dropDown(path); }
+    TextLabel *label(const QString &path) const { return m_stage.label(path); }
+    TextInput *input(const QString &path) const { return m_stage.input(path); }
     // A numbered row's name: "CbPacType" and 1 give "CbPacType01", 10 gives "...010".
-    static QString rowName(const QString &prefix, int row);
+    static QString rowName(const QString &prefix, int row) { return Stage::rowName(prefix, row); }
 
     // Screens are shown at x = 0 and parked at x = inVisibleX; y stays as laid out.
     void showPanel(const QString &name);

@@ -397,26 +397,21 @@ void tap(QGraphicsObject *item)
     if (!scene)
         return;
     const QPointF middle = item->mapToScene(item->boundingRect().center());
-    QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
-    press.setScenePos(middle);
-    press.setPos(item->mapFromScene(middle));
-    press.setButton(Qt::LeftButton);
-    press.setButtons(Qt::LeftButton);
-    press.setButtonDownScenePos(Qt::LeftButton, middle);
-    press.setButtonDownPos(Qt::LeftButton, item->mapFromScene(middle));
-    press.setAccepted(false);
-    scene->sendEvent(item, &press);
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+        QGraphicsSceneMouseEvent event(type);
+        event.setScenePos(middle);
+        event.setPos(item->mapFromScene(middle));
+        event.setButton(Qt::LeftButton);
+        event.setButtons(buttons);
+        event.setButtonDownScenePos(Qt::LeftButton, middle);
+        event.setButtonDownPos(Qt::LeftButton, item->mapFromScene(middle));
+        event.setAccepted(false);
+        scene->sendEvent(item, &event);
+    };
+    send(QEvent::GraphicsSceneMousePress, Qt::LeftButton);
     // A press that changed the screen may have moved the item away: the
     // release lands where the finger lifts, as it would.
-    QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
-    release.setScenePos(middle);
-    release.setPos(item->mapFromScene(middle));
-    release.setButton(Qt::LeftButton);
-    release.setButtons(Qt::NoButton);
-    release.setButtonDownScenePos(Qt::LeftButton, middle);
-    release.setButtonDownPos(Qt::LeftButton, item->mapFromScene(middle));
-    release.setAccepted(false);
-    scene->sendEvent(item, &release);
+    send(QEvent::GraphicsSceneMouseRelease, Qt::NoButton);
 }
 
 } // namespace zyv::front
