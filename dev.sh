@@ -18,7 +18,7 @@ PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-svg-dev
           qt6-image-formats-plugins qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-noto-cjk
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good poppler-utils qt6-wayland
           desktop-file-utils appstream dpkg-dev file pkg-config libdeflate-dev libfontconfig-dev
-          xvfb dbus at-spi2-core python3-pyatspi libcups2-dev cups xdg-utils)
+          python3 xvfb xauth dbus at-spi2-core python3-pyatspi libcups2-dev cups xdg-utils)
 
 install_missing() {
     local missing=()
