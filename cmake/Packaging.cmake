@@ -21,8 +21,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the linker cannot see: the font the screens and pages are drawn in, the
 # image readers and the SVG icon engine (the window icon), the X11 and Wayland
 # platform plugins, the GStreamer plugins of the camera's back end (the back
-# ends themselves ship in libqt6multimedia6, which the executable links) and
-# Qt's own translations for its dialogs.
+# ends themselves ship in libqt6multimedia6, which the executable links), Qt's
+# own translations for its dialogs, and libcups, loaded at the first print.
 set(ZYV_RUNTIME_PACKAGES
     fonts-noto-cjk
     qt6-image-formats-plugins
@@ -31,7 +31,8 @@ set(ZYV_RUNTIME_PACKAGES
     qt6-wayland
     qt6-translations-l10n
     gstreamer1.0-plugins-base
-    gstreamer1.0-plugins-good)
+    gstreamer1.0-plugins-good
+    libcups2)
 list(JOIN ZYV_RUNTIME_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)

@@ -25,6 +25,11 @@ public:
     QRectF boundingRect() const override { return QRectF(0, 0, kStageWidth, kStageHeight); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
     {
+        // Smooth scaling runs on Qt's worker threads, which the first frame
+        // would wait to start (in a window of the stage's own size, the usual
+        // case, nothing is scaled and the pixels are the same); the stage
+        // replaces the frame a moment later.
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter->drawImage(boundingRect(), m_frame);
     }
 

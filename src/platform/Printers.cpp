@@ -6,10 +6,51 @@
 #include <QTemporaryDir>
 
 #include <cups/cups.h>
+#include <dlfcn.h>
+
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
 namespace zyv {
+
+namespace {
+
+// libcups is loaded at the first print, not at start: with what it pulls in
+// (its TLS and service discovery libraries) it would cost every start about as
+// much again as the rest of the process's loading.
+struct Cups
+{
+    decltype(&::cupsAddOption) addOption = nullptr;
+    decltype(&::cupsPrintFile) printFile = nullptr;
+    decltype(&::cupsFreeOptions) freeOptions = nullptr;
+    decltype(&::cupsLastErrorString) lastErrorString = nullptr;
+
+    bool loaded() const { return addOption && printFile && freeOptions && lastErrorString; }
+};
+
+const Cups &cups()
+{
+    static Cups library;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Kept for the rest of the run, like a linked library.
+        void *handle = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return;
+        library.addOption =
+            reinterpret_cast<decltype(&::cupsAddOption)>(dlsym(handle, "cupsAddOption"));
+        library.printFile =
+            reinterpret_cast<decltype(&::cupsPrintFile)>(dlsym(handle, "cupsPrintFile"));
+        library.freeOptions =
+            reinterpret_cast<decltype(&::cupsFreeOptions)>(dlsym(handle, "cupsFreeOptions"));
+        library.lastErrorString = reinterpret_cast<decltype(&::cupsLastErrorString)>(
+            dlsym(handle, "cupsLastErrorString"));
+    });
+    return library;
+}
+
+} // namespace
 
 QList<PrinterEntry> QtPrinters::available()
 {
@@ -49,16 +90,19 @@ std::optional<QString> QtPrinters::submit(const PrintJob &job, const PrintDrawin
         if (!draw(printer) || printer.printerState() == QPrinter::Error)
             return u"印刷データを作れませんでした"_s;
     }
+    const Cups &cups = zyv::cups();
+    if (!cups.loaded())
+        return u"印刷の仕組み（CUPS）を読み込めませんでした"_s;
     cups_option_t *options = nullptr;
-    int count = cupsAddOption("copies", QByteArray::number(job.copies).constData(), 0, &options);
-    count = cupsAddOption("print-color-mode", job.color ? "color" : "monochrome", count, &options);
+    int count = cups.addOption("copies", QByteArray::number(job.copies).constData(), 0, &options);
+    count = cups.addOption("print-color-mode", job.color ? "color" : "monochrome", count, &options);
     const int id =
-        cupsPrintFile(job.printer.toUtf8().constData(), QFile::encodeName(file).constData(),
-                      job.title.toUtf8().constData(), count, options);
-    cupsFreeOptions(count, options);
+        cups.printFile(job.printer.toUtf8().constData(), QFile::encodeName(file).constData(),
+                       job.title.toUtf8().constData(), count, options);
+    cups.freeOptions(count, options);
     if (id == 0)
         return u"プリンターが印刷を受け付けませんでした（%1）"_s.arg(
-            QString::fromUtf8(cupsLastErrorString()));
+            QString::fromUtf8(cups.lastErrorString()));
     return std::nullopt;
 }
 

@@ -7,12 +7,34 @@
 
 namespace zyv {
 
+namespace {
+
+// What FcInit() loads (the configuration FONTCONFIG_FILE or fonts.conf names,
+// then the font list), made the process's own, without the scan of every
+// configuration file that the system could enable, which FcInit() adds for
+// listing their descriptions: a third of the whole, and nothing reads it here.
+void loadFontconfig()
+{
+    if (FcConfig *config = FcConfigCreate()) {
+        const bool loaded = FcConfigParseAndLoad(config, nullptr, FcTrue) &&
+                            FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
+        // The current configuration holds its own reference.
+        FcConfigDestroy(config);
+        if (loaded)
+            return;
+    }
+    // fontconfig's own way, with its fallback where the configuration cannot be read.
+    FcInit();
+}
+
+} // namespace
+
 FontconfigWarmUp::FontconfigWarmUp()
 {
     std::promise<void> done;
     m_done = done.get_future().share();
     m_thread = std::thread([done = std::move(done)]() mutable {
-        FcInit();
+        loadFontconfig();
         done.set_value();
     });
 }

@@ -22,7 +22,8 @@ if(NOT rc EQUAL 0)
 endif()
 foreach(package IN ITEMS fonts-noto-cjk qt6-image-formats-plugins qt6-qpa-plugins qt6-wayland
                          libqt6multimedia6 qt6-translations-l10n gstreamer1.0-plugins-base
-                         gstreamer1.0-plugins-good libqt6widgets6 libqt6svg6 libc6 libstdc\\+\\+6)
+                         gstreamer1.0-plugins-good libqt6widgets6 libqt6svg6 libcups2 libc6
+                         libstdc\\+\\+6)
   if(NOT depends MATCHES "(^|, )${package}( |,|$)")
     message(FATAL_ERROR "Depends lacks ${package}: ${depends}")
   endif()
