@@ -7,7 +7,6 @@
 #include "plan/RoomFit.h"
 
 #include <QGraphicsRectItem>
-#include <QLineEdit>
 #include <QPen>
 #include <array>
 
@@ -22,11 +21,11 @@ void ProposalApp::followTypedTexts()
     const std::array<QString *, 4> fields{&r.clientText, &r.companyText, &r.branchText,
                                           &r.personText};
     for (std::size_t k = 0; k < fields.size(); ++k)
-        follow(*fields[k], input(keptControls::registrationPaths()[k])->lineEdit(),
-               &QLineEdit::textChanged, &QLineEdit::text);
+        follow(*fields[k], input(keptControls::registrationPaths()[k]), &TextInput::textChanged,
+               &TextInput::text);
     // A draft is looked up by its path at each change: a resume replaces the map.
     for (const QString &path : keptControls::draftPaths()) {
-        const QLineEdit *edit = input(path)->lineEdit();
+        const TextInput *edit = input(path);
         const auto keep = [this, edit, path] {
             QMap<QString, QString> &drafts = m_proposal.screen.drafts;
             if (drafts.value(path) == edit->text() && drafts.contains(path))
@@ -34,7 +33,7 @@ void ProposalApp::followTypedTexts()
             drafts.insert(path, edit->text());
             proposalChanged();
         };
-        connect(edit, &QLineEdit::textChanged, this, keep);
+        connect(edit, &TextInput::textChanged, this, keep);
         keep();
     }
 }

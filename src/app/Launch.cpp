@@ -7,6 +7,7 @@
 
 #include <QGraphicsItem>
 #include <QPainter>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -89,9 +90,13 @@ void Launch::buildAndStart()
         if (claim == SingleInstance::Claim::Held)
             instance->listen([this](const QString &token) { bringToFront(token); });
     }
-    m_app = std::make_unique<ProposalApp>(m_platform);
+    // The cover takes its tap before the text inputs, on screens further on,
+    // have their line edits: they are made in the next turn of the event loop
+    // (or whenever something needs one before).
+    m_app = std::make_unique<ProposalApp>(m_platform, ProposalApp::Build::TextInputsWhenNeeded);
     m_view.setScene(m_app->scene());
     m_app->startUp();
+    QTimer::singleShot(0, m_app.get(), &ProposalApp::makeDeferredControls);
     emit started();
 }
 

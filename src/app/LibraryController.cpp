@@ -11,7 +11,6 @@
 #include "platform/stage/StageFront.h"
 
 #include <QGraphicsSceneWheelEvent>
-#include <QLineEdit>
 
 #include <algorithm>
 
@@ -142,8 +141,8 @@ void LibraryController::wire()
     onPress(u"libraryDeleteWindow/BtnLibraryDeleteOK"_s, &LibraryController::libraryDeleteOK);
     onPress(u"libraryDeleteWindow/BtnLibraryDeleteCancel"_s,
             &LibraryController::libraryDeleteCancel);
-    QObject::connect(m_stage.input(kPage + u"librarySearchTB"_s)->lineEdit(),
-                     &QLineEdit::textChanged, &m_context, [this] { libraryFill(); });
+    QObject::connect(m_stage.input(kPage + u"librarySearchTB"_s), &TextInput::textChanged,
+                     &m_context, [this] { libraryFill(); });
     Clip *list = m_stage.clip(kPage + u"libraryList"_s);
     QObject::connect(list, &Clip::pressed, &m_context,
                      [this](QPointF scenePos) { libraryPress(scenePos); });

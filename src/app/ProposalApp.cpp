@@ -20,6 +20,11 @@ using namespace Qt::StringLiterals;
 namespace zyv {
 
 ProposalApp::ProposalApp(const Platform &platform, QObject *parent)
+    : ProposalApp(platform, Build::Whole, parent)
+{
+}
+
+ProposalApp::ProposalApp(const Platform &platform, Build build, QObject *parent)
     : QObject(parent), m_platform(platform)
 {
     m_scene.setSceneRect(0, 0, kStageWidth, kStageHeight);
@@ -34,7 +39,15 @@ ProposalApp::ProposalApp(const Platform &platform, QObject *parent)
         folderLabels.append(folderLabel(home, folder));
     design::StageBuilder builder(&m_scene, m_registry);
     builder.setImageFolders(folderLabels);
+    builder.setLineEditsWhenNeeded(build == Build::TextInputsWhenNeeded);
     design::buildStage(builder);
+}
+
+void ProposalApp::makeDeferredControls()
+{
+    for (QGraphicsItem *item : m_scene.items())
+        if (!item->parentItem())
+            TextInput::makeLineEdits(item);
 }
 
 ProposalApp::~ProposalApp()

@@ -57,8 +57,20 @@ class ProposalApp : public QObject
 {
     Q_OBJECT
 public:
+    // How the stage is built: every control whole at once (tests and tools), or
+    // for the application's start, with the text inputs' line edits made when
+    // first needed (see TextInput) and the rest by makeDeferredControls().
+    enum class Build
+    {
+        Whole,
+        TextInputsWhenNeeded
+    };
     explicit ProposalApp(const Platform &platform, QObject *parent = nullptr);
+    ProposalApp(const Platform &platform, Build build, QObject *parent = nullptr);
     ~ProposalApp() override;
+
+    // Makes what the build left to be made when needed (idle time after the start).
+    void makeDeferredControls();
 
     QGraphicsScene *scene() { return &m_scene; }
     const Registry &registry() const { return m_registry; }

@@ -26,6 +26,8 @@ QString Stage::rowName(const QString &prefix, int row)
 
 void Stage::showPanel(const QString &name)
 {
+    // Drawn from now on: its inputs need their line edits.
+    TextInput::makeLineEdits(node(name));
     node(name)->setX(0);
     design::fitWindow(node(name));
     // The document keeps which screen the user is on, as the panels at x = 0.

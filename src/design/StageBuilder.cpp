@@ -145,7 +145,9 @@ TextLabel *StageBuilder::text(QGraphicsItem *parent, const QString &name, const 
 TextInput *StageBuilder::input(QGraphicsItem *parent, const QString &name, const QRectF &rect,
                                const QString &placeholder)
 {
-    auto *in = new TextInput(name, rect.size(), parent);
+    auto *in = new TextInput(name, rect.size(), parent,
+                             m_lineEditsWhenNeeded ? TextInput::Editor::WhenNeeded
+                                                   : TextInput::Editor::Now);
     in->setPos(rect.topLeft());
     in->setStyle(textInputStyle(theme::kInput));
     in->setPlaceholder(placeholder);

@@ -52,6 +52,9 @@ public:
                      const QString &placeholder = {});
     DropDown *dropDown(QGraphicsItem *parent, const QString &name, const QRectF &rect);
 
+    // Inputs made from now on make their line edits when first needed.
+    void setLineEditsWhenNeeded(bool on) { m_lineEditsWhenNeeded = on; }
+
     QGraphicsScene *scene() const { return m_scene; }
     Registry &registry() const { return m_registry; }
 
@@ -63,6 +66,7 @@ private:
     QGraphicsScene *m_scene;
     Registry &m_registry;
     QStringList m_imageFolders{QStringLiteral("Download")};
+    bool m_lineEditsWhenNeeded = false;
 };
 
 } // namespace zyv::design

@@ -1,17 +1,25 @@
 // Start-up readies the fonts and lays the windows' text out on threads of its
-// own: what the stage shows through its names is what it shows without them.
+// own, and the application's stage makes its inputs' line edits when first
+// needed: what the stage shows through its names is what it shows without them.
 #include "AppFixture.h"
+#include "PlanSteps.h"
+#include "RandomSession.h"
+#include "SceneImage.h"
 #include "design/Screens.h"
 #include "design/WindowTextHeights.h"
 #include "platform/StartWarmUp.h"
 #include "platform/stage/TextLabel.h"
 
 #include <QGraphicsScene>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <thread>
 
 using namespace zyvtest;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -58,6 +66,38 @@ QStringList describe(zyv::ProposalApp &app)
     }
     lines.sort();
     return lines;
+}
+
+constexpr auto kWhenNeeded = zyv::ProposalApp::Build::TextInputsWhenNeeded;
+
+QList<zyv::TextInput *> inputsOf(zyv::ProposalApp &app)
+{
+    QList<zyv::TextInput *> inputs;
+    for (QGraphicsItem *item : app.scene()->items())
+        if (auto *input = qobject_cast<zyv::TextInput *>(item->toGraphicsObject()))
+            inputs.append(input);
+    return inputs;
+}
+
+// Everything a line edit was given, and where its input stands.
+QString lineEditOf(zyv::TextInput *input)
+{
+    const QLineEdit *edit = input->lineEdit();
+    const auto *validator = qobject_cast<const QRegularExpressionValidator *>(edit->validator());
+    return QStringList{edit->objectName(),
+                       edit->text(),
+                       edit->placeholderText(),
+                       edit->font().toString(),
+                       edit->styleSheet(),
+                       edit->palette().color(QPalette::PlaceholderText).name(),
+                       QString::number(edit->isReadOnly()),
+                       validator ? validator->regularExpression().pattern() : QString(),
+                       QString::number(edit->width()) + u'x' + QString::number(edit->height()),
+                       QString::number(input->x()) + u',' + QString::number(input->y()),
+                       QString::number(input->isVisible()) + QString::number(input->isEnabled()),
+                       QString::number(int(input->focusPolicy())),
+                       QString::number(edit->graphicsProxyWidget() == input)}
+        .join(u" | ");
 }
 
 } // namespace
@@ -107,6 +147,103 @@ private slots:
         longer.body += QStringLiteral("\n「Download」");
         QVERIFY(zyv::design::windowTextHeight(longer) >
                 zyv::design::windowTextHeight(texts.first()));
+    }
+
+    // The application's own start leaves the inputs without their line edits;
+    // through the names nothing differs, and each line edit made on the way
+    // (looked up, or by showing its screen) is the one made at once.
+    void inputsMadeWhenNeededAreThoseMadeAtOnce()
+    {
+        AppFixture whole;
+        AppFixture later({}, kWhenNeeded);
+        const QList<zyv::TextInput *> waiting = inputsOf(later.app());
+        QVERIFY(waiting.size() >= 9);
+        for (const zyv::TextInput *input : waiting)
+            QVERIFY2(!input->hasLineEdit(), qPrintable(input->objectName()));
+        QCOMPARE(describe(later.app()), m_without);
+
+        // Showing a screen makes its inputs' line edits, drawn as ever.
+        for (AppFixture *f : {&whole, &later})
+            runSteps(*f, {u"tap page00Hyousi"_s, u"press page01Top/newFileBtn"_s});
+        const QString client = u"page02Registration/clientNameTB"_s;
+        QVERIFY(later.app().input(client)->hasLineEdit());
+        QCOMPARE(zyvtest::renderScene(*later.app().scene(), QSize(1280, 752)),
+                 zyvtest::renderScene(*whole.app().scene(), QSize(1280, 752)));
+        // A text given before the line edit is there is in it, and was told.
+        zyv::TextInput *url = later.app().input(u"myPhotoFileURLTB"_s);
+        QVERIFY(!url->hasLineEdit());
+        QSignalSpy told(url, &zyv::TextInput::textChanged);
+        url->setText(u"/tmp/図面.png"_s);
+        whole.app().input(u"myPhotoFileURLTB"_s)->setText(u"/tmp/図面.png"_s);
+        QCOMPARE(told.count(), 1);
+        QVERIFY(!url->hasLineEdit());
+        QCOMPARE(url->text(), u"/tmp/図面.png"_s);
+
+        // Every line edit, looked up by its input, is the one made at once.
+        const QList<zyv::TextInput *> made = inputsOf(whole.app());
+        QCOMPARE(made.size(), waiting.size());
+        for (zyv::TextInput *input : made) {
+            const QGraphicsObject *top = input->topLevelItem()->toGraphicsObject();
+            zyv::TextInput *twin =
+                later.app().input(top == input ? input->objectName()
+                                               : top->objectName() + u'/' + input->objectName());
+            QVERIFY2(twin, qPrintable(input->objectName()));
+            const QString a = lineEditOf(twin), b = lineEditOf(input);
+            QVERIFY2(a == b, qPrintable(a + u"\n"_s + b));
+        }
+        later.app().makeDeferredControls();
+        for (const zyv::TextInput *input : inputsOf(later.app()))
+            QVERIFY(input->hasLineEdit());
+        // Typed into, the input tells the proposal as ever.
+        for (AppFixture *f : {&whole, &later})
+            f->type(client, u"山田商事"_s);
+        QCOMPARE(later.app().proposal().registration.clientText, u"山田商事"_s);
+        QCOMPARE(whole.app().proposal().registration.clientText, u"山田商事"_s);
+    }
+
+    // A restless user on both stages side by side: every step leaves them alike.
+    void aSessionGoesAlikeWithInputsMadeWhenNeeded_data()
+    {
+        zyvtest::seedRows("ZYV_LAZY_SEED", {11u, 12u, 13u});
+    }
+    void aSessionGoesAlikeWithInputsMadeWhenNeeded()
+    {
+        QFETCH(quint32, seed);
+        const std::unique_ptr<AppFixture> whole = zyvtest::randomSessionFixture();
+        const std::unique_ptr<AppFixture> later = zyvtest::randomSessionFixture(kWhenNeeded);
+        // Into a proposal first, past the registration, by one of the ways there.
+        const QList<QStringList> ways = zyvtest::proposalStarts();
+        const QStringList &way = ways[int(seed % ways.size())];
+        runSteps(*whole, way);
+        runSteps(*later, way);
+        zyvtest::Session first(*whole, seed), twin(*later, seed);
+        first.keepWorking();
+        twin.keepWorking();
+        for (int n = 0; n < zyvtest::envNumber("ZYV_LAZY_STEPS", 40); ++n) {
+            first.steps(1);
+            twin.steps(1);
+            const QStringList a = zyvtest::sharedStage(*whole), b = zyvtest::sharedStage(*later);
+            QVERIFY2(a == b, qPrintable(u"seed %1, step %2\n"_s.arg(seed).arg(n) +
+                                        zyvtest::firstDifference(a, b) + u"\nlast steps:\n  "_s +
+                                        first.log()));
+        }
+        // And both come back alike from the work kept, at a moment with
+        // nothing up that is not kept.
+        for (int n = 0; n < 60 && zyvtest::transientUp(whole->app()); ++n) {
+            first.steps(1);
+            twin.steps(1);
+        }
+        if (zyvtest::transientUp(whole->app()) || !whole->app().keepsWorkInProgress()) {
+            qInfo("seed %u: nothing kept to resume", seed);
+            return;
+        }
+        for (AppFixture *f : {whole.get(), later.get()}) {
+            settle(*f);
+            f->restart();
+            awaitOffer(*f);
+            f->press(u"resumeWindow/resumeOkBtn"_s);
+        }
+        QCOMPARE(zyvtest::sharedStage(*later), zyvtest::sharedStage(*whole));
     }
 
 private:

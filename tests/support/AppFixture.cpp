@@ -7,9 +7,10 @@
 
 namespace zyvtest {
 
-AppFixture::AppFixture(const std::function<void(FakePlatform &)> &prepare)
-    : m_app((prepare ? prepare(m_platform) : void(),
-             std::make_unique<zyv::ProposalApp>(m_platform.services()))),
+AppFixture::AppFixture(const std::function<void(FakePlatform &)> &prepare,
+                       zyv::ProposalApp::Build build)
+    : m_build(build), m_app((prepare ? prepare(m_platform) : void(),
+                             std::make_unique<zyv::ProposalApp>(m_platform.services(), build))),
       m_view(std::make_unique<zyv::StageView>(m_app->scene())), m_driver(m_view.get())
 {
     start();
@@ -19,7 +20,7 @@ void AppFixture::restart()
 {
     m_view.reset();
     m_app.reset();
-    m_app = std::make_unique<zyv::ProposalApp>(m_platform.services());
+    m_app = std::make_unique<zyv::ProposalApp>(m_platform.services(), m_build);
     m_view = std::make_unique<zyv::StageView>(m_app->scene());
     m_driver = StageDriver(m_view.get());
     start();

@@ -15,7 +15,9 @@ class AppFixture
 {
 public:
     // prepare, where given, sets the platform doubles up before the application is made.
-    explicit AppFixture(const std::function<void(FakePlatform &)> &prepare = {});
+    // build, where given, is how the stage is built (whole at once by default).
+    explicit AppFixture(const std::function<void(FakePlatform &)> &prepare = {},
+                        zyv::ProposalApp::Build build = zyv::ProposalApp::Build::Whole);
     ~AppFixture();
 
     zyv::ProposalApp &app() { return *m_app; }
@@ -46,6 +48,7 @@ private:
     void start();
 
     FakePlatform m_platform;
+    zyv::ProposalApp::Build m_build;
     std::unique_ptr<zyv::ProposalApp> m_app;
     std::unique_ptr<zyv::StageView> m_view;
     StageDriver m_driver;

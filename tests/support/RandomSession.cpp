@@ -36,9 +36,9 @@ void seedRows(const char *variable, const QList<quint32> &seeds)
         QTest::addRow("seed %u", s) << s;
 }
 
-std::unique_ptr<AppFixture> randomSessionFixture()
+std::unique_ptr<AppFixture> randomSessionFixture(zyv::ProposalApp::Build build)
 {
-    auto f = std::make_unique<AppFixture>();
+    auto f = std::make_unique<AppFixture>(std::function<void(FakePlatform &)>{}, build);
     // Nothing is looked at: the stage is not painted after every event.
     f->view().viewport()->setUpdatesEnabled(false);
     const QDir home(f->platform().home.path());

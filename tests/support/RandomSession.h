@@ -22,7 +22,8 @@ void seedRows(const char *variable, const QList<quint32> &seeds);
 
 // A fresh application that is not painted after every event, with a saved
 // drawing in its download folder.
-std::unique_ptr<AppFixture> randomSessionFixture();
+std::unique_ptr<AppFixture>
+randomSessionFixture(zyv::ProposalApp::Build build = zyv::ProposalApp::Build::Whole);
 
 // Keeps Qt's warning about a press no item took out of the log: a restless user
 // presses on nothing all the time. The second puts the previous handler back.

@@ -11,20 +11,74 @@ using namespace Qt::StringLiterals;
 
 namespace zyv {
 
-TextInput::TextInput(const QString &name, QSizeF size, QGraphicsItem *parent)
-    : QGraphicsProxyWidget(parent), m_edit(new QLineEdit)
+TextInput::TextInput(const QString &name, QSizeF size, QGraphicsItem *parent, Editor editor)
+    : QGraphicsProxyWidget(parent), m_size(size)
 {
     setObjectName(name);
-    m_edit->setObjectName(name);
-    m_edit->setAttribute(Qt::WA_TranslucentBackground);
-    m_edit->setFixedSize(size.toSize());
-    setWidget(m_edit);
+    // The proxy's own policy, which it keeps while on the stage.
     m_focusPolicy = focusPolicy();
-    // Every key and input-method text passes here first, however it was sent.
-    m_edit->installEventFilter(this);
+    if (editor == Editor::Now) {
+        makeLineEdit();
+    } else {
+        // The size and limits the line edit would give the input.
+        const QSizeF whole = QSizeF(size.toSize());
+        setMinimumSize(whole);
+        setMaximumSize(whole);
+        resize(whole);
+    }
     // Told when a parent panel moves too, so parking a screen is seen here.
     setFlag(ItemSendsScenePositionChanges);
     followStage();
+}
+
+void TextInput::makeLineEdit()
+{
+    if (m_edit)
+        return;
+    auto *edit = new QLineEdit;
+    edit->setObjectName(objectName());
+    edit->setAttribute(Qt::WA_TranslucentBackground);
+    edit->setFixedSize(m_size.toSize());
+    // Taking the line edit, the proxy takes its place, visibility and enabled
+    // state as well; an input made earlier keeps its own.
+    const QPointF at = pos();
+    const bool hidden = parentItem() ? !isVisibleTo(parentItem()) : !isVisible();
+    const bool disabled = !isEnabled() && (!parentItem() || parentItem()->isEnabled());
+    m_edit = edit;
+    // Embedded first: what the line edit is told from here on reaches the
+    // stage's accessibility and keyboard as an input's.
+    setWidget(edit);
+    setPos(at);
+    if (hidden)
+        setVisible(false);
+    if (disabled)
+        setEnabled(false);
+    applyStyle();
+    edit->setPlaceholderText(m_placeholder);
+    edit->setReadOnly(m_readOnly);
+    applyAllowedCharacters();
+    edit->setText(m_text);
+    // Every key and input-method text passes here first, however it was sent.
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textChanged, this, &TextInput::textChanged);
+    m_text.clear();
+    followStage();
+}
+
+QLineEdit *TextInput::lineEdit() const
+{
+    const_cast<TextInput *>(this)->makeLineEdit();
+    return m_edit;
+}
+
+void TextInput::makeLineEdits(QGraphicsItem *root)
+{
+    if (!root)
+        return;
+    if (auto *input = qobject_cast<TextInput *>(root->toGraphicsObject()))
+        input->makeLineEdit();
+    for (QGraphicsItem *child : root->childItems())
+        makeLineEdits(child);
 }
 
 bool TextInput::isOnStage() const
@@ -61,6 +115,17 @@ QVariant TextInput::itemChange(GraphicsItemChange change, const QVariant &value)
     return QGraphicsProxyWidget::itemChange(change, value);
 }
 
+void TextInput::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    // Drawn before anything made its line edit (a panel brought onto the stage
+    // other than by showing it): made as soon as the drawing is over.
+    if (!m_edit) {
+        QMetaObject::invokeMethod(this, &TextInput::makeLineEdit, Qt::QueuedConnection);
+        return;
+    }
+    QGraphicsProxyWidget::paint(painter, option, widget);
+}
+
 void TextInput::followStage()
 {
     // Off the stage the input leaves the focus chain: Tab and Shift+Tab pass
@@ -79,6 +144,7 @@ void TextInput::focusInEvent(QFocusEvent *event)
         leave();
         return;
     }
+    makeLineEdit();
     QGraphicsProxyWidget::focusInEvent(event);
 }
 
@@ -107,7 +173,7 @@ bool TextInput::eventFilter(QObject *watched, QEvent *event)
 void TextInput::leaveIfOffStage(bool hiding)
 {
     const bool focused =
-        hasFocus() || m_edit->hasFocus() || (scene() && scene()->focusItem() == this);
+        hasFocus() || (m_edit && m_edit->hasFocus()) || (scene() && scene()->focusItem() == this);
     if (!focused || (!hiding && isOnStage()))
         return;
     leave();
@@ -115,7 +181,8 @@ void TextInput::leaveIfOffStage(bool hiding)
 
 void TextInput::leave()
 {
-    m_edit->clearFocus();
+    if (m_edit)
+        m_edit->clearFocus();
     clearFocus();
     if (QInputMethod *im = QGuiApplication::inputMethod())
         im->hide();
@@ -124,34 +191,51 @@ void TextInput::leave()
 
 QString TextInput::text() const
 {
-    return m_edit->text();
+    return m_edit ? m_edit->text() : m_text;
 }
 
 void TextInput::setText(const QString &text)
 {
-    m_edit->setText(text);
+    if (m_edit) {
+        m_edit->setText(text);
+        return;
+    }
+    if (text == m_text)
+        return;
+    m_text = text;
+    emit textChanged(m_text);
 }
 
 void TextInput::setPlaceholder(const QString &text)
 {
-    m_edit->setPlaceholderText(text);
+    m_placeholder = text;
+    if (m_edit)
+        m_edit->setPlaceholderText(text);
 }
 
 void TextInput::setReadOnly(bool on)
 {
-    m_edit->setReadOnly(on);
+    m_readOnly = on;
+    if (m_edit)
+        m_edit->setReadOnly(on);
 }
 
 void TextInput::setAllowedCharacters(const QString &characters)
 {
     m_allowed = characters;
-    if (characters.isEmpty()) {
+    if (m_edit)
+        applyAllowedCharacters();
+}
+
+void TextInput::applyAllowedCharacters()
+{
+    if (m_allowed.isEmpty()) {
         m_edit->setValidator(nullptr);
         return;
     }
     // The characters form one bracket expression; a lone "-" or "]" would be
     // read as syntax, so they are escaped.
-    QString body = characters;
+    QString body = m_allowed;
     body.replace(u"\\"_s, u"\\\\"_s).replace(u"]"_s, u"\\]"_s);
     const QRegularExpression pattern(u"["_s + body + u"]*"_s);
     m_edit->setValidator(new QRegularExpressionValidator(pattern, m_edit));
@@ -164,6 +248,15 @@ void TextInput::setStyle(const TextInputStyle &style)
         return;
     m_styled = true;
     m_style = style;
+    if (m_edit)
+        applyStyle();
+}
+
+void TextInput::applyStyle()
+{
+    if (!m_styled)
+        return;
+    const TextInputStyle &style = m_style;
     QFont font(style.family);
     font.setPixelSize(style.pixelSize);
     m_edit->setFont(font);

@@ -1,4 +1,11 @@
 // A text input on the stage: a line edit hosted in the scene.
+//
+// The line edit may be made when it is first needed rather than with the
+// input (the start-up makes the first screens faster so): the input holds
+// its text, placeholder, style and allowed characters until then, and makes
+// the line edit at once when it is asked for, takes the focus or is told to
+// (showing a panel makes its inputs' line edits: design's Stage). Everything
+// read or set through the input is the same either way.
 #pragma once
 
 #include <QGraphicsProxyWidget>
@@ -20,7 +27,13 @@ class TextInput : public QGraphicsProxyWidget
 {
     Q_OBJECT
 public:
-    TextInput(const QString &name, QSizeF size, QGraphicsItem *parent = nullptr);
+    enum class Editor
+    {
+        Now,
+        WhenNeeded
+    };
+    TextInput(const QString &name, QSizeF size, QGraphicsItem *parent = nullptr,
+              Editor editor = Editor::Now);
 
     QString text() const;
     void setText(const QString &text);
@@ -35,7 +48,11 @@ public:
     void setStyle(const TextInputStyle &style);
     const TextInputStyle &style() const { return m_style; }
 
-    QLineEdit *lineEdit() const { return m_edit; }
+    // The line edit, made now if it was not yet.
+    QLineEdit *lineEdit() const;
+    bool hasLineEdit() const { return m_edit; }
+    // Makes the line edits that every input under the item (itself included) has not made yet.
+    static void makeLineEdits(QGraphicsItem *root);
 
     // Off the stage (parked with its panel or hidden), the input gives up the
     // keyboard focus and asks the input method to hide its keyboard.
@@ -50,19 +67,30 @@ signals:
     // The focus was taken because the input left the stage or went behind
     // something in front.
     void keyboardDismissed();
+    // The text changed, by typing or by a call (as QLineEdit::textChanged).
+    void textChanged(const QString &text);
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     void focusInEvent(QFocusEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void makeLineEdit();
+    void applyStyle();
+    void applyAllowedCharacters();
     void leaveIfOffStage(bool hiding);
     void leave();
     // Takes part in the focus chain only while on the stage.
     void followStage();
 
-    QLineEdit *m_edit;
+    QLineEdit *m_edit = nullptr;
+    QSizeF m_size;
+    // Held until the line edit is made.
+    QString m_text;
+    QString m_placeholder;
+    bool m_readOnly = false;
     QString m_allowed;
     TextInputStyle m_style;
     bool m_styled = false;
