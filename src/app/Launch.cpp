@@ -87,8 +87,12 @@ void Launch::buildAndStart()
             emit handedOver(int(claim));
             return;
         }
+        // A later launch that finds no channel yet tries again a moment later:
+        // the channel opens once the cover is up and can take its tap.
         if (claim == SingleInstance::Claim::Held)
-            instance->listen([this](const QString &token) { bringToFront(token); });
+            QTimer::singleShot(0, this, [this, instance] {
+                instance->listen([this](const QString &token) { bringToFront(token); });
+            });
     }
     // The cover takes its tap before the text inputs, on screens further on,
     // have their line edits: they are made in the next turn of the event loop

@@ -5,8 +5,8 @@
 #include "design/Screens.h"
 #include "design/Theme.h"
 #include "design/WindowTextHeights.h"
-#include "output/SavedImages.h"
 #include "model/Version.h"
+#include "output/SavedImages.h"
 #include "platform/Platform.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartWarmUp.h"
@@ -14,9 +14,11 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMouseEvent>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 
@@ -200,8 +202,14 @@ int main(int argc, char *argv[])
     QStringList imageFolders;
     for (const QString &folder : zyv::savedImageFolders(home.path(), home.downloadPath()))
         imageFolders.append(zyv::folderLabel(home.path(), folder));
-    const zyv::StartWarmUp warmUp(
-        *fontconfig, [imageFolders] { zyv::design::layOutWindowTextsAhead(imageFolders); });
+    // The windows' text heights are kept in the cache folder for the next start.
+    const QString cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString heightsFile = QDir().mkpath(cacheFolder)
+                                    ? QDir(cacheFolder).filePath(u"window-text-heights.json"_s)
+                                    : QString();
+    const zyv::StartWarmUp warmUp(*fontconfig, [imageFolders, heightsFile] {
+        zyv::design::layOutWindowTextsAhead(imageFolders, heightsFile);
+    });
     zyv::StageView view(nullptr);
     zyv::design::dressStageView(view);
     // The stage's first text waits for fontconfig rather than loading it a second time.

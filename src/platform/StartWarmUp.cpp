@@ -52,9 +52,11 @@ void FontconfigWarmUp::wait() const
 StartWarmUp::StartWarmUp(FontconfigWarmUp &fontconfig, std::function<void()> afterFonts)
     : m_fonts([&fontconfig, afterFonts = std::move(afterFonts)] {
           fontconfig.wait();
-          QFontDatabase::families();
+          // What follows may need no more than fontconfig (heights kept from
+          // an earlier start); Qt's font list is made after it, or on the way.
           if (afterFonts)
               afterFonts();
+          QFontDatabase::families();
       }),
       m_tls([] { QSslConfiguration::defaultConfiguration(); })
 {

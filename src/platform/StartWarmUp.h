@@ -32,9 +32,9 @@ private:
     std::thread m_thread;
 };
 
-// With the application object and its font: Qt's font database (once
-// fontconfig is loaded), then afterFonts on the same thread; the TLS library
-// on another. Ends before the application object does.
+// With the application object and its font, once fontconfig is loaded:
+// afterFonts, then Qt's font database (if afterFonts has not made it), on the
+// same thread; the TLS library on another. Ends before the application object does.
 class StartWarmUp
 {
 public:

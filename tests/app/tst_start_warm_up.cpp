@@ -6,7 +6,9 @@
 #include "RandomSession.h"
 #include "SceneImage.h"
 #include "design/Screens.h"
+#include "design/Theme.h"
 #include "design/WindowTextHeights.h"
+#include "platform/FontFiles.h"
 #include "platform/StartWarmUp.h"
 #include "platform/stage/TextLabel.h"
 
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <thread>
@@ -29,9 +32,16 @@ constexpr int kTextBottomKey = 0x7a79;
 // Image folders with names of their own, as a home may have them.
 const QStringList kFolders = {QStringLiteral("ダウンロード"), QStringLiteral("デスクトップ")};
 
+// Where the start keeps the heights it laid out, for the next start.
+QString heightsFile()
+{
+    static const QTemporaryDir folder;
+    return folder.filePath(QStringLiteral("window-text-heights.json"));
+}
+
 void layOutAhead()
 {
-    zyv::design::layOutWindowTextsAhead(kFolders);
+    zyv::design::layOutWindowTextsAhead(kFolders, heightsFile());
 }
 
 // Every named item as its path of names with what can be seen of it.
@@ -147,6 +157,69 @@ private slots:
         longer.body += QStringLiteral("\n「Download」");
         QVERIFY(zyv::design::windowTextHeight(longer) >
                 zyv::design::windowTextHeight(texts.first()));
+    }
+
+    // The heights laid out ahead were kept for the next start with the same
+    // fonts, which reads them instead of laying every text out again.
+    void heightsKeptForTheNextStartAreThoseLaidOutOnTheSpot()
+    {
+        const QString fonts = zyv::fontFilesFingerprint(zyv::theme::kFontFamily);
+        QVERIFY(fonts.contains(u"NotoSansCJK"_s));
+        const auto kept = zyv::design::readWindowTextHeights(heightsFile(), fonts);
+        QVERIFY(kept);
+        const QList<zyv::design::WindowText> &texts = zyv::design::windowTexts();
+        int read = 0;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            if (texts[i].body.isEmpty())
+                continue;
+            const QString key = QString::number(texts[i].bodySize) + u'|' +
+                                QString::number(texts[i].bodyBox.width()) + u'x' +
+                                QString::number(texts[i].bodyBox.height()) + u'|' + texts[i].body;
+            QVERIFY2(kept->contains(key), qPrintable(texts[i].name));
+            QCOMPARE(kept->value(key), m_onTheSpot[i]);
+            ++read;
+        }
+        QVERIFY(read > 10);
+    }
+
+    // Kept heights are read only for the fonts they were laid out with, and a
+    // file that is not what the start wrote counts as none.
+    void keptHeightsOnlyForTheirFonts_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("fonts");
+        QTest::addColumn<bool>("read");
+        const QByteArray good = R"({"fonts":"A","heights":{"30|500x200|本文":120.5}})";
+        QTest::newRow("same fonts") << good << u"A"_s << true;
+        QTest::newRow("other fonts") << good << u"B"_s << false;
+        QTest::newRow("no fonts to match") << good << QString() << false;
+        QTest::newRow("cut short") << good.left(30) << u"A"_s << false;
+        QTest::newRow("not a number")
+            << QByteArray(R"({"fonts":"A","heights":{"30|500x200|本文":"120"}})") << u"A"_s
+            << false;
+        QTest::newRow("empty") << QByteArray() << u"A"_s << false;
+    }
+    void keptHeightsOnlyForTheirFonts()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, fonts);
+        QFETCH(bool, read);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(u"heights.json"_s);
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+        const auto kept = zyv::design::readWindowTextHeights(path, fonts);
+        QCOMPARE(bool(kept), read);
+        if (read)
+            QCOMPARE(kept->value(u"30|500x200|本文"_s), 120.5);
+        // Written back, they read the same.
+        if (read) {
+            QVERIFY(zyv::design::writeWindowTextHeights(path, fonts, *kept));
+            QCOMPARE(zyv::design::readWindowTextHeights(path, fonts), kept);
+        }
+        QVERIFY(!zyv::design::readWindowTextHeights(folder.filePath(u"none.json"_s), fonts));
     }
 
     // The application's own start leaves the inputs without their line edits;
