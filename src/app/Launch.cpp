@@ -19,13 +19,31 @@ namespace {
 class FrameItem : public QGraphicsItem
 {
 public:
-    explicit FrameItem(QImage frame) : m_frame(std::move(frame))
+    FrameItem(QImage frame, std::unique_ptr<ScaledFrames> &scaled)
+        : m_frame(std::move(frame)), m_scaled(scaled)
     {
         setAcceptedMouseButtons(Qt::NoButton);
     }
     QRectF boundingRect() const override { return QRectF(0, 0, kStageWidth, kStageHeight); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
     {
+        // In a window of another size than the stage's, the frame an earlier
+        // start scaled to it, pixel for pixel.
+        const QTransform world = painter->worldTransform();
+        if (m_scaled && world.type() <= QTransform::TxScale &&
+            painter->device()->devicePixelRatio() == 1.0) {
+            const QRect target = world.mapRect(boundingRect()).toAlignedRect();
+            if (target.size() != m_frame.size()) {
+                if (const QImage kept = m_scaled->at(target.size()); !kept.isNull()) {
+                    painter->save();
+                    painter->resetTransform();
+                    painter->drawImage(target.topLeft(), kept);
+                    painter->restore();
+                    return;
+                }
+                m_scaled->wanted(target.size());
+            }
+        }
         // Smooth scaling runs on Qt's worker threads, which the first frame
         // would wait to start (in a window of the stage's own size, the usual
         // case, nothing is scaled and the pixels are the same); the stage
@@ -36,6 +54,7 @@ public:
 
 private:
     QImage m_frame;
+    std::unique_ptr<ScaledFrames> &m_scaled;
 };
 
 } // namespace
@@ -49,7 +68,8 @@ Launch::Launch(StageView &view, QImage startFrame, const Platform &platform,
     if (startFrame.isNull()) {
         connect(&view, &StageView::firstShown, this, &Launch::buildAndStart);
     } else {
-        m_startScene.addItem(new FrameItem(std::move(startFrame)));
+        m_frame = startFrame;
+        m_startScene.addItem(new FrameItem(std::move(startFrame), m_scaledFrames));
         // Queued: the frame reaches the screen before the stage is built.
         connect(&view, &StageView::firstFramePainted, this, &Launch::buildAndStart,
                 Qt::QueuedConnection);
@@ -61,6 +81,11 @@ Launch::~Launch()
 {
     if (m_view.scene() == &m_startScene)
         m_view.setScene(nullptr);
+}
+
+void Launch::keepScaledFrames(const QString &folder, const QByteArray &identity)
+{
+    m_scaledFrames = std::make_unique<ScaledFrames>(folder, identity);
 }
 
 void Launch::bringToFront(const QString &activationToken)
@@ -80,6 +105,9 @@ void Launch::buildAndStart()
 {
     if (m_app)
         return;
+    // The frame at the window's size for the next start, made while this one builds.
+    if (m_scaledFrames)
+        m_scaledFrames->keepWanted(m_frame);
     if (m_instance) {
         SingleInstance *instance = std::exchange(m_instance, nullptr);
         const SingleInstance::Claim claim = instance->claim();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/ProposalApp.h"
+#include "app/ScaledFrames.h"
 #include "platform/stage/Registry.h"
 
 #include <QGraphicsScene>
@@ -31,6 +32,10 @@ public:
            SingleInstance *instance = nullptr);
     ~Launch() override;
 
+    // The frame scaled to the window's size is kept in folder for the next
+    // start of the same executable (identity names it); before the first show.
+    void keepScaledFrames(const QString &folder, const QByteArray &identity);
+
     // Null until the first frame has been painted.
     ProposalApp *app() const { return m_app.get(); }
 
@@ -50,6 +55,9 @@ private:
     StageView &m_view;
     Platform m_platform;
     SingleInstance *m_instance;
+    QImage m_frame;
+    // Before the scene: its frame draws from them.
+    std::unique_ptr<ScaledFrames> m_scaledFrames;
     QGraphicsScene m_startScene;
     std::unique_ptr<ProposalApp> m_app;
 };

@@ -14,7 +14,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMouseEvent>
@@ -261,6 +263,13 @@ int main(int argc, char *argv[])
             });
         });
     }
+    // The executable itself names the frame it holds: a build of its own scales its own.
+    const QFileInfo executable(QCoreApplication::applicationFilePath());
+    const QByteArray frameIdentity =
+        QByteArray(zyv::appVersion) + ' ' + QByteArray::number(executable.size()) + ' ' +
+        QByteArray::number(executable.lastModified().toMSecsSinceEpoch());
+    if (!heightsFile.isEmpty())
+        launch.keepScaledFrames(cacheFolder, frameIdentity);
     view.setWindowTitle(QApplication::applicationDisplayName());
     if (options.windowed) {
         view.resize(zyv::kStageWidth, zyv::kStageHeight);

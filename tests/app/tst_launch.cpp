@@ -6,16 +6,89 @@
 #include "app/Launch.h"
 #include "platform/stage/StageView.h"
 
+#include <QFile>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zyv;
 using namespace zyvtest;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A frame with detail in it, so that a scaled copy shows how it was scaled.
+QImage stripedFrame()
+{
+    QImage frame(kStageWidth, kStageHeight, QImage::Format_RGB32);
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            frame.setPixel(x, y, qRgb((x * 7) % 256, (y * 3) % 256, ((x + y) / 5) % 256));
+    return frame;
+}
+
+} // namespace
 
 class TestLaunch : public QObject
 {
     Q_OBJECT
 private slots:
+    // In a window of another size the first start draws the frame scaled there
+    // and keeps it smoothly scaled; the next start draws that one, pixel for
+    // pixel. Another executable's frame, or another size, is not taken.
+    void theNextStartDrawsTheFrameKeptAtTheWindowsSize()
+    {
+        const QTemporaryDir cache;
+        const QImage frame = stripedFrame();
+        const QSize size(800, 470);
+        const QImage smooth = frame.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // The frame drawn into the stage's place in an 800 x 600 window.
+        const QRect place(0, 65, 800, 470);
+        const auto drawnFirst = [&](Launch &launch, StageView &view) {
+            launch.keepScaledFrames(cache.path(), "build 1");
+            QImage drawn(800, 600, QImage::Format_RGB32);
+            drawn.fill(Qt::black);
+            QPainter painter(&drawn);
+            view.scene()->render(&painter, place, QRectF(0, 0, kStageWidth, kStageHeight));
+            painter.end();
+            return drawn.copy(place);
+        };
+        {
+            FakePlatform platform;
+            StageView view(nullptr);
+            Launch launch(view, frame, platform.services());
+            const QImage first = drawnFirst(launch, view);
+            QCOMPARE(first.size(), size);
+            QVERIFY(first != smooth);
+            view.resize(800, 600);
+            view.show();
+            QTRY_VERIFY(launch.app());
+        }
+        {
+            FakePlatform platform;
+            StageView view(nullptr);
+            Launch launch(view, frame, platform.services());
+            QCOMPARE(drawnFirst(launch, view), smooth);
+        }
+        QFile kept(cache.filePath(u"start-frame-800x470.rgb32"_s));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        const QByteArray bytes = kept.readAll();
+        const auto read = [&bytes](const QByteArray &identity, QSize at) {
+            return ScaledFrames::decode(reinterpret_cast<const uchar *>(bytes.constData()),
+                                        bytes.size(), identity, at);
+        };
+        QCOMPARE(read("build 1", size), smooth);
+        QVERIFY(read("build 2", size).isNull());
+        QVERIFY(read("build 1", QSize(801, 470)).isNull());
+        QVERIFY(ScaledFrames::decode(reinterpret_cast<const uchar *>(bytes.constData()),
+                                     bytes.size() - 4, "build 1", size)
+                    .isNull());
+        ScaledFrames frames(cache.path(), "build 1");
+        QCOMPARE(frames.at(size), smooth);
+        QVERIFY(frames.at(QSize(640, 376)).isNull());
+    }
+
     void startsRightAfterTheFirstFrame()
     {
         FakePlatform platform;
