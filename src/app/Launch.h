@@ -35,6 +35,12 @@ public:
     // The frame scaled to the window's size is kept in folder for the next
     // start of the same executable (identity names it); before the first show.
     void keepScaledFrames(const QString &folder, const QByteArray &identity);
+    // Waits until the frame being kept is written.
+    void finishKeeping()
+    {
+        if (m_scaledFrames)
+            m_scaledFrames->finish();
+    }
 
     // Null until the first frame has been painted.
     ProposalApp *app() const { return m_app.get(); }

@@ -25,6 +25,11 @@ ScaledFrames::ScaledFrames(QString folder, QByteArray identity)
 
 ScaledFrames::~ScaledFrames()
 {
+    finish();
+}
+
+void ScaledFrames::finish()
+{
     if (m_keeping.joinable())
         m_keeping.join();
 }

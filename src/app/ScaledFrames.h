@@ -20,6 +20,7 @@ public:
     ScaledFrames(QString folder, QByteArray identity);
     // Waits for a frame still being kept.
     ~ScaledFrames();
+    void finish();
     ScaledFrames(const ScaledFrames &) = delete;
     ScaledFrames &operator=(const ScaledFrames &) = delete;
 

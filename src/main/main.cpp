@@ -209,7 +209,7 @@ int main(int argc, char *argv[])
     const QString heightsFile = QDir().mkpath(cacheFolder)
                                     ? QDir(cacheFolder).filePath(u"window-text-heights.json"_s)
                                     : QString();
-    const zyv::StartWarmUp warmUp(*fontconfig, [imageFolders, heightsFile] {
+    zyv::StartWarmUp warmUp(*fontconfig, [imageFolders, heightsFile] {
         zyv::design::layOutWindowTextsAhead(imageFolders, heightsFile);
     });
     zyv::StageView view(nullptr);
@@ -252,12 +252,15 @@ int main(int argc, char *argv[])
                                                                     zyv::kStageHeight / 2.0));
         });
         // Connected after the application's own: it runs once that handler has.
-        QObject::connect(&launch, &zyv::Launch::started, &app, [&launch, &instance] {
+        QObject::connect(&launch, &zyv::Launch::started, &app, [&launch, &instance, &warmUp] {
             QObject::connect(launch.app()->clip(u"page00Hyousi"_s), &zyv::Clip::tapped, [&] {
                 if (!launch.app()->isPanelShown(u"page01Top"_s))
                     return;
                 std::fputs("tap\n", stdout);
                 std::fflush(stdout);
+                // What the start keeps for the next one is written whole, as after a quit.
+                warmUp.finish();
+                launch.finishKeeping();
                 instance.reset();
                 std::_Exit(0);
             });

@@ -64,8 +64,15 @@ StartWarmUp::StartWarmUp(FontconfigWarmUp &fontconfig, std::function<void()> aft
 
 StartWarmUp::~StartWarmUp()
 {
-    m_fonts.join();
-    m_tls.join();
+    finish();
+}
+
+void StartWarmUp::finish()
+{
+    if (m_fonts.joinable())
+        m_fonts.join();
+    if (m_tls.joinable())
+        m_tls.join();
 }
 
 } // namespace zyv

@@ -41,6 +41,7 @@ public:
     StartWarmUp(FontconfigWarmUp &fontconfig, std::function<void()> afterFonts = {});
     // Waits for what is still running.
     ~StartWarmUp();
+    void finish();
     StartWarmUp(const StartWarmUp &) = delete;
     StartWarmUp &operator=(const StartWarmUp &) = delete;
 
