@@ -161,7 +161,8 @@ void ProposalApp::restoreParts(ProposalParts parts)
     // A copy: the reflection writes into the document as it goes.
     const Proposal target = m_proposal;
     const bool restoring = std::exchange(m_restoring, true);
-    reflectParts(target, parts & ~partBit(ProposalPart::Screen));
+    // The stage shows the state recorded just before the undo.
+    reflectParts(target, parts & ~partBit(ProposalPart::Screen), &m_document.recorded());
     // The quotation's totals and the payback follow its picks; on an estimated
     // form the figures' recompute has just brought them.
     if ((parts & (partBit(ProposalPart::Form) | partBit(ProposalPart::Quotation))) &&

@@ -6,6 +6,7 @@
 #include "estimate/CountTransfer.h"
 #include "layout/EquipmentIcon.h"
 
+#include <QHash>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -25,7 +26,7 @@ const QString kTabs[] = {u"BtnHaichizu"_s, u"BtnSetsudenNatsu"_s, u"BtnSetsudenF
 
 } // namespace
 
-void ProposalApp::reflectParts(const Proposal &kept, ProposalParts parts)
+void ProposalApp::reflectParts(const Proposal &kept, ProposalParts parts, const Proposal *shown)
 {
     const auto has = [parts](ProposalPart part) { return (parts & partBit(part)) != 0; };
     if (has(ProposalPart::Photo))
@@ -56,7 +57,7 @@ void ProposalApp::reflectParts(const Proposal &kept, ProposalParts parts)
     if (has(ProposalPart::Walls))
         reflectWalls(kept);
     if (has(ProposalPart::Icons))
-        reflectIcons(kept);
+        reflectIcons(kept, shown ? &shown->icons : nullptr);
     if (has(ProposalPart::Form))
         reflectForm(kept);
     if (has(ProposalPart::Quotation))
@@ -168,14 +169,24 @@ void ProposalApp::reflectWalls(const Proposal &kept)
 
 // ---- Icons ----
 
-void ProposalApp::reflectIcons(const Proposal &kept)
+void ProposalApp::reflectIcons(const Proposal &kept, const QList<ProposalIcon> *shown)
 {
     m_layout.releaseHeldIcon();
     m_proposal.icons = kept.icons;
+    // An item that stays shows its entry as it was: where that equals the
+    // entry now, there is nothing to bring (an undo changes one of many).
+    QHash<int, const ProposalIcon *> was;
+    if (shown)
+        for (const ProposalIcon &entry : *shown)
+            was.insert(entry.id, &entry);
+    const auto agrees = [&was](const ProposalIcon &entry) {
+        const ProposalIcon *before = was.value(entry.id);
+        return before && *before == entry;
+    };
     // Layer by layer, the icons that stay keep their items (an undo touches one
     // or a few of many); a layer whose order would change is made afresh, so
     // that the stacking is the entries' order, as on a fresh stage.
-    const auto layer = [this](bool fan, int kind) {
+    const auto layer = [this, &agrees](bool fan, int kind) {
         QList<int> wanted;
         for (const ProposalIcon &entry : std::as_const(m_proposal.icons))
             if (entry.fan == fan && entry.kind == kind)
@@ -190,8 +201,9 @@ void ProposalApp::reflectIcons(const Proposal &kept)
         qDeleteAll(items.mid(stays));
         items.resize(stays);
         for (qsizetype k = 0; k < wanted.size(); ++k) {
-            Clip *icon = k < stays ? items[k] : makeIcon(fan, kind, wanted[k]);
-            if (const ProposalIcon *entry = iconEntry(icon))
+            const bool made = k >= stays;
+            Clip *icon = made ? makeIcon(fan, kind, wanted[k]) : items[k];
+            if (const ProposalIcon *entry = iconEntry(icon); entry && (made || !agrees(*entry)))
                 syncIcon(icon, *entry);
         }
     };
