@@ -799,7 +799,7 @@ private:
     // Once at start: the form's, the set-points' and the quotation's records
     // follow their drop-downs and the add-row buttons from then on.
     void followFormAndQuotation();
-    void reflectForm(const Proposal &kept);
+    void reflectForm(const Proposal &kept, const ProposalForm *shown);
     void reflectQuotation(const Proposal &kept);
     void reflectScale(const Proposal &kept);
     void reflectPhoto(const Proposal &kept);

@@ -21,6 +21,16 @@ bool isWindow(const QString &panel)
     return panel.endsWith(u"Window"_s) || panel == u"page15deleteZumenFile"_s;
 }
 
+// Whether records (where known) hold value under path.
+template <typename Value>
+bool holds(const QMap<QString, Value> *records, const QString &path, const Value &value)
+{
+    if (!records)
+        return false;
+    const auto it = records->constFind(path);
+    return it != records->cend() && *it == value;
+}
+
 const QString kTabs[] = {u"BtnHaichizu"_s, u"BtnSetsudenNatsu"_s, u"BtnSetsudenFuyu"_s,
                          u"BtnSetsudenTsunen"_s, u"BtnMitsumori"_s};
 
@@ -59,7 +69,7 @@ void ProposalApp::reflectParts(const Proposal &kept, ProposalParts parts, const 
     if (has(ProposalPart::Icons))
         reflectIcons(kept, shown ? &shown->icons : nullptr);
     if (has(ProposalPart::Form))
-        reflectForm(kept);
+        reflectForm(kept, shown ? &shown->form : nullptr);
     if (has(ProposalPart::Quotation))
         reflectQuotation(kept);
     // The figures follow from the form as it was; the count transfer is not run
@@ -78,11 +88,17 @@ void ProposalApp::reflectParts(const Proposal &kept, ProposalParts parts, const 
     }
 }
 
-void ProposalApp::reflectForm(const Proposal &kept)
+void ProposalApp::reflectForm(const Proposal &kept, const ProposalForm *shown)
 {
+    // The controls follow their records: one whose record is as kept is left
+    // alone (an undo takes back a pick or two).
+    const QMap<QString, ProposalPick> *shownPicks = shown ? &shown->picks : nullptr;
+    const QMap<QString, bool> *shownButtons = shown ? &shown->addButtons : nullptr;
     const auto &picks = kept.form.picks;
     for (const QString &path : keptControls::formPickPaths()) {
         const auto it = picks.constFind(path);
+        if (it != picks.cend() && holds(shownPicks, path, *it))
+            continue;
         DropDown *dd = dropDown(path);
         if (it == picks.cend()) {
             // A control the document does not name stays as it is, and so does its record.
@@ -109,8 +125,10 @@ void ProposalApp::reflectForm(const Proposal &kept)
         applyTextStyle(dd, tf);
     }
     for (const QString &path : keptControls::addButtonPaths()) {
-        QGraphicsObject *button = node(path);
         const auto it = kept.form.addButtons.constFind(path);
+        if (it != kept.form.addButtons.cend() && holds(shownButtons, path, *it))
+            continue;
+        QGraphicsObject *button = node(path);
         if (it == kept.form.addButtons.cend())
             m_proposal.form.addButtons[path] = button->isVisible();
         else
