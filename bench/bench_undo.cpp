@@ -48,7 +48,9 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     hideUnacceptedPresses();
     const int rounds = envNumber("BENCH_UNDO_ROUNDS", 40);
-    {
+    // BENCH_UNDO_ONLY=icon or form runs one figure alone (for a profiler).
+    const QString only = qEnvironmentVariable("BENCH_UNDO_ONLY");
+    if (only.isEmpty() || only == u"icon"_s) {
         AppFixture f;
         runSteps(f, toPlacement());
         for (int k = 0; k < 40; ++k) {
@@ -60,7 +62,7 @@ int main(int argc, char *argv[])
         f.press(u"page13Haichi/addAir01Btn"_s);
         measure(f, u"undo / redo of a placed icon (40 on the plan) vs a no-op tap"_s, rounds);
     }
-    {
+    if (only.isEmpty() || only == u"form"_s) {
         AppFixture f;
         runSteps(f, toPlacement() + QStringList{u"press page13Haichi/addAir01Btn"_s,
                                                 u"press page13Haichi/haichiOKBtn"_s,

@@ -158,10 +158,12 @@ void ProposalApp::clearHistory(const QString &screen)
 
 void ProposalApp::restoreParts(ProposalParts parts)
 {
-    // A copy: the reflection writes into the document as it goes.
+    // Copies: the reflection writes into the document as it goes. The stage
+    // shows the state recorded just before the undo.
     const Proposal target = m_proposal;
+    const Proposal shown = m_document.recorded();
     const bool restoring = std::exchange(m_restoring, true);
-    reflectParts(target, parts & ~partBit(ProposalPart::Screen));
+    reflectParts(target, parts & ~partBit(ProposalPart::Screen), &shown);
     // The quotation's totals and the payback follow its picks; on an estimated
     // form the figures' recompute has just brought them.
     if ((parts & (partBit(ProposalPart::Form) | partBit(ProposalPart::Quotation))) &&

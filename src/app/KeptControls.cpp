@@ -13,39 +13,48 @@ const QString kForm = u"setsudenInput/"_s;
 
 } // namespace
 
-QStringList formPickPaths()
+const QStringList &formPickPaths()
 {
-    QStringList paths;
-    for (int row = 1; row <= 4; ++row)
-        for (const QString &prefix : {u"CbPacType"_s, u"CbPacName"_s, u"CbPacNum"_s})
-            paths << kForm + Stage::rowName(prefix, row);
-    paths << kForm + u"CbZyvHz"_s;
-    for (int row = 1; row <= 6; ++row)
-        for (const QString &prefix : {u"CbZyvName"_s, u"CbZyvNum"_s})
-            paths << kForm + Stage::rowName(prefix, row);
-    for (const QString &season : {u"setsudenNatsu/"_s, u"setsudenFuyu/"_s})
-        for (const QString &name : {u"CbTempBf"_s, u"CbTempAf"_s})
-            paths << season + name;
-    return paths;
+    static const QStringList list = [] {
+        QStringList paths;
+        for (int row = 1; row <= 4; ++row)
+            for (const QString &prefix : {u"CbPacType"_s, u"CbPacName"_s, u"CbPacNum"_s})
+                paths << kForm + Stage::rowName(prefix, row);
+        paths << kForm + u"CbZyvHz"_s;
+        for (int row = 1; row <= 6; ++row)
+            for (const QString &prefix : {u"CbZyvName"_s, u"CbZyvNum"_s})
+                paths << kForm + Stage::rowName(prefix, row);
+        for (const QString &season : {u"setsudenNatsu/"_s, u"setsudenFuyu/"_s})
+            for (const QString &name : {u"CbTempBf"_s, u"CbTempAf"_s})
+                paths << season + name;
+        return paths;
+    }();
+    return list;
 }
 
-QStringList quotationPickPaths()
+const QStringList &quotationPickPaths()
 {
-    QStringList paths;
-    for (int row = 1; row <= 10; ++row)
-        paths << u"ctnMitsumori/"_s + Stage::rowName(u"CbBuzaiNum"_s, row);
-    paths << u"ctnMitsumori/CbInverterName01"_s << u"ctnMitsumori/CbInverterName02"_s;
-    return paths;
+    static const QStringList list = [] {
+        QStringList paths;
+        for (int row = 1; row <= 10; ++row)
+            paths << u"ctnMitsumori/"_s + Stage::rowName(u"CbBuzaiNum"_s, row);
+        paths << u"ctnMitsumori/CbInverterName01"_s << u"ctnMitsumori/CbInverterName02"_s;
+        return paths;
+    }();
+    return list;
 }
 
-QStringList addButtonPaths()
+const QStringList &addButtonPaths()
 {
-    QStringList paths;
-    for (int row = 2; row <= 4; ++row)
-        paths << kForm + Stage::rowName(u"addPacBtn"_s, row);
-    for (int row = 2; row <= 3; ++row)
-        paths << kForm + Stage::rowName(u"addZyvBtn"_s, row);
-    return paths;
+    static const QStringList list = [] {
+        QStringList paths;
+        for (int row = 2; row <= 4; ++row)
+            paths << kForm + Stage::rowName(u"addPacBtn"_s, row);
+        for (int row = 2; row <= 3; ++row)
+            paths << kForm + Stage::rowName(u"addZyvBtn"_s, row);
+        return paths;
+    }();
+    return list;
 }
 
 const std::array<QString, 4> &registrationPaths()

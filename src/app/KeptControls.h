@@ -13,10 +13,10 @@
 
 namespace zyv::keptControls {
 
-QStringList formPickPaths();
+const QStringList &formPickPaths();
 // The fittings' counts in row order, then the two inverters.
-QStringList quotationPickPaths();
-QStringList addButtonPaths();
+const QStringList &quotationPickPaths();
+const QStringList &addButtonPaths();
 const std::array<QString, 4> &registrationPaths();
 // The wizard's inputs whose texts count only from their OK, kept as typed until then.
 const std::array<QString, 3> &draftPaths();

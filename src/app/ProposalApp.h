@@ -811,17 +811,19 @@ private:
     // Once at start: the form's, the set-points' and the quotation's records
     // follow their drop-downs and the add-row buttons from then on.
     void followFormAndQuotation();
-    void reflectForm(const Proposal &kept);
+    void reflectForm(const Proposal &kept, const ProposalForm *shown);
     void reflectQuotation(const Proposal &kept);
     void reflectScale(const Proposal &kept);
     void reflectPhoto(const Proposal &kept);
     void reflectRoom(const Proposal &kept);
     void reflectWalls(const Proposal &kept);
-    void reflectIcons(const Proposal &kept);
+    // shown: the entries the plan's items show now, where known.
+    void reflectIcons(const Proposal &kept, const QList<ProposalIcon> *shown);
     void reflectScreen(const Proposal &kept);
     // The given parts of a kept or restored proposal brought onto the stage:
-    // the one path of the resume, an undo and a redo.
-    void reflectParts(const Proposal &kept, ProposalParts parts);
+    // the one path of the resume, an undo and a redo. shown: what the stage
+    // shows now, where known (an undo); what equals it there is left alone.
+    void reflectParts(const Proposal &kept, ProposalParts parts, const Proposal *shown = nullptr);
     // A kept proposal on the stage as the one in progress, with an empty history.
     void continueKept(const Proposal &kept);
     // Undo and redo.

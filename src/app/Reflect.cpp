@@ -6,6 +6,7 @@
 #include "estimate/CountTransfer.h"
 #include "layout/EquipmentIcon.h"
 
+#include <QHash>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -20,12 +21,22 @@ bool isWindow(const QString &panel)
     return panel.endsWith(u"Window"_s) || panel == u"page15deleteZumenFile"_s;
 }
 
+// Whether records (where known) hold value under path.
+template <typename Value>
+bool holds(const QMap<QString, Value> *records, const QString &path, const Value &value)
+{
+    if (!records)
+        return false;
+    const auto it = records->constFind(path);
+    return it != records->cend() && *it == value;
+}
+
 const QString kTabs[] = {u"BtnHaichizu"_s, u"BtnSetsudenNatsu"_s, u"BtnSetsudenFuyu"_s,
                          u"BtnSetsudenTsunen"_s, u"BtnMitsumori"_s};
 
 } // namespace
 
-void ProposalApp::reflectParts(const Proposal &kept, ProposalParts parts)
+void ProposalApp::reflectParts(const Proposal &kept, ProposalParts parts, const Proposal *shown)
 {
     const auto has = [parts](ProposalPart part) { return (parts & partBit(part)) != 0; };
     if (has(ProposalPart::Photo))
@@ -56,9 +67,9 @@ void ProposalApp::reflectParts(const Proposal &kept, ProposalParts parts)
     if (has(ProposalPart::Walls))
         reflectWalls(kept);
     if (has(ProposalPart::Icons))
-        reflectIcons(kept);
+        reflectIcons(kept, shown ? &shown->icons : nullptr);
     if (has(ProposalPart::Form))
-        reflectForm(kept);
+        reflectForm(kept, shown ? &shown->form : nullptr);
     if (has(ProposalPart::Quotation))
         reflectQuotation(kept);
     // The figures follow from the form as it was; the count transfer is not run
@@ -77,11 +88,17 @@ void ProposalApp::reflectParts(const Proposal &kept, ProposalParts parts)
     }
 }
 
-void ProposalApp::reflectForm(const Proposal &kept)
+void ProposalApp::reflectForm(const Proposal &kept, const ProposalForm *shown)
 {
+    // The controls follow their records: one whose record is as kept is left
+    // alone (an undo takes back a pick or two).
+    const QMap<QString, ProposalPick> *shownPicks = shown ? &shown->picks : nullptr;
+    const QMap<QString, bool> *shownButtons = shown ? &shown->addButtons : nullptr;
     const auto &picks = kept.form.picks;
     for (const QString &path : keptControls::formPickPaths()) {
         const auto it = picks.constFind(path);
+        if (it != picks.cend() && holds(shownPicks, path, *it))
+            continue;
         DropDown *dd = dropDown(path);
         if (it == picks.cend()) {
             // A control the document does not name stays as it is, and so does its record.
@@ -108,8 +125,10 @@ void ProposalApp::reflectForm(const Proposal &kept)
         applyTextStyle(dd, tf);
     }
     for (const QString &path : keptControls::addButtonPaths()) {
-        QGraphicsObject *button = node(path);
         const auto it = kept.form.addButtons.constFind(path);
+        if (it != kept.form.addButtons.cend() && holds(shownButtons, path, *it))
+            continue;
+        QGraphicsObject *button = node(path);
         if (it == kept.form.addButtons.cend())
             m_proposal.form.addButtons[path] = button->isVisible();
         else
@@ -168,14 +187,24 @@ void ProposalApp::reflectWalls(const Proposal &kept)
 
 // ---- Icons ----
 
-void ProposalApp::reflectIcons(const Proposal &kept)
+void ProposalApp::reflectIcons(const Proposal &kept, const QList<ProposalIcon> *shown)
 {
     m_layout.releaseHeldIcon();
     m_proposal.icons = kept.icons;
+    // An item that stays shows its entry as it was: where that equals the
+    // entry now, there is nothing to bring (an undo changes one of many).
+    QHash<int, const ProposalIcon *> was;
+    if (shown)
+        for (const ProposalIcon &entry : *shown)
+            was.insert(entry.id, &entry);
+    const auto agrees = [&was](const ProposalIcon &entry) {
+        const ProposalIcon *before = was.value(entry.id);
+        return before && *before == entry;
+    };
     // Layer by layer, the icons that stay keep their items (an undo touches one
     // or a few of many); a layer whose order would change is made afresh, so
     // that the stacking is the entries' order, as on a fresh stage.
-    const auto layer = [this](bool fan, int kind) {
+    const auto layer = [this, &agrees](bool fan, int kind) {
         QList<int> wanted;
         for (const ProposalIcon &entry : std::as_const(m_proposal.icons))
             if (entry.fan == fan && entry.kind == kind)
@@ -190,8 +219,9 @@ void ProposalApp::reflectIcons(const Proposal &kept)
         qDeleteAll(items.mid(stays));
         items.resize(stays);
         for (qsizetype k = 0; k < wanted.size(); ++k) {
-            Clip *icon = k < stays ? items[k] : makeIcon(fan, kind, wanted[k]);
-            if (const ProposalIcon *entry = iconEntry(icon))
+            const bool made = k >= stays;
+            Clip *icon = made ? makeIcon(fan, kind, wanted[k]) : items[k];
+            if (const ProposalIcon *entry = iconEntry(icon); entry && (made || !agrees(*entry)))
                 syncIcon(icon, *entry);
         }
     };

@@ -88,7 +88,66 @@ void drawLine(const GraphParts &p, Clip *layer, bool saved, qreal width, const Q
     p.arrow->setRotation(arrowAngle(extent.width(), extent.height()));
 }
 
+// The form's picks the calculation reads, by their paths, composed once.
+struct FormPaths
+{
+    QString pacType[4], pacName[4], pacNum[4];
+    QString zyvName[6], zyvNum[6];
+    QString hz = kForm + u"CbZyvHz"_s;
+    // Summer first.
+    QString tempBf[2] = {u"setsudenNatsu/CbTempBf"_s, u"setsudenFuyu/CbTempBf"_s};
+    QString tempAf[2] = {u"setsudenNatsu/CbTempAf"_s, u"setsudenFuyu/CbTempAf"_s};
+
+    FormPaths()
+    {
+        for (int row = 1; row <= 4; ++row) {
+            pacType[row - 1] = kForm + Stage::rowName(u"CbPacType"_s, row);
+            pacName[row - 1] = kForm + Stage::rowName(u"CbPacName"_s, row);
+            pacNum[row - 1] = kForm + Stage::rowName(u"CbPacNum"_s, row);
+        }
+        for (int row = 1; row <= 6; ++row) {
+            zyvName[row - 1] = kForm + Stage::rowName(u"CbZyvName"_s, row);
+            zyvNum[row - 1] = kForm + Stage::rowName(u"CbZyvNum"_s, row);
+        }
+    }
+};
+
+const FormPaths &formPaths()
+{
+    static const FormPaths paths;
+    return paths;
+}
+
 } // namespace
+
+struct EstimateController::SeasonItems
+{
+    GraphParts power;
+    GraphParts fee;
+    TextLabel *rate = nullptr;
+    TextLabel *annualRate = nullptr;
+    TextLabel *powerSaved = nullptr;
+    TextLabel *feeSaved = nullptr;
+};
+
+const EstimateController::SeasonItems &EstimateController::seasonItems(bool summer)
+{
+    std::shared_ptr<const SeasonItems> &known = m_seasonItems[summer ? 0 : 1];
+    if (!known) {
+        const QString season = summer ? u"Natsu"_s : u"Fuyu"_s;
+        const QString panel = summer ? u"setsudenNatsu"_s : u"setsudenFuyu"_s;
+        auto items = std::make_shared<SeasonItems>();
+        items->power = graphParts(m_stage, u"powerGraph"_s + season, u"Power"_s);
+        items->fee = graphParts(m_stage, u"feeGraph"_s + season, u"Fee"_s);
+        items->rate = m_stage.label(panel + u"/txtBoxSetsudenRitsu"_s);
+        items->annualRate = m_stage.label(u"setsudenTsunen/txtBoxSetsudenRitsu"_s + season);
+        items->powerSaved =
+            m_stage.label(u"pageGraph/powerGraph"_s + season + u"/txtBoxSetsudenPower"_s);
+        items->feeSaved = m_stage.label(u"pageGraph/feeGraph"_s + season + u"/txtBoxSetsudenFee"_s);
+        known = std::move(items);
+    }
+    return *known;
+}
 
 void EstimateController::culcShisanNatsu()
 {
@@ -102,24 +161,25 @@ void EstimateController::culcShisanFuyu()
 
 void EstimateController::culcShisan(bool summer)
 {
-    const QString panel = summer ? u"setsudenNatsu"_s : u"setsudenFuyu"_s;
+    const FormPaths &paths = formPaths();
+    const int season = summer ? 0 : 1;
     EstimateInput in;
     in.season = summer ? Season::Summer : Season::Winter;
     // The form as the model holds it.
-    for (int row = 1; row <= 4; ++row) {
-        PacInputRow &pac = in.pac[row - 1];
-        pac.typeData = pickedItem(kForm + Stage::rowName(u"CbPacType"_s, row)).data.value_or(0);
-        pac.model = pickedIndex(kForm + Stage::rowName(u"CbPacName"_s, row));
-        pac.count = pickedIndex(kForm + Stage::rowName(u"CbPacNum"_s, row));
+    for (int row = 0; row < 4; ++row) {
+        PacInputRow &pac = in.pac[row];
+        pac.typeData = pickedItem(paths.pacType[row]).data.value_or(0);
+        pac.model = pickedIndex(paths.pacName[row]);
+        pac.count = pickedIndex(paths.pacNum[row]);
     }
-    in.hzPos = pickedIndex(kForm + u"CbZyvHz"_s);
-    for (int row = 1; row <= 6; ++row) {
-        ZyvInputRow &fan = in.zyv[row - 1];
-        fan.model = pickedIndex(kForm + Stage::rowName(u"CbZyvName"_s, row));
-        fan.count = pickedIndex(kForm + Stage::rowName(u"CbZyvNum"_s, row));
+    in.hzPos = pickedIndex(paths.hz);
+    for (int row = 0; row < 6; ++row) {
+        ZyvInputRow &fan = in.zyv[row];
+        fan.model = pickedIndex(paths.zyvName[row]);
+        fan.count = pickedIndex(paths.zyvNum[row]);
     }
-    in.tempBfPos = pickedIndex(panel + u"/CbTempBf"_s);
-    in.tempAfPos = pickedIndex(panel + u"/CbTempAf"_s);
+    in.tempBfPos = pickedIndex(paths.tempBf[season]);
+    in.tempAfPos = pickedIndex(paths.tempAf[season]);
 
     const SeasonalResult r = calculateSeason(in, m_catalogue);
     writeEstimateLog(r.log);
@@ -135,14 +195,12 @@ void EstimateController::culcShisan(bool summer)
         setsudenFeeFuyu = r.setsudenFee;
     }
 
-    const QString season = summer ? u"Natsu"_s : u"Fuyu"_s;
+    const SeasonItems &items = seasonItems(summer);
     const QString percentage = QString::number(r.percentage);
-    m_stage.label(panel + u"/txtBoxSetsudenRitsu"_s)->setText(percentage);
-    m_stage.label(u"setsudenTsunen/txtBoxSetsudenRitsu"_s + season)->setText(percentage);
-    m_stage.label(u"pageGraph/powerGraph"_s + season + u"/txtBoxSetsudenPower"_s)
-        ->setText(formatAmount(r.setsudenPower));
-    m_stage.label(u"pageGraph/feeGraph"_s + season + u"/txtBoxSetsudenFee"_s)
-        ->setText(formatAmount(r.setsudenFee));
+    items.rate->setText(percentage);
+    items.annualRate->setText(percentage);
+    items.powerSaved->setText(formatAmount(r.setsudenPower));
+    items.feeSaved->setText(formatAmount(r.setsudenFee));
 
     drawSeasonGraphs(summer, r);
 
@@ -154,18 +212,17 @@ void EstimateController::culcShisan(bool summer)
 
 void EstimateController::drawSeasonGraphs(bool summer, const SeasonalResult &result)
 {
-    const QString season = summer ? u"Natsu"_s : u"Fuyu"_s;
-    const QString panel = summer ? u"setsudenNatsu"_s : u"setsudenFuyu"_s;
-    const GraphParts power = graphParts(m_stage, u"powerGraph"_s + season, u"Power"_s);
-    const GraphParts fee = graphParts(m_stage, u"feeGraph"_s + season, u"Fee"_s);
+    const SeasonItems &items = seasonItems(summer);
+    const GraphParts &power = items.power;
+    const GraphParts &fee = items.fee;
 
     const SeasonGraphs graphs = seasonGraphs(result, frameOf(power), frameOf(fee));
     writeEstimateLog(graphs.log);
     drawTicksAndBars(power, graphs.energy);
     drawTicksAndBars(fee, graphs.fee);
 
-    const QString before = pickedItem(panel + u"/CbTempBf"_s).label;
-    const QString after = pickedItem(panel + u"/CbTempAf"_s).label;
+    const QString before = pickedItem(formPaths().tempBf[summer ? 0 : 1]).label;
+    const QString after = pickedItem(formPaths().tempAf[summer ? 0 : 1]).label;
     for (const GraphParts *p : {&power, &fee}) {
         p->tempBf->setText(before);
         p->tempAf->setText(after);

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 
 namespace zyv {
 
@@ -87,6 +88,10 @@ public:
     Clip *myPowerGraphLineFuyu = nullptr;
     Clip *myFeeGraphLineFuyu = nullptr;
 
+    // One season's texts and graphs, found by name at its first calculation:
+    // the result panels stand for the whole run.
+    struct SeasonItems;
+
 private:
     void showFormRow(const QStringList &prefixes, int row, const QString &button);
     void pacTypeChange(int row);
@@ -94,6 +99,7 @@ private:
     void recompute();
     void culcShisan(bool summer);
     void drawSeasonGraphs(bool summer, const SeasonalResult &result);
+    const SeasonItems &seasonItems(bool summer);
     void refreshAnnual();
     void setCountRow(const QString &path, const ItemList &base, int count);
 
@@ -102,6 +108,7 @@ private:
     const Catalogue &m_catalogue;
     const int &m_tf;
     EstimateHooks m_hooks;
+    std::shared_ptr<const SeasonItems> m_seasonItems[2];
 };
 
 } // namespace zyv

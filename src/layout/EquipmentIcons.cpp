@@ -98,12 +98,14 @@ ProposalIcon *LayoutController::iconEntry(const Clip *icon)
 
 void LayoutController::syncIcon(Clip *icon, const ProposalIcon &entry)
 {
-    // Each setter leaves an equal value alone, so a sync costs nothing where
-    // the icon already agrees.
+    // A sync costs nothing where the icon already agrees: Qt's setRotation and
+    // setScale mark the item changed (and the icon layer's picture with it)
+    // even when the value stays, so they are called only for a new value.
     icon->setPos(entry.pos);
     if (qRound(icon->rotation()) != entry.rotation)
         icon->setRotation(entry.rotation);
-    icon->setScale(entry.scale);
+    if (icon->scale() != entry.scale)
+        icon->setScale(entry.scale);
     if (entry.fan)
         syncBands(icon, entry);
 }

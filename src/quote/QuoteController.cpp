@@ -18,7 +18,67 @@ int pickedIndex(const Proposal &proposal, const QString &path)
     return it == proposal.form.picks.cend() ? -1 : it->index;
 }
 
+// The form's fan rows, by their paths, composed once.
+struct FanPaths
+{
+    QString name[quotationFanRows];
+    QString count[quotationFanRows];
+
+    FanPaths()
+    {
+        for (int row = 1; row <= quotationFanRows; ++row) {
+            name[row - 1] = kForm + Stage::rowName(u"CbZyvName"_s, row);
+            count[row - 1] = kForm + Stage::rowName(u"CbZyvNum"_s, row);
+        }
+    }
+};
+
+const FanPaths &fanPaths()
+{
+    static const FanPaths paths;
+    return paths;
+}
+
 } // namespace
+
+struct QuoteController::SheetLabels
+{
+    // Rows from 0.
+    TextLabel *fanName[quotationFanRows] = {};
+    TextLabel *fanCount[quotationFanRows] = {};
+    TextLabel *fanUnitPrice[quotationFanRows] = {};
+    TextLabel *fanAmount[quotationFanRows] = {};
+    TextLabel *buzaiAmount[quotationBuzaiRows] = {};
+    TextLabel *inverterUnitPrice[2] = {};
+    TextLabel *zyvSubtotal = nullptr;
+    TextLabel *buzaiSubtotal = nullptr;
+    TextLabel *total = nullptr;
+};
+
+const QuoteController::SheetLabels &QuoteController::labels()
+{
+    if (!m_labels) {
+        auto l = std::make_shared<SheetLabels>();
+        const auto at = [this](const QString &prefix, int row) {
+            return m_stage.label(kSheet + Stage::rowName(prefix, row));
+        };
+        for (int row = 1; row <= quotationFanRows; ++row) {
+            l->fanName[row - 1] = at(u"tbZyvName"_s, row);
+            l->fanCount[row - 1] = at(u"tbZyvNum"_s, row);
+            l->fanUnitPrice[row - 1] = at(u"tbZyvTanka"_s, row);
+            l->fanAmount[row - 1] = at(u"tbZyvKei"_s, row);
+        }
+        for (int row = 1; row <= quotationBuzaiRows; ++row)
+            l->buzaiAmount[row - 1] = at(u"tbBuzaiKei"_s, row);
+        for (int row = 1; row <= 2; ++row)
+            l->inverterUnitPrice[row - 1] = at(u"tbInverterTanka"_s, row);
+        l->zyvSubtotal = m_stage.label(kSheet + u"tbZyvSyoukei"_s);
+        l->buzaiSubtotal = m_stage.label(kSheet + u"tbBuzaiSyoukei"_s);
+        l->total = m_stage.label(kSheet + u"tbGoukei"_s);
+        m_labels = std::move(l);
+    }
+    return *m_labels;
+}
 
 QuoteController::QuoteController(Stage &stage, const Proposal &proposal, const Catalogue &catalogue,
                                  QuoteHooks hooks)
@@ -29,10 +89,10 @@ QuoteController::QuoteController(Stage &stage, const Proposal &proposal, const C
 QuotationInput QuoteController::quotationInput() const
 {
     QuotationInput in;
-    for (int row = 1; row <= quotationFanRows; ++row) {
-        in.fans[row - 1].fan = pickedIndex(m_proposal, kForm + Stage::rowName(u"CbZyvName"_s, row));
-        in.fans[row - 1].count =
-            pickedIndex(m_proposal, kForm + Stage::rowName(u"CbZyvNum"_s, row));
+    const FanPaths &paths = fanPaths();
+    for (int row = 0; row < quotationFanRows; ++row) {
+        in.fans[row].fan = pickedIndex(m_proposal, paths.name[row]);
+        in.fans[row].count = pickedIndex(m_proposal, paths.count[row]);
     }
     const ProposalQuotation &q = m_proposal.quotation;
     in.buzaiCounts = q.buzaiCounts;
@@ -44,14 +104,13 @@ QuotationInput QuoteController::quotationInput() const
 void QuoteController::cbZyvNameMitsumoriChangeAll()
 {
     const Quotation q = computeQuotation(quotationInput(), m_catalogue);
+    const SheetLabels &l = labels();
     for (int row = 1; row <= quotationFanRows; ++row) {
         const QuotationFanLine &line = q.fans[row - 1];
         ZyvTanka[row] = line.unitPrice;
-        m_stage.label(kSheet + Stage::rowName(u"tbZyvTanka"_s, row))
-            ->setText(formatAmount(line.unitPrice));
-        m_stage.label(kSheet + Stage::rowName(u"tbZyvName"_s, row))->setText(line.label);
-        m_stage.label(kSheet + Stage::rowName(u"tbZyvNum"_s, row))
-            ->setText(formatAmount(line.count));
+        l.fanUnitPrice[row - 1]->setText(formatAmount(line.unitPrice));
+        l.fanName[row - 1]->setText(line.label);
+        l.fanCount[row - 1]->setText(formatAmount(line.count));
     }
     MitsumoriCalc();
 }
@@ -61,7 +120,7 @@ void QuoteController::inverterChange(int row)
     const int pos = row == 1 ? m_proposal.quotation.inverter01 : m_proposal.quotation.inverter02;
     quint32 &price = row == 1 ? InverterTanka01 : InverterTanka02;
     price = inverterPrice(pos, m_catalogue);
-    m_stage.label(kSheet + Stage::rowName(u"tbInverterTanka"_s, row))->setText(formatAmount(price));
+    labels().inverterUnitPrice[row - 1]->setText(formatAmount(price));
 }
 
 void QuoteController::cbCbInverterNameChange01()
@@ -84,22 +143,21 @@ void QuoteController::CalcNumChange()
 void QuoteController::MitsumoriCalc()
 {
     const Quotation q = computeQuotation(quotationInput(), m_catalogue);
+    const SheetLabels &l = labels();
     for (int row = 1; row <= quotationFanRows; ++row) {
         zyvKei[row] = q.fans[row - 1].amount;
-        m_stage.label(kSheet + Stage::rowName(u"tbZyvKei"_s, row))
-            ->setText(formatAmount(zyvKei[row]));
+        l.fanAmount[row - 1]->setText(formatAmount(zyvKei[row]));
     }
     zyvSyoukei = q.zyvSyoukei;
     for (int row = 1; row <= quotationBuzaiRows; ++row) {
         buzaiKei[row] = q.buzaiAmount[row - 1];
-        m_stage.label(kSheet + Stage::rowName(u"tbBuzaiKei"_s, row))
-            ->setText(formatAmount(buzaiKei[row]));
+        l.buzaiAmount[row - 1]->setText(formatAmount(buzaiKei[row]));
     }
     buzaiSyoukei = q.buzaiSyoukei;
     goukei = q.goukei;
-    m_stage.label(kSheet + u"tbZyvSyoukei"_s)->setText(formatAmount(zyvSyoukei));
-    m_stage.label(kSheet + u"tbBuzaiSyoukei"_s)->setText(formatAmount(buzaiSyoukei));
-    m_stage.label(kSheet + u"tbGoukei"_s)->setText(formatAmount(goukei));
+    l.zyvSubtotal->setText(formatAmount(zyvSyoukei));
+    l.buzaiSubtotal->setText(formatAmount(buzaiSyoukei));
+    l.total->setText(formatAmount(goukei));
     ChgShowTxt();
     // The annual refresh runs before the quotation; the payback needs both.
     m_hooks.refreshPayback();
@@ -107,11 +165,12 @@ void QuoteController::MitsumoriCalc()
 
 void QuoteController::ChgShowTxt()
 {
-    for (int row = 1; row <= quotationFanRows; ++row) {
-        if (m_stage.label(kSheet + Stage::rowName(u"tbZyvName"_s, row))->text() != u"-"_s)
+    const SheetLabels &l = labels();
+    for (int row = 0; row < quotationFanRows; ++row) {
+        if (l.fanName[row]->text() != u"-"_s)
             continue;
-        for (const QString &prefix : {u"tbZyvNum"_s, u"tbZyvTanka"_s, u"tbZyvKei"_s})
-            m_stage.label(kSheet + Stage::rowName(prefix, row))->setText(u"-"_s);
+        for (TextLabel *text : {l.fanCount[row], l.fanUnitPrice[row], l.fanAmount[row]})
+            text->setText(u"-"_s);
     }
 }
 

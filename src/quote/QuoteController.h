@@ -8,6 +8,7 @@
 #include "model/Quotation.h"
 
 #include <functional>
+#include <memory>
 
 namespace zyv {
 
@@ -49,11 +50,18 @@ public:
     quint32 buzaiSyoukei = 0;
     quint32 goukei = 0;
 
+    // The sheet's texts, found by name at their first use: the sheet stands
+    // for the whole run.
+    struct SheetLabels;
+
 private:
+    const SheetLabels &labels();
+
     Stage &m_stage;
     const Proposal &m_proposal;
     const Catalogue &m_catalogue;
     QuoteHooks m_hooks;
+    std::shared_ptr<const SheetLabels> m_labels;
 };
 
 } // namespace zyv

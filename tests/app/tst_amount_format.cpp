@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 class TestAmountFormat : public QObject
 {
     Q_OBJECT
@@ -21,12 +23,19 @@ private slots:
         QTest::newRow("largest quotation") << qint64(125845000) << QStringLiteral("125,845,000");
         QTest::newRow("negative") << qint64(-1000) << QStringLiteral("-1,000");
         QTest::newRow("negative three digits") << qint64(-999) << QStringLiteral("-999");
+        QTest::newRow("negative four digits") << qint64(-1234) << QStringLiteral("-1,234");
+        QTest::newRow("largest") << std::numeric_limits<qint64>::max()
+                                 << QStringLiteral("9,223,372,036,854,775,807");
+        QTest::newRow("smallest") << std::numeric_limits<qint64>::min()
+                                  << QStringLiteral("-9,223,372,036,854,775,808");
     }
     void formatsWholeNumbers()
     {
         QFETCH(qint64, value);
         QFETCH(QString, text);
         QCOMPARE(zyv::formatAmount(value), text);
+        // The pattern, which the application also uses on typed texts, agrees.
+        QCOMPARE(zyv::applyAmountPattern(QString::number(value)), text);
     }
 
     void patternWorksOnEveryRunOfDigits()

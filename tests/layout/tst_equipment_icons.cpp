@@ -6,6 +6,8 @@
 #include "StagedIcons.h"
 #include "layout/IconRules.h"
 
+#include <QGraphicsScene>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace zyvtest;
@@ -101,6 +103,26 @@ private slots:
         QVERIFY(fan->find(QStringLiteral("wind02"))->isVisible());
         QVERIFY(!p.app().myPacArr[5].first()->find(QStringLiteral("wind02")));
         QVERIFY(!p.app().isPanelShown(QStringLiteral("pageTab")));
+    }
+
+    void sizingIconsAgainAtTheSameScaleLeavesThePlanAlone_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("fan") << QStringLiteral("page13Haichi/addAir03Btn");
+        QTest::newRow("air-conditioner") << QStringLiteral("page13Haichi/addPac02Btn");
+    }
+    void sizingIconsAgainAtTheSameScaleLeavesThePlanAlone()
+    {
+        // Nothing is marked to be drawn again: the icon layer keeps its picture
+        // until something in it changes.
+        QFETCH(QString, button);
+        Placement p;
+        p.f.press(button);
+        QCoreApplication::processEvents();
+        QSignalSpy changes(p.f.view().scene(), &QGraphicsScene::changed);
+        p.app().syukusyakuZyvPacChange();
+        QCoreApplication::processEvents();
+        QCOMPARE(changes.count(), 0);
     }
 
     void theHundredthIconIsTheLast()
