@@ -5,9 +5,10 @@
 #include "design/Screens.h"
 #include "design/Theme.h"
 #include "design/WindowTextHeights.h"
-#include "output/SavedImages.h"
 #include "model/Version.h"
+#include "output/SavedImages.h"
 #include "platform/Platform.h"
+#include "platform/SharedFonts.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartWarmUp.h"
 #include "platform/stage/StageView.h"
@@ -200,8 +201,11 @@ int main(int argc, char *argv[])
     QStringList imageFolders;
     for (const QString &folder : zyv::savedImageFolders(home.path(), home.downloadPath()))
         imageFolders.append(zyv::folderLabel(home.path(), folder));
-    const zyv::StartWarmUp warmUp(
-        *fontconfig, [imageFolders] { zyv::design::layOutWindowTextsAhead(imageFolders); });
+    // The font files are shared by every thread before any text is laid out.
+    const zyv::StartWarmUp warmUp(*fontconfig, [imageFolders] {
+        zyv::shareFontFiles(zyv::theme::kFontFamily);
+        zyv::design::layOutWindowTextsAhead(imageFolders);
+    });
     zyv::StageView view(nullptr);
     zyv::design::dressStageView(view);
     // The stage's first text waits for fontconfig rather than loading it a second time.
