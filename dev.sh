@@ -17,7 +17,7 @@ BUILD_DIR=${BUILD_DIR:-build}
 PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-svg-dev
           qt6-image-formats-plugins qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-noto-cjk
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good poppler-utils qt6-wayland
-          desktop-file-utils appstream dpkg-dev file pkg-config libdeflate-dev libfontconfig-dev
+          desktop-file-utils appstream dpkg-dev file pkg-config libdeflate-dev libfontconfig-dev libjpeg62-turbo-dev
           python3 xvfb xauth dbus at-spi2-core python3-pyatspi libcups2-dev cups xdg-utils)
 
 install_missing() {

@@ -8,6 +8,7 @@
 #include "app/ProposalApp.h"
 #include "design/Theme.h"
 #include "platform/Clock.h"
+#include "platform/SharedFonts.h"
 #include "platform/Workers.h"
 #include "platform/stage/StageView.h"
 
@@ -66,6 +67,8 @@ int bare()
 
 int proposal(const QString &photo)
 {
+    // As the application starts: its font files shared by every thread.
+    shareFontFiles(theme::kFontFamily);
     QApplication::setFont(theme::font(theme::kBody));
     zyvtest::FakePlatform doubles;
     zyvbench::ShownStage stage(doubles);

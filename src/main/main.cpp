@@ -8,6 +8,7 @@
 #include "model/Version.h"
 #include "output/SavedImages.h"
 #include "platform/Platform.h"
+#include "platform/SharedFonts.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartWarmUp.h"
 #include "platform/stage/StageView.h"
@@ -204,13 +205,15 @@ int main(int argc, char *argv[])
     QStringList imageFolders;
     for (const QString &folder : zyv::savedImageFolders(home.path(), home.downloadPath()))
         imageFolders.append(zyv::folderLabel(home.path(), folder));
-    // The windows' text heights are kept in the cache folder for the next start.
+    // The windows' text heights are kept in the cache folder for the next start;
+    // then the font files are shared by every thread that lays text out after.
     const QString cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     const QString heightsFile = QDir().mkpath(cacheFolder)
                                     ? QDir(cacheFolder).filePath(u"window-text-heights.json"_s)
                                     : QString();
     zyv::StartWarmUp warmUp(*fontconfig, [imageFolders, heightsFile] {
         zyv::design::layOutWindowTextsAhead(imageFolders, heightsFile);
+        zyv::shareFontFiles(zyv::theme::kFontFamily);
     });
     zyv::StageView view(nullptr);
     zyv::design::dressStageView(view);

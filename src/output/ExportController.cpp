@@ -228,6 +228,23 @@ void beginPhoto(QPainter *painter, const PagePhoto &photo)
         painter->setClipPath(photo.toPage.inverted().map(photo.clip));
 }
 
+// The part of an image as QImage::copy gives it, but reading the image's own pixels
+// where the part lies inside it: two pages scaling full-size copies at once made
+// the export's peak memory. The image must outlive what is made from the part.
+QImage sharedPart(const QImage &image, const QRect &rect)
+{
+    if (!image.rect().contains(rect) || image.depth() < 8 || image.colorCount() > 0)
+        return image.copy(rect);
+    QImage part(image.constScanLine(rect.y()) + qsizetype(rect.x()) * (image.depth() / 8),
+                rect.width(), rect.height(), image.bytesPerLine(), image.format());
+    part.setDotsPerMeterX(image.dotsPerMeterX());
+    part.setDotsPerMeterY(image.dotsPerMeterY());
+    part.setDevicePixelRatio(image.devicePixelRatio());
+    for (const QString &key : image.textKeys())
+        part.setText(key, image.text(key));
+    return part;
+}
+
 // A photo in a document: only the part on the page, at the resolution it is shown
 // with there (never more than its own), instead of the whole decoded image.
 void prepareShownPhoto(PagePhoto &photo, QSize page)
@@ -243,10 +260,14 @@ void prepareShownPhoto(PagePhoto &photo, QSize page)
         return;
     const qreal pageScale = std::sqrt(std::abs(photo.toPage.determinant()));
     const QSizeF pixels = shown.size() * std::min<qreal>(pageScale, 1.0);
-    photo.shownImage = photo.image.copy(shown.translated(-photo.target.topLeft()).toAlignedRect())
-                           .convertToFormat(QImage::Format_RGB32)
+    const QRect rect = shown.translated(-photo.target.topLeft()).toAlignedRect();
+    const QImage part = sharedPart(photo.image, rect);
+    photo.shownImage = part.convertToFormat(QImage::Format_RGB32)
                            .scaled(pixels.toSize().expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
                                    Qt::SmoothTransformation);
+    // Nothing was made from a part at its own size and format: it must own its pixels.
+    if (photo.shownImage.constBits() == part.constBits())
+        photo.shownImage = photo.image.copy(rect);
 }
 
 void drawPhotoAsShown(QPainter *painter, const PagePhoto &photo)

@@ -23,10 +23,11 @@ public:
     }
 };
 
-// At most this many workers: each thread that draws text maps the fonts anew and
-// keeps copies of its own (about 13 MB of Noto Sans CJK for the export's two faces,
-// and its own memory arena), and the export draws its pages in workers. Two keep
-// the export within its time on any machine (bench-export).
+// At most this many workers: each thread that draws text opens the fonts anew
+// (faces, glyph caches and its own memory arena; the theme's font files are read
+// through one mapping, SharedFonts.h, and other fonts' files are mapped again by
+// each), and the export draws its pages in workers. Two keep the export within
+// its time on any machine (bench-export).
 inline constexpr int kMaxWorkerThreads = 2;
 
 // A worker idle this long ends, and the fonts it mapped go with it.

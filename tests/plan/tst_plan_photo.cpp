@@ -4,8 +4,13 @@
 #include "plan/PhotoDecoder.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QGraphicsPixmapItem>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QNativeGestureEvent>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 #include <QWheelEvent>
@@ -28,6 +33,45 @@ QByteArray uprightJpeg(QSize stored)
     const QByteArray exif = QByteArray("Exif\0\0", 6) +
                             QByteArray::fromHex("4d4d002a000000080001011200030000000100060000"
                                                 "00000000");
+    QByteArray segment = QByteArray::fromHex("ffe1");
+    segment.append(char((exif.size() + 2) >> 8));
+    segment.append(char((exif.size() + 2) & 0xff));
+    jpeg.insert(2, segment + exif);
+    return jpeg;
+}
+
+// A JPEG of an image with detail in every channel, written as a camera or
+// Qt's writer writes it, with an EXIF orientation (1 to 8; 0: no EXIF at all).
+QByteArray cameraJpeg(QSize stored, int orientation, bool grey = false, bool progressive = false)
+{
+    QImage image(stored, QImage::Format_RGB32);
+    {
+        QPainter p(&image);
+        QLinearGradient across(0, 0, stored.width(), stored.height());
+        across.setColorAt(0, QColor(230, 40, 30));
+        across.setColorAt(0.5, QColor(40, 200, 90));
+        across.setColorAt(1, QColor(20, 60, 220));
+        p.fillRect(image.rect(), across);
+        p.setPen(QPen(Qt::black, 3));
+        for (int x = 0; x < stored.width(); x += 37)
+            p.drawLine(x, 0, stored.width() - x, stored.height());
+        p.setPen(Qt::white);
+        p.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("W 3600 会議室"));
+    }
+    if (grey)
+        image = image.convertToFormat(QImage::Format_Grayscale8);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(90);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    if (orientation == 0)
+        return jpeg;
+    const QByteArray exif = QByteArray("Exif\0\0", 6) +
+                            QByteArray::fromHex("4d4d002a0000000800010112000300000001") + char(0) +
+                            char(orientation) + QByteArray(6, 0);
     QByteArray segment = QByteArray::fromHex("ffe1");
     segment.append(char((exif.size() + 2) >> 8));
     segment.append(char((exif.size() + 2) & 0xff));
@@ -290,6 +334,95 @@ private slots:
         // Press and release on the surface are a tap where the finger lifts.
         QCOMPARE(app.cornerArr.size(), 1);
         QCOMPARE(app.cornerArr[0]->pos(), QPointF(360, 360));
+    }
+
+    // The held photo has the pixels Qt's reader gives for the same size and turn.
+    void readsAsQtsReader_data()
+    {
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<bool>("grey");
+        QTest::addColumn<bool>("progressive");
+        QTest::addColumn<QSize>("held");
+        QTest::newRow("halved") << QSize(3400, 2550) << 1 << false << false << QSize(1700, 1275);
+        QTest::newRow("halved, odd sizes")
+            << QSize(3393, 2545) << 0 << false << false << QSize(1696, 1272);
+        QTest::newRow("halved, turned by a quarter")
+            << QSize(3400, 2550) << 6 << false << false << QSize(1275, 1700);
+        QTest::newRow("halved, progressive")
+            << QSize(3400, 2550) << 1 << false << true << QSize(1700, 1275);
+        for (int orientation = 1; orientation <= 8; ++orientation) {
+            const QSize held = orientation >= 5 ? QSize(479, 641) : QSize(641, 479);
+            QTest::addRow("full size, orientation %d", orientation)
+                << QSize(641, 479) << orientation << false << false << held;
+        }
+        QTest::newRow("grey") << QSize(3400, 2550) << 1 << true << false << QSize(1700, 1275);
+    }
+
+    void readsAsQtsReader()
+    {
+        QFETCH(QSize, stored);
+        QFETCH(int, orientation);
+        QFETCH(bool, grey);
+        QFETCH(bool, progressive);
+        QFETCH(QSize, held);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("photo.jpg")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(cameraJpeg(stored, orientation, grey, progressive));
+        file.close();
+        const zyv::DecodedPhoto photo = zyv::readPhoto(file.fileName());
+        QCOMPARE(photo.image.size(), held);
+        QImageReader reader(file.fileName());
+        reader.setAutoTransform(true);
+        if (stored.height() > 1272)
+            reader.setScaledSize(QSize(stored.width() / 2, stored.height() / 2));
+        const QImage qts = reader.read();
+        QCOMPARE(photo.image.format(), qts.format());
+        QCOMPARE(photo.image, qts);
+    }
+
+    // What the reader keeps besides the pixels stays with the photo, so that a kept
+    // copy of it says the same.
+    void keepsWhatQtsReaderKeeps()
+    {
+        QImage image(3400, 2550, QImage::Format_RGB32);
+        image.fill(QColor(200, 180, 160));
+        image.setDotsPerMeterX(11811);
+        image.setDotsPerMeterY(5906);
+        image.setText(QStringLiteral("Description"), QStringLiteral("会議室の図面"));
+        image.setText(QStringLiteral("Author"), QStringLiteral("山田"));
+        image.setColorSpace(QColorSpace::DisplayP3);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(image.save(path, "JPEG", 90));
+        const QImage ours = zyv::readPhoto(path).image;
+        QImageReader reader(path);
+        reader.setScaledSize(QSize(1700, 1275));
+        const QImage qts = reader.read();
+        QCOMPARE(ours, qts);
+        QCOMPARE(ours.dotsPerMeterX(), qts.dotsPerMeterX());
+        QCOMPARE(ours.dotsPerMeterY(), qts.dotsPerMeterY());
+        QCOMPARE(ours.textKeys(), qts.textKeys());
+        for (const QString &key : qts.textKeys())
+            QCOMPARE(ours.text(key), qts.text(key));
+        QVERIFY(qts.colorSpace().isValid());
+        QCOMPARE(ours.colorSpace(), qts.colorSpace());
+    }
+
+    // A file cut short is held as far as it goes, as Qt's reader reads it.
+    void readsAFileCutShortAsFarAsItGoes()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("cut.jpg")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray jpeg = cameraJpeg(QSize(3400, 2550), 1);
+        file.write(jpeg.left(jpeg.size() / 2));
+        file.close();
+        const zyv::DecodedPhoto photo = zyv::readPhoto(file.fileName());
+        QImageReader reader(file.fileName());
+        reader.setScaledSize(QSize(1700, 1275));
+        QCOMPARE(photo.image, reader.read());
     }
 
     // Large photos are not held at full size.
