@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -65,6 +66,26 @@ Options readOptions(const QCoreApplication &app)
     parser.addOption(firstTapExit);
     parser.process(app);
     return {parser.isSet(windowed), parser.isSet(firstFrameExit), parser.isSet(firstTapExit)};
+}
+
+// The options a launcher or the benchmark gives, read without the parser and
+// its core application (a start saves their making); anything else, --help
+// and --version among it, goes to readOptions.
+std::optional<Options> plainOptions(int argc, char *argv[])
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--windowed")
+            options.windowed = true;
+        else if (argument == "--first-frame-exit")
+            options.firstFrameExit = true;
+        else if (argument == "--first-tap-exit")
+            options.firstTapExit = true;
+        else
+            return std::nullopt;
+    }
+    return options;
 }
 
 // Where a window can be seen: with the application object, its platform;
@@ -159,13 +180,21 @@ int main(int argc, char *argv[])
     std::optional<zyv::QtSingleInstance> instance;
     std::optional<zyv::SingleInstance::Claim> claim;
     {
-        QCoreApplication core(argc, argv);
-        options = readOptions(core);
+        std::optional<QCoreApplication> core;
+        if (const std::optional<Options> plain = plainOptions(argc, argv)) {
+            options = *plain;
+        } else {
+            core.emplace(argc, argv);
+            options = readOptions(*core);
+        }
         fontconfig.emplace();
         instance.emplace(zyv::QtDataFolder().path());
-        if (instance->lockStands())
+        if (instance->lockStands()) {
+            // Asking the running one goes through a local socket, with the core application.
+            if (!core)
+                core.emplace(argc, argv);
             claim = instance->claim();
-        else
+        } else
             instance->holdInBackground();
     }
     if (claim && givenUp(*claim)) {
