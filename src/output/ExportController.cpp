@@ -243,10 +243,20 @@ void prepareShownPhoto(PagePhoto &photo, QSize page)
         return;
     const qreal pageScale = std::sqrt(std::abs(photo.toPage.determinant()));
     const QSizeF pixels = shown.size() * std::min<qreal>(pageScale, 1.0);
-    photo.shownImage = photo.image.copy(shown.translated(-photo.target.topLeft()).toAlignedRect())
-                           .convertToFormat(QImage::Format_RGB32)
+    // A photo shown whole is scaled from itself: a copy of a camera's picture costs
+    // more than its scaling.
+    const QRect source = shown.translated(-photo.target.topLeft()).toAlignedRect();
+    const QImage part = source == photo.image.rect() ? photo.image : photo.image.copy(source);
+    photo.shownImage = part.convertToFormat(QImage::Format_RGB32)
                            .scaled(pixels.toSize().expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
                                    Qt::SmoothTransformation);
+}
+
+void prepareShownPhotos(QList<PageDrawing> &pages)
+{
+    for (PageDrawing &page : pages)
+        for (PagePhoto &photo : page.photos)
+            prepareShownPhoto(photo, page.size);
 }
 
 void drawPhotoAsShown(QPainter *painter, const PagePhoto &photo)
@@ -553,9 +563,7 @@ PrintDrawing ExportController::printDrawing(std::function<void(int, int)> pageDo
     auto drawings = std::make_shared<QList<PageDrawing>>(recordPages(pages));
     return [drawings, order = documentOrder(pages),
             pageDone = std::move(pageDone)](QPagedPaintDevice &paper) {
-        for (PageDrawing &page : *drawings)
-            for (PagePhoto &photo : page.photos)
-                prepareShownPhoto(photo, page.size);
+        prepareShownPhotos(*drawings);
         const int count = int(order.size());
         return drawDocument(paper, *drawings, order,
                             [&pageDone, count](int done) { pageDone(done, count); });
@@ -615,37 +623,11 @@ void ExportController::save()
               },
               true);
 
-    // The document once every page is recorded and its photos are scaled to their
-    // shown size, each page's by a job of its own, ahead of the pages still waiting:
-    // the document is the longest job.
+    // The document, the longest job, goes ahead of the pages still waiting once every
+    // page is recorded: on few cores it would otherwise start last. It scales its
+    // photos to their shown size itself, which takes a few milliseconds.
     auto document = std::make_shared<QList<PageDrawing>>();
     const QList<int> order = documentOrder(pages);
-    const auto startDocument = [encode, files, document, order,
-                                title = exportPdfTitle(clientName)] {
-        // Ahead of the pages still waiting: on few cores it would otherwise start last.
-        encode(
-            files - 1, [document, order, title] { return documentOf(*document, order, title); },
-            true);
-    };
-    auto pending = std::make_shared<int>(1); // the pass, then each page's photos
-    const auto documentStep = [pending, startDocument] {
-        if (--*pending == 0)
-            startDocument();
-    };
-    const auto preparePhotos = [this, document, pending, documentStep](int k, QSize size) {
-        ++*pending;
-        auto shown = std::make_shared<QList<PagePhoto>>(document->at(k).photos);
-        offThread(
-            [shown, size] {
-                for (PagePhoto &photo : *shown)
-                    prepareShownPhoto(photo, size);
-            },
-            [document, k, shown, documentStep] {
-                (*document)[k].photos = *shown;
-                documentStep();
-            },
-            true);
-    };
 
     // One pass over the pages, recorded as drawings that any thread can draw; the
     // screen is put back before it is painted again. Each page is drawn into its
@@ -661,8 +643,6 @@ void ExportController::save()
             prepareExportPage(pages.at(k), int(pages.size()));
             PageDrawing drawing = recordExportPage(pages.at(k));
             document->append(ownCopy(drawing));
-            if (!drawing.photos.isEmpty())
-                preparePhotos(k, drawing.size);
             encode(k, [drawing = std::move(drawing)] {
                 return encodePagePng(rasterPage(drawing), kPngLevel, kPngFilters);
             });
@@ -670,8 +650,14 @@ void ExportController::save()
         endExportPages();
     }
     run->recording = false;
+    encode(
+        files - 1,
+        [document, order, title = exportPdfTitle(clientName)] {
+            prepareShownPhotos(*document);
+            return documentOf(*document, order, title);
+        },
+        true);
     writeNextFile(run);
-    documentStep();
 }
 
 // Writes the files one after another, in their order, as soon as each is encoded.
