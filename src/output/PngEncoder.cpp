@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace zyv {
@@ -48,6 +49,39 @@ uint64_t absSum(const uint8_t *__restrict bytes, size_t n)
         sum += part;
     }
     return sum;
+}
+
+uint32_t magnitude(uint8_t residue)
+{
+    const int v = int8_t(residue);
+    return uint32_t(v < 0 ? -v : v);
+}
+
+// What absSum gives for the Sub and the Up residues of a row, in one pass and
+// without storing either.
+std::pair<uint64_t, uint64_t> subUpSums(const uint8_t *__restrict x, const uint8_t *__restrict b,
+                                        size_t n)
+{
+    uint64_t subSum = 0;
+    uint64_t upSum = 0;
+    const size_t head = std::min(n, kBpp);
+    for (size_t i = 0; i < head; ++i) {
+        subSum += magnitude(x[i]);
+        upSum += magnitude(uint8_t(x[i] - b[i]));
+    }
+    constexpr size_t kBlock = size_t(1) << 24;
+    for (size_t start = head; start < n; start += kBlock) {
+        uint32_t subPart = 0;
+        uint32_t upPart = 0;
+        const size_t end = std::min(n, start + kBlock);
+        for (size_t i = start; i < end; ++i) {
+            subPart += magnitude(uint8_t(x[i] - x[i - kBpp]));
+            upPart += magnitude(uint8_t(x[i] - b[i]));
+        }
+        subSum += subPart;
+        upSum += upPart;
+    }
+    return {subSum, upSum};
 }
 
 void sub(const uint8_t *__restrict x, uint8_t *__restrict out, size_t n)
@@ -143,6 +177,17 @@ QByteArray encodePagePng(QImage image, int level, int filters)
         if (filters == 1) {
             out[0] = 4;
             paeth(x, b, out + 1, n);
+        } else if (filters == 2) {
+            // The filter with the smaller residues, Sub on a tie, written straight
+            // into the row.
+            const auto [subSum, upSum] = subUpSums(x, b, n);
+            if (upSum < subSum) {
+                out[0] = 2;
+                up(x, b, out + 1, n);
+            } else {
+                out[0] = 1;
+                sub(x, out + 1, n);
+            }
         } else {
             sub(x, trial[1].data(), n);
             up(x, b, trial[2].data(), n);
