@@ -297,13 +297,39 @@ QImage rasterPage(const PageDrawing &page)
     return canvas;
 }
 
+// The document's paper: A4 landscape without margins.
+QPageLayout documentPaper()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+}
+
+// One page on the paper at the document's scale, in the given unit (dots a point).
+void drawOnPaper(QPainter *on, const PageDrawing &page, qreal scale, qreal unit)
+{
+    on->resetTransform();
+    on->scale(unit, unit);
+    const QRectF at = exportPaperRect(page.size, scale);
+    on->translate(at.topLeft());
+    on->scale(scale, scale);
+    setPageRenderHints(on);
+    for (const PagePhoto &photo : page.photos)
+        drawPhotoAsShown(on, photo);
+    playVectors(on, page.vectors);
+}
+
+// The page's texts as the document's writer sees them at 72 dpi (its photos play
+// no part in them).
+QStringList paperTextRuns(const PageDrawing &page, qreal scale)
+{
+    return textRunsOf(documentPaper().paintRectPixels(72).size(),
+                      [&](QPainter *on) { drawOnPaper(on, page, scale, 1.0); });
+}
+
 // The pages onto paper of A4 landscape without margins, in the files' order, each
 // at one scale, text as text, artwork as vectors. order gives the pages' places;
 // pageDone, where given, hears of each page drawn.
-// With runs, also collects each page's texts as a PDF writer at 72 dpi sees them.
 bool drawDocument(QPagedPaintDevice &paper, const QList<PageDrawing> &pages,
-                  const QList<int> &order, const std::function<void(int)> &pageDone = {},
-                  QList<QStringList> *runs = nullptr)
+                  const QList<int> &order, const std::function<void(int)> &pageDone = {})
 {
     QList<QSize> sizes;
     for (const PageDrawing &page : pages)
@@ -313,35 +339,21 @@ bool drawDocument(QPagedPaintDevice &paper, const QList<PageDrawing> &pages,
     const qreal dots = paper.logicalDpiX() / 72.0;
     QPainter painter;
     for (int k = 0; k < order.size(); ++k) {
-        const PageDrawing &page = pages.at(order.at(k));
         if (k == 0) {
             if (!painter.begin(&paper))
                 return false;
         } else if (!paper.newPage()) {
             return false;
         }
-        const auto draw = [&](QPainter *on, qreal unit) {
-            on->resetTransform();
-            on->scale(unit, unit);
-            const QRectF at = exportPaperRect(page.size, scale);
-            on->translate(at.topLeft());
-            on->scale(scale, scale);
-            setPageRenderHints(on);
-            for (const PagePhoto &photo : page.photos)
-                drawPhotoAsShown(on, photo);
-            playVectors(on, page.vectors);
-        };
-        draw(&painter, dots);
-        if (runs)
-            runs->append(textRunsOf(paper.pageLayout().paintRectPixels(72).size(),
-                                    [&](QPainter *on) { draw(on, 1.0); }));
+        drawOnPaper(&painter, pages.at(order.at(k)), scale, dots);
         if (pageDone)
             pageDone(k + 1);
     }
     return painter.end();
 }
 
-// The whole proposal as one document.
+// The whole proposal as one document, before its text objects are marked with
+// their texts (withActualText).
 QByteArray documentOf(const QList<PageDrawing> &pages, const QList<int> &order,
                       const QString &title)
 {
@@ -354,13 +366,10 @@ QByteArray documentOf(const QList<PageDrawing> &pages, const QList<int> &order,
     writer.setResolution(72);
     writer.setTitle(title);
     writer.setCreator(exportPdfCreator());
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(QPageLayout::Landscape);
-    writer.setPageMargins(QMarginsF());
-    QList<QStringList> runs; // each page's texts, as the writer sees them
-    if (!drawDocument(writer, pages, order, {}, &runs))
+    writer.setPageLayout(documentPaper());
+    if (!drawDocument(writer, pages, order))
         return {};
-    return withActualText(withJapaneseTextMaps(bytes), runs);
+    return withJapaneseTextMaps(bytes);
 }
 
 // Where each page stands in the files' order.
@@ -600,16 +609,20 @@ void ExportController::save()
     m_exportRun = run;
     m_stage.label(u"saveAlertWindow/tbSaveProgress"_s)->setText(exportProgressText(0, files - 1));
 
-    const auto encode = [this, run](int k, std::function<QByteArray()> make, bool first = false) {
+    // File k's bytes, made by a job; then, where given, follows its end here.
+    const auto encode = [this, run](int k, std::function<QByteArray()> make, bool first = false,
+                                    std::function<void()> then = {}) {
         QByteArray *out = &run->bytes[k];
         offThread([out, make = std::move(make)] { *out = make(); },
-                  [this, run, k] {
+                  [this, run, k, then = std::move(then)] {
                       run->encoded[k] = true;
                       if (run->bytes[k].isEmpty())
                           run->fail[k] = {ExportFault::Other,
                                           QFileInfo(run->paths.at(k)).fileName() +
                                               u" を作れませんでした"_s};
                       writeNextFile(run);
+                      if (then)
+                          then();
                   },
                   first);
     };
@@ -623,11 +636,34 @@ void ExportController::save()
               },
               true);
 
-    // The document, the longest job, goes ahead of the pages still waiting once every
-    // page is recorded: on few cores it would otherwise start last. It scales its
-    // photos to their shown size itself, which takes a few milliseconds.
+    // The document is drawn by the longest job, ahead of the pages still waiting
+    // once every page is recorded (on few cores it would otherwise start last); it
+    // scales its photos to their shown size itself. Its text objects are marked
+    // with the texts that each page's job collects from the recording it has just
+    // played, once both are done: the document's job no longer plays every page a
+    // second time.
     auto document = std::make_shared<QList<PageDrawing>>();
+    auto drawn = std::make_shared<QByteArray>();
+    auto texts = std::make_shared<std::vector<QStringList>>(pages.size());
     const QList<int> order = documentOrder(pages);
+    QList<QSize> sizes;
+    for (const ExportPage &page : pages)
+        sizes.append(page.size);
+    const qreal paper = exportPaperScale(sizes);
+    auto waiting = std::make_shared<int>(int(pages.size()) + 1);
+    const auto documentStep = [encode, files, drawn, texts, order, waiting] {
+        if (--*waiting > 0)
+            return;
+        encode(
+            files - 1,
+            [drawn, texts, order] {
+                QList<QStringList> runs;
+                for (int k : order)
+                    runs.append(texts->at(k));
+                return withActualText(*drawn, runs);
+            },
+            true);
+    };
 
     // One pass over the pages, recorded as drawings that any thread can draw; the
     // screen is put back before it is painted again. Each page is drawn into its
@@ -643,20 +679,24 @@ void ExportController::save()
             prepareExportPage(pages.at(k), int(pages.size()));
             PageDrawing drawing = recordExportPage(pages.at(k));
             document->append(ownCopy(drawing));
-            encode(k, [drawing = std::move(drawing)] {
-                return encodePagePng(rasterPage(drawing), kPngLevel, kPngFilters);
-            });
+            encode(
+                k,
+                [drawing = std::move(drawing), runs = &texts->at(k), paper] {
+                    QByteArray png = encodePagePng(rasterPage(drawing), kPngLevel, kPngFilters);
+                    *runs = paperTextRuns(drawing, paper);
+                    return png;
+                },
+                false, documentStep);
         }
         endExportPages();
     }
     run->recording = false;
-    encode(
-        files - 1,
-        [document, order, title = exportPdfTitle(clientName)] {
+    offThread(
+        [document, order, drawn, title = exportPdfTitle(clientName)] {
             prepareShownPhotos(*document);
-            return documentOf(*document, order, title);
+            *drawn = documentOf(*document, order, title);
         },
-        true);
+        documentStep, true);
     writeNextFile(run);
 }
 
