@@ -138,12 +138,13 @@ std::optional<QByteArray> inflated(const QByteArray &zlib)
     return std::nullopt;
 }
 
-// A page's content as a zlib stream: libdeflate's level 6 gives slightly fewer
-// bytes than zlib's default in about a quarter of its time.
+// A page's content as a zlib stream. This is the document's last step, after every
+// page is drawn: libdeflate's level 1 takes an eighth of the time of zlib's
+// default, for about a tenth more bytes (level 6: a quarter, a few bytes fewer).
 std::optional<QByteArray> deflated(const QByteArray &bytes)
 {
     const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
-        libdeflate_alloc_compressor(6), &libdeflate_free_compressor);
+        libdeflate_alloc_compressor(1), &libdeflate_free_compressor);
     if (!compressor)
         return std::nullopt;
     QByteArray out(
