@@ -228,35 +228,58 @@ void beginPhoto(QPainter *painter, const PagePhoto &photo)
         painter->setClipPath(photo.toPage.inverted().map(photo.clip));
 }
 
-// A photo in a document: only the part on the page, at the resolution it is shown
-// with there (never more than its own), instead of the whole decoded image.
-void prepareShownPhoto(PagePhoto &photo, QSize page)
+// The part of a photo that its page shows, in the item's coordinates, on whole pixels.
+QRectF shownPart(const PagePhoto &photo, QSize page)
 {
     QRectF seen(QPointF(), page);
     if (photo.clipped)
         seen &= photo.clip.boundingRect();
-    const QRectF shown =
-        QRectF((photo.toPage.inverted().mapRect(seen) & photo.target).toAlignedRect()) &
-        photo.target;
-    photo.shownTarget = shown;
-    if (shown.isEmpty())
-        return;
-    const qreal pageScale = std::sqrt(std::abs(photo.toPage.determinant()));
-    const QSizeF pixels = shown.size() * std::min<qreal>(pageScale, 1.0);
-    // A photo shown whole is scaled from itself: a copy of a camera's picture costs
-    // more than its scaling.
-    const QRect source = shown.translated(-photo.target.topLeft()).toAlignedRect();
-    const QImage part = source == photo.image.rect() ? photo.image : photo.image.copy(source);
-    photo.shownImage = part.convertToFormat(QImage::Format_RGB32)
-                           .scaled(pixels.toSize().expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
-                                   Qt::SmoothTransformation);
+    return QRectF((photo.toPage.inverted().mapRect(seen) & photo.target).toAlignedRect()) &
+           photo.target;
 }
 
+// The photos in a document: of each only the part on its page, at the resolution it
+// is shown with there (never more than its own), instead of the whole decoded image.
+// Pages that show the same part of the same photo (the plan and the drawing) share
+// one image, at the larger of their resolutions, which the document then holds once.
 void prepareShownPhotos(QList<PageDrawing> &pages)
 {
+    struct Shown
+    {
+        PagePhoto *photo;
+        qreal scale;
+    };
+    std::vector<Shown> shown;
     for (PageDrawing &page : pages)
-        for (PagePhoto &photo : page.photos)
-            prepareShownPhoto(photo, page.size);
+        for (PagePhoto &photo : page.photos) {
+            photo.shownTarget = shownPart(photo, page.size);
+            photo.shownImage = QImage();
+            if (!photo.shownTarget.isEmpty())
+                shown.push_back({&photo, std::sqrt(std::abs(photo.toPage.determinant()))});
+        }
+    const auto same = [](const PagePhoto &a, const PagePhoto &b) {
+        return a.image.cacheKey() == b.image.cacheKey() && a.shownTarget == b.shownTarget;
+    };
+    for (size_t k = 0; k < shown.size(); ++k) {
+        const PagePhoto &photo = *shown[k].photo;
+        if (!photo.shownImage.isNull())
+            continue; // made with an earlier page's
+        qreal scale = shown[k].scale;
+        for (size_t j = k + 1; j < shown.size(); ++j)
+            if (same(*shown[j].photo, photo))
+                scale = std::max(scale, shown[j].scale);
+        const QSizeF pixels = photo.shownTarget.size() * std::min<qreal>(scale, 1.0);
+        // A photo shown whole is scaled from itself: a copy of a camera's picture
+        // costs more than its scaling.
+        const QRect source = photo.shownTarget.translated(-photo.target.topLeft()).toAlignedRect();
+        const QImage part = source == photo.image.rect() ? photo.image : photo.image.copy(source);
+        const QImage image = part.convertToFormat(QImage::Format_RGB32)
+                                 .scaled(pixels.toSize().expandedTo(QSize(1, 1)),
+                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        for (size_t j = k; j < shown.size(); ++j)
+            if (j == k || same(*shown[j].photo, photo))
+                shown[j].photo->shownImage = image;
+    }
 }
 
 void drawPhotoAsShown(QPainter *painter, const PagePhoto &photo)
