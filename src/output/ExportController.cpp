@@ -30,6 +30,7 @@
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -61,6 +62,10 @@ struct PageDrawing
     QSize size;
     QPicture vectors;
     QList<PagePhoto> photos;
+    // Copies share the recording, which is played by one thread at a time: a
+    // recording's first play checks all of its bytes, and a copy of its own would
+    // check them again.
+    std::shared_ptr<std::mutex> playing = std::make_shared<std::mutex>();
 };
 
 // The copy of the document beside the pages, its bytes made while the pages are.
@@ -139,14 +144,6 @@ constexpr const char16_t *kExportLayers[] = {
     u"container2",  u"container3",    u"memori0m",       u"memori10m",    u"sq",
     u"sheetHeader", u"sisanJyoken",   u"keisai",
 };
-
-// A recording's own copy: one recording is never played on two threads at once.
-PageDrawing ownCopy(const PageDrawing &drawing)
-{
-    PageDrawing copy = drawing;
-    copy.vectors.detach();
-    return copy;
-}
 
 // While a page is recorded, its photos go here instead of into the recording.
 thread_local QList<PagePhoto> *t_photos = nullptr;
@@ -294,8 +291,10 @@ void drawPhotoAsShown(QPainter *painter, const PagePhoto &photo)
 
 // Plays a recording at the page's own scale: a recording is played scaled from the
 // resolution it was made at to the device's, and a PDF at 72 dpi is not a screen.
-void playVectors(QPainter *painter, const QPicture &vectors)
+void playVectors(QPainter *painter, const PageDrawing &page)
 {
+    const std::lock_guard<std::mutex> alone(*page.playing);
+    const QPicture &vectors = page.vectors;
     painter->save();
     const QPaintDevice *device = painter->device();
     painter->scale(qreal(vectors.logicalDpiX()) / device->logicalDpiX(),
@@ -316,7 +315,7 @@ QImage rasterPage(const PageDrawing &page)
         painter.drawImage(photo.target, photo.image);
         painter.restore();
     }
-    playVectors(&painter, page.vectors);
+    playVectors(&painter, page);
     return canvas;
 }
 
@@ -337,7 +336,7 @@ void drawOnPaper(QPainter *on, const PageDrawing &page, qreal scale, qreal unit)
     setPageRenderHints(on);
     for (const PagePhoto &photo : page.photos)
         drawPhotoAsShown(on, photo);
-    playVectors(on, page.vectors);
+    playVectors(on, page);
 }
 
 // The page's texts as the document's writer sees them at 72 dpi (its photos play
@@ -690,8 +689,8 @@ void ExportController::save()
 
     // One pass over the pages, recorded as drawings that any thread can draw; the
     // screen is put back before it is painted again. Each page is drawn into its
-    // PNG file while the next ones are recorded; the document holds copies of its
-    // own, since one recording is never played on two threads at once.
+    // PNG file while the next ones are recorded; the document shares the recordings
+    // (PageDrawing::playing).
     {
         QList<QGraphicsItem *> roots;
         for (const char16_t *name : kExportLayers)
@@ -701,7 +700,7 @@ void ExportController::save()
         for (int k = 0; k < pages.size(); ++k) {
             prepareExportPage(pages.at(k), int(pages.size()));
             PageDrawing drawing = recordExportPage(pages.at(k));
-            document->append(ownCopy(drawing));
+            document->append(drawing);
             encode(
                 k,
                 [drawing = std::move(drawing), runs = &texts->at(k), paper] {
