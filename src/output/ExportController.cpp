@@ -631,20 +631,16 @@ void ExportController::save()
     m_exportRun = run;
     m_stage.label(u"saveAlertWindow/tbSaveProgress"_s)->setText(exportProgressText(0, files - 1));
 
-    // File k's bytes, made by a job; then, where given, follows its end here.
-    const auto encode = [this, run](int k, std::function<QByteArray()> make, bool first = false,
-                                    std::function<void()> then = {}) {
+    const auto encode = [this, run](int k, std::function<QByteArray()> make, bool first = false) {
         QByteArray *out = &run->bytes[k];
         offThread([out, make = std::move(make)] { *out = make(); },
-                  [this, run, k, then = std::move(then)] {
+                  [this, run, k] {
                       run->encoded[k] = true;
                       if (run->bytes[k].isEmpty())
                           run->fail[k] = {ExportFault::Other,
                                           QFileInfo(run->paths.at(k)).fileName() +
                                               u" を作れませんでした"_s};
                       writeNextFile(run);
-                      if (then)
-                          then();
                   },
                   first);
     };
@@ -661,9 +657,9 @@ void ExportController::save()
     // The document is drawn by the longest job, ahead of the pages still waiting
     // once every page is recorded (on few cores it would otherwise start last); it
     // scales its photos to their shown size itself. Its text objects are marked
-    // with the texts that each page's job collects from the recording it has just
-    // played, once both are done: the document's job no longer plays every page a
-    // second time.
+    // with each page's texts, collected by a short job of the page's own ahead of
+    // its PNG file's, once both are done: the marking need not wait for the last
+    // PNG file, and the document's job does not play every page a second time.
     auto document = std::make_shared<QList<PageDrawing>>();
     auto drawn = std::make_shared<QByteArray>();
     auto texts = std::make_shared<std::vector<QStringList>>(pages.size());
@@ -701,14 +697,12 @@ void ExportController::save()
             prepareExportPage(pages.at(k), int(pages.size()));
             PageDrawing drawing = recordExportPage(pages.at(k));
             document->append(drawing);
-            encode(
-                k,
-                [drawing = std::move(drawing), runs = &texts->at(k), paper] {
-                    QByteArray png = encodePagePng(rasterPage(drawing), kPngLevel, kPngFilters);
-                    *runs = paperTextRuns(drawing, paper);
-                    return png;
-                },
-                false, documentStep);
+            offThread(
+                [drawing, runs = &texts->at(k), paper] { *runs = paperTextRuns(drawing, paper); },
+                documentStep);
+            encode(k, [drawing = std::move(drawing)] {
+                return encodePagePng(rasterPage(drawing), kPngLevel, kPngFilters);
+            });
         }
         endExportPages();
     }
