@@ -37,7 +37,8 @@ using namespace zyv;
 
 namespace {
 constexpr int kRounds = 7;
-// BENCH_EXPORT_TRACE=1 prints the long gaps and when save() returned.
+// BENCH_EXPORT_TRACE=1 prints the long gaps and when save() returned;
+// BENCH_EXPORT_PROFILE=N runs only the application's export, N times.
 const bool trace = qEnvironmentVariableIntValue("BENCH_EXPORT_TRACE") != 0;
 
 struct Run
@@ -239,6 +240,12 @@ int main(int argc, char *argv[])
     // BENCH_EXPORT_CODECS=1: each encoder on the same seven canvases, one thread.
     if (qEnvironmentVariableIntValue("BENCH_EXPORT_CODECS")) {
         compareEncoders(app);
+        return 0;
+    }
+    // BENCH_EXPORT_PROFILE=N: only the application's export, N times, for a profiler.
+    if (const int times = qEnvironmentVariableIntValue("BENCH_EXPORT_PROFILE"); times > 0) {
+        for (int round = 0; round < times; ++round)
+            std::printf("export %.1f ms\n", appExport(app, home).ms);
         return 0;
     }
     // One of each first, to warm the caches of fonts and artwork.

@@ -30,6 +30,7 @@
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -61,6 +62,10 @@ struct PageDrawing
     QSize size;
     QPicture vectors;
     QList<PagePhoto> photos;
+    // Copies share the recording, which is played by one thread at a time: a
+    // recording's first play checks all of its bytes, and a copy of its own would
+    // check them again.
+    std::shared_ptr<std::mutex> playing = std::make_shared<std::mutex>();
 };
 
 // The copy of the document beside the pages, its bytes made while the pages are.
@@ -139,14 +144,6 @@ constexpr const char16_t *kExportLayers[] = {
     u"container2",  u"container3",    u"memori0m",       u"memori10m",    u"sq",
     u"sheetHeader", u"sisanJyoken",   u"keisai",
 };
-
-// A recording's own copy: one recording is never played on two threads at once.
-PageDrawing ownCopy(const PageDrawing &drawing)
-{
-    PageDrawing copy = drawing;
-    copy.vectors.detach();
-    return copy;
-}
 
 // While a page is recorded, its photos go here instead of into the recording.
 thread_local QList<PagePhoto> *t_photos = nullptr;
@@ -245,29 +242,62 @@ QImage sharedPart(const QImage &image, const QRect &rect)
     return part;
 }
 
-// A photo in a document: only the part on the page, at the resolution it is shown
-// with there (never more than its own), instead of the whole decoded image.
-void prepareShownPhoto(PagePhoto &photo, QSize page)
+// The part of a photo that its page shows, in the item's coordinates, on whole pixels.
+QRectF shownPart(const PagePhoto &photo, QSize page)
 {
     QRectF seen(QPointF(), page);
     if (photo.clipped)
         seen &= photo.clip.boundingRect();
-    const QRectF shown =
-        QRectF((photo.toPage.inverted().mapRect(seen) & photo.target).toAlignedRect()) &
-        photo.target;
-    photo.shownTarget = shown;
-    if (shown.isEmpty())
-        return;
-    const qreal pageScale = std::sqrt(std::abs(photo.toPage.determinant()));
-    const QSizeF pixels = shown.size() * std::min<qreal>(pageScale, 1.0);
-    const QRect rect = shown.translated(-photo.target.topLeft()).toAlignedRect();
-    const QImage part = sharedPart(photo.image, rect);
-    photo.shownImage = part.convertToFormat(QImage::Format_RGB32)
+    return QRectF((photo.toPage.inverted().mapRect(seen) & photo.target).toAlignedRect()) &
+           photo.target;
+}
+
+// The photos in a document: of each only the part on its page, at the resolution it
+// is shown with there (never more than its own), instead of the whole decoded image.
+// Pages that show the same part of the same photo (the plan and the drawing) share
+// one image, at the larger of their resolutions, which the document then holds once.
+void prepareShownPhotos(QList<PageDrawing> &pages)
+{
+    struct Shown
+    {
+        PagePhoto *photo;
+        qreal scale;
+    };
+    std::vector<Shown> shown;
+    for (PageDrawing &page : pages)
+        for (PagePhoto &photo : page.photos) {
+            photo.shownTarget = shownPart(photo, page.size);
+            photo.shownImage = QImage();
+            if (!photo.shownTarget.isEmpty())
+                shown.push_back({&photo, std::sqrt(std::abs(photo.toPage.determinant()))});
+        }
+    const auto same = [](const PagePhoto &a, const PagePhoto &b) {
+        return a.image.cacheKey() == b.image.cacheKey() && a.shownTarget == b.shownTarget;
+    };
+    for (size_t k = 0; k < shown.size(); ++k) {
+        const PagePhoto &photo = *shown[k].photo;
+        if (!photo.shownImage.isNull())
+            continue; // made with an earlier page's
+        qreal scale = shown[k].scale;
+        for (size_t j = k + 1; j < shown.size(); ++j)
+            if (same(*shown[j].photo, photo))
+                scale = std::max(scale, shown[j].scale);
+        const QSizeF pixels = photo.shownTarget.size() * std::min<qreal>(scale, 1.0);
+        // A photo shown whole is scaled from itself: a copy of a camera's picture
+        // costs more than its scaling.
+        const QRect source = photo.shownTarget.translated(-photo.target.topLeft()).toAlignedRect();
+        const bool whole = source == photo.image.rect();
+        const QImage part = whole ? photo.image : sharedPart(photo.image, source);
+        QImage image = part.convertToFormat(QImage::Format_RGB32)
                            .scaled(pixels.toSize().expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
                                    Qt::SmoothTransformation);
-    // Nothing was made from a part at its own size and format: it must own its pixels.
-    if (photo.shownImage.constBits() == part.constBits())
-        photo.shownImage = photo.image.copy(rect);
+        // Nothing was made from a part at its own size and format: it must own its pixels.
+        if (!whole && image.constBits() == part.constBits())
+            image = photo.image.copy(source);
+        for (size_t j = k; j < shown.size(); ++j)
+            if (j == k || same(*shown[j].photo, photo))
+                shown[j].photo->shownImage = image;
+    }
 }
 
 void drawPhotoAsShown(QPainter *painter, const PagePhoto &photo)
@@ -282,8 +312,10 @@ void drawPhotoAsShown(QPainter *painter, const PagePhoto &photo)
 
 // Plays a recording at the page's own scale: a recording is played scaled from the
 // resolution it was made at to the device's, and a PDF at 72 dpi is not a screen.
-void playVectors(QPainter *painter, const QPicture &vectors)
+void playVectors(QPainter *painter, const PageDrawing &page)
 {
+    const std::lock_guard<std::mutex> alone(*page.playing);
+    const QPicture &vectors = page.vectors;
     painter->save();
     const QPaintDevice *device = painter->device();
     painter->scale(qreal(vectors.logicalDpiX()) / device->logicalDpiX(),
@@ -304,17 +336,43 @@ QImage rasterPage(const PageDrawing &page)
         painter.drawImage(photo.target, photo.image);
         painter.restore();
     }
-    playVectors(&painter, page.vectors);
+    playVectors(&painter, page);
     return canvas;
+}
+
+// The document's paper: A4 landscape without margins.
+QPageLayout documentPaper()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+}
+
+// One page on the paper at the document's scale, in the given unit (dots a point).
+void drawOnPaper(QPainter *on, const PageDrawing &page, qreal scale, qreal unit)
+{
+    on->resetTransform();
+    on->scale(unit, unit);
+    const QRectF at = exportPaperRect(page.size, scale);
+    on->translate(at.topLeft());
+    on->scale(scale, scale);
+    setPageRenderHints(on);
+    for (const PagePhoto &photo : page.photos)
+        drawPhotoAsShown(on, photo);
+    playVectors(on, page);
+}
+
+// The page's texts as the document's writer sees them at 72 dpi (its photos play
+// no part in them).
+QStringList paperTextRuns(const PageDrawing &page, qreal scale)
+{
+    return textRunsOf(documentPaper().paintRectPixels(72).size(),
+                      [&](QPainter *on) { drawOnPaper(on, page, scale, 1.0); });
 }
 
 // The pages onto paper of A4 landscape without margins, in the files' order, each
 // at one scale, text as text, artwork as vectors. order gives the pages' places;
 // pageDone, where given, hears of each page drawn.
-// With runs, also collects each page's texts as a PDF writer at 72 dpi sees them.
 bool drawDocument(QPagedPaintDevice &paper, const QList<PageDrawing> &pages,
-                  const QList<int> &order, const std::function<void(int)> &pageDone = {},
-                  QList<QStringList> *runs = nullptr)
+                  const QList<int> &order, const std::function<void(int)> &pageDone = {})
 {
     QList<QSize> sizes;
     for (const PageDrawing &page : pages)
@@ -324,35 +382,21 @@ bool drawDocument(QPagedPaintDevice &paper, const QList<PageDrawing> &pages,
     const qreal dots = paper.logicalDpiX() / 72.0;
     QPainter painter;
     for (int k = 0; k < order.size(); ++k) {
-        const PageDrawing &page = pages.at(order.at(k));
         if (k == 0) {
             if (!painter.begin(&paper))
                 return false;
         } else if (!paper.newPage()) {
             return false;
         }
-        const auto draw = [&](QPainter *on, qreal unit) {
-            on->resetTransform();
-            on->scale(unit, unit);
-            const QRectF at = exportPaperRect(page.size, scale);
-            on->translate(at.topLeft());
-            on->scale(scale, scale);
-            setPageRenderHints(on);
-            for (const PagePhoto &photo : page.photos)
-                drawPhotoAsShown(on, photo);
-            playVectors(on, page.vectors);
-        };
-        draw(&painter, dots);
-        if (runs)
-            runs->append(textRunsOf(paper.pageLayout().paintRectPixels(72).size(),
-                                    [&](QPainter *on) { draw(on, 1.0); }));
+        drawOnPaper(&painter, pages.at(order.at(k)), scale, dots);
         if (pageDone)
             pageDone(k + 1);
     }
     return painter.end();
 }
 
-// The whole proposal as one document.
+// The whole proposal as one document, before its text objects are marked with
+// their texts (withActualText).
 QByteArray documentOf(const QList<PageDrawing> &pages, const QList<int> &order,
                       const QString &title)
 {
@@ -365,13 +409,10 @@ QByteArray documentOf(const QList<PageDrawing> &pages, const QList<int> &order,
     writer.setResolution(72);
     writer.setTitle(title);
     writer.setCreator(exportPdfCreator());
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(QPageLayout::Landscape);
-    writer.setPageMargins(QMarginsF());
-    QList<QStringList> runs; // each page's texts, as the writer sees them
-    if (!drawDocument(writer, pages, order, {}, &runs))
+    writer.setPageLayout(documentPaper());
+    if (!drawDocument(writer, pages, order))
         return {};
-    return withActualText(withJapaneseTextMaps(bytes), runs);
+    return withJapaneseTextMaps(bytes);
 }
 
 // Where each page stands in the files' order.
@@ -574,9 +615,7 @@ PrintDrawing ExportController::printDrawing(std::function<void(int, int)> pageDo
     auto drawings = std::make_shared<QList<PageDrawing>>(recordPages(pages));
     return [drawings, order = documentOrder(pages),
             pageDone = std::move(pageDone)](QPagedPaintDevice &paper) {
-        for (PageDrawing &page : *drawings)
-            for (PagePhoto &photo : page.photos)
-                prepareShownPhoto(photo, page.size);
+        prepareShownPhotos(*drawings);
         const int count = int(order.size());
         return drawDocument(paper, *drawings, order,
                             [&pageDone, count](int done) { pageDone(done, count); });
@@ -636,42 +675,39 @@ void ExportController::save()
               },
               true);
 
-    // The document once every page is recorded and its photos are scaled to their
-    // shown size, each page's by a job of its own, ahead of the pages still waiting:
-    // the document is the longest job.
+    // The document is drawn by the longest job, ahead of the pages still waiting
+    // once every page is recorded (on few cores it would otherwise start last); it
+    // scales its photos to their shown size itself. Its text objects are marked
+    // with each page's texts, collected by a short job of the page's own ahead of
+    // its PNG file's, once both are done: the marking need not wait for the last
+    // PNG file, and the document's job does not play every page a second time.
     auto document = std::make_shared<QList<PageDrawing>>();
+    auto drawn = std::make_shared<QByteArray>();
+    auto texts = std::make_shared<std::vector<QStringList>>(pages.size());
     const QList<int> order = documentOrder(pages);
-    const auto startDocument = [encode, files, document, order,
-                                title = exportPdfTitle(clientName)] {
-        // Ahead of the pages still waiting: on few cores it would otherwise start last.
+    QList<QSize> sizes;
+    for (const ExportPage &page : pages)
+        sizes.append(page.size);
+    const qreal paper = exportPaperScale(sizes);
+    auto waiting = std::make_shared<int>(int(pages.size()) + 1);
+    const auto documentStep = [encode, files, drawn, texts, order, waiting] {
+        if (--*waiting > 0)
+            return;
         encode(
-            files - 1, [document, order, title] { return documentOf(*document, order, title); },
-            true);
-    };
-    auto pending = std::make_shared<int>(1); // the pass, then each page's photos
-    const auto documentStep = [pending, startDocument] {
-        if (--*pending == 0)
-            startDocument();
-    };
-    const auto preparePhotos = [this, document, pending, documentStep](int k, QSize size) {
-        ++*pending;
-        auto shown = std::make_shared<QList<PagePhoto>>(document->at(k).photos);
-        offThread(
-            [shown, size] {
-                for (PagePhoto &photo : *shown)
-                    prepareShownPhoto(photo, size);
-            },
-            [document, k, shown, documentStep] {
-                (*document)[k].photos = *shown;
-                documentStep();
+            files - 1,
+            [drawn, texts, order] {
+                QList<QStringList> runs;
+                for (int k : order)
+                    runs.append(texts->at(k));
+                return withActualText(*drawn, runs);
             },
             true);
     };
 
     // One pass over the pages, recorded as drawings that any thread can draw; the
     // screen is put back before it is painted again. Each page is drawn into its
-    // PNG file while the next ones are recorded; the document holds copies of its
-    // own, since one recording is never played on two threads at once.
+    // PNG file while the next ones are recorded; the document shares the recordings
+    // (PageDrawing::playing).
     {
         QList<QGraphicsItem *> roots;
         for (const char16_t *name : kExportLayers)
@@ -681,9 +717,10 @@ void ExportController::save()
         for (int k = 0; k < pages.size(); ++k) {
             prepareExportPage(pages.at(k), int(pages.size()));
             PageDrawing drawing = recordExportPage(pages.at(k));
-            document->append(ownCopy(drawing));
-            if (!drawing.photos.isEmpty())
-                preparePhotos(k, drawing.size);
+            document->append(drawing);
+            offThread(
+                [drawing, runs = &texts->at(k), paper] { *runs = paperTextRuns(drawing, paper); },
+                documentStep);
             encode(k, [drawing = std::move(drawing)] {
                 return encodePagePng(rasterPage(drawing), kPngLevel, kPngFilters);
             });
@@ -691,8 +728,13 @@ void ExportController::save()
         endExportPages();
     }
     run->recording = false;
+    offThread(
+        [document, order, drawn, title = exportPdfTitle(clientName)] {
+            prepareShownPhotos(*document);
+            *drawn = documentOf(*document, order, title);
+        },
+        documentStep, true);
     writeNextFile(run);
-    documentStep();
 }
 
 // Writes the files one after another, in their order, as soon as each is encoded.

@@ -8,8 +8,11 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <libdeflate.h>
+
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -108,6 +111,51 @@ void fixSections(QByteArray &pdf, const char *begin, const char *end, bool range
         }
         at = stop;
     }
+}
+
+// A zlib stream's bytes, or nothing when it is not one. libdeflate needs room
+// for all of it at once: the room grows until it fits.
+std::optional<QByteArray> inflated(const QByteArray &zlib)
+{
+    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>
+        decompressor(libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
+    if (!decompressor)
+        return std::nullopt;
+    QByteArray out;
+    for (qsizetype room = zlib.size() * 8 + 64; room <= (qsizetype(1) << 28); room *= 4) {
+        out.resize(room);
+        size_t size = 0;
+        const libdeflate_result result =
+            libdeflate_zlib_decompress(decompressor.get(), zlib.constData(), size_t(zlib.size()),
+                                       out.data(), size_t(out.size()), &size);
+        if (result == LIBDEFLATE_SUCCESS) {
+            out.resize(qsizetype(size));
+            return out;
+        }
+        if (result != LIBDEFLATE_INSUFFICIENT_SPACE)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// A page's content as a zlib stream. This is the document's last step, after every
+// page is drawn: libdeflate's level 1 takes an eighth of the time of zlib's
+// default, for about a tenth more bytes (level 6: a quarter, a few bytes fewer).
+std::optional<QByteArray> deflated(const QByteArray &bytes)
+{
+    const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
+        libdeflate_alloc_compressor(1), &libdeflate_free_compressor);
+    if (!compressor)
+        return std::nullopt;
+    QByteArray out(
+        qsizetype(libdeflate_zlib_compress_bound(compressor.get(), size_t(bytes.size()))),
+        Qt::Uninitialized);
+    const size_t size = libdeflate_zlib_compress(
+        compressor.get(), bytes.constData(), size_t(bytes.size()), out.data(), size_t(out.size()));
+    if (size == 0)
+        return std::nullopt;
+    out.resize(qsizetype(size));
+    return out;
 }
 
 // Takes the texts a painter draws and nothing else. It claims what a PDF writer
@@ -368,19 +416,18 @@ std::optional<QByteArray> markedStream(const PdfObjects &objects, int number,
         return std::nullopt;
     QByteArray content = object.sliced(data, size);
     if (flate) {
-        // qUncompress takes the zlib stream after the size it expects (a guess: it grows).
-        QByteArray framed(4, '\0');
-        const quint32 guess = quint32(std::min<qsizetype>(size * 8 + 64, 1 << 26));
-        for (int k = 0; k < 4; ++k)
-            framed[k] = char(guess >> (24 - 8 * k));
-        content = qUncompress(framed + content);
-        if (content.isEmpty())
+        const std::optional<QByteArray> bytes = inflated(content);
+        if (!bytes)
             return std::nullopt;
+        content = *bytes;
     }
     const std::optional<QByteArray> marked = markedContent(content, runs);
     if (!marked)
         return std::nullopt;
-    const QByteArray stream = flate ? qCompress(*marked).sliced(4) : *marked;
+    const std::optional<QByteArray> packed = flate ? deflated(*marked) : marked;
+    if (!packed)
+        return std::nullopt;
+    const QByteArray &stream = *packed;
     return QByteArray::number(number) + " 0 obj\n<<\n/Length " + QByteArray::number(stream.size()) +
            (flate ? "\n/Filter /FlateDecode" : "") + "\n>>\nstream\n" + stream +
            "\nendstream\nendobj\n";

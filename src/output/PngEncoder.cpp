@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace zyv {
@@ -48,6 +49,39 @@ uint64_t absSum(const uint8_t *__restrict bytes, size_t n)
         sum += part;
     }
     return sum;
+}
+
+uint32_t magnitude(uint8_t residue)
+{
+    const int v = int8_t(residue);
+    return uint32_t(v < 0 ? -v : v);
+}
+
+// What absSum gives for the Sub and the Up residues of a row, in one pass and
+// without storing either.
+std::pair<uint64_t, uint64_t> subUpSums(const uint8_t *__restrict x, const uint8_t *__restrict b,
+                                        size_t n)
+{
+    uint64_t subSum = 0;
+    uint64_t upSum = 0;
+    const size_t head = std::min(n, kBpp);
+    for (size_t i = 0; i < head; ++i) {
+        subSum += magnitude(x[i]);
+        upSum += magnitude(uint8_t(x[i] - b[i]));
+    }
+    constexpr size_t kBlock = size_t(1) << 24;
+    for (size_t start = head; start < n; start += kBlock) {
+        uint32_t subPart = 0;
+        uint32_t upPart = 0;
+        const size_t end = std::min(n, start + kBlock);
+        for (size_t i = start; i < end; ++i) {
+            subPart += magnitude(uint8_t(x[i] - x[i - kBpp]));
+            upPart += magnitude(uint8_t(x[i] - b[i]));
+        }
+        subSum += subPart;
+        upSum += upPart;
+    }
+    return {subSum, upSum};
 }
 
 void sub(const uint8_t *__restrict x, uint8_t *__restrict out, size_t n)
@@ -104,8 +138,13 @@ QByteArray encodePagePng(QImage image, int level, int filters)
     const size_t width = size_t(image.width());
     const size_t height = size_t(image.height());
     const size_t n = width * 3;
+    const size_t stride = size_t(image.bytesPerLine());
 
-    std::vector<uint8_t> filtered((n + 1) * height);
+    // The filtered rows take the page's own memory, each written once its pixels
+    // are packed: a row of n + 1 bytes ends before the next row's 4 * width begin.
+    // No second page-sized buffer is made, nor its memory faulted in.
+    uint8_t *const pixelsAt = image.bits();
+    uint8_t *const filtered = pixelsAt;
     // This row and the one above it, as RGB; the row above the first is zeros.
     std::vector<uint8_t> rows(2 * n, 0);
     uint8_t *x = rows.data();
@@ -115,13 +154,13 @@ QByteArray encodePagePng(QImage image, int level, int filters)
         t.resize(n);
     size_t zeros = 0;
     for (size_t y = 0; y < height; ++y) {
-        const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(int(y)));
+        const auto *pixels = reinterpret_cast<const QRgb *>(pixelsAt + y * stride);
         for (size_t i = 0; i < width; ++i) {
             x[3 * i] = uint8_t(qRed(pixels[i]));
             x[3 * i + 1] = uint8_t(qGreen(pixels[i]));
             x[3 * i + 2] = uint8_t(qBlue(pixels[i]));
         }
-        uint8_t *out = filtered.data() + y * (n + 1);
+        uint8_t *out = filtered + y * (n + 1);
         if (filters != 1 && y > 0 && std::equal(x, x + n, b)) {
             // A row like the one above, as most of a flat page: Up gives zeros,
             // which no filter beats; Sub ties with it only on a black row, and
@@ -138,6 +177,17 @@ QByteArray encodePagePng(QImage image, int level, int filters)
         if (filters == 1) {
             out[0] = 4;
             paeth(x, b, out + 1, n);
+        } else if (filters == 2) {
+            // The filter with the smaller residues, Sub on a tie, written straight
+            // into the row.
+            const auto [subSum, upSum] = subUpSums(x, b, n);
+            if (upSum < subSum) {
+                out[0] = 2;
+                up(x, b, out + 1, n);
+            } else {
+                out[0] = 1;
+                sub(x, out + 1, n);
+            }
         } else {
             sub(x, trial[1].data(), n);
             up(x, b, trial[2].data(), n);
@@ -162,8 +212,6 @@ QByteArray encodePagePng(QImage image, int level, int filters)
             zeros += size_t(std::count(out + 1, out + 1 + n, uint8_t(0)));
         std::swap(x, b);
     }
-    // The page is no longer needed while its rows are compressed.
-    image = QImage();
     if (level == kPngLevelByContent)
         level = pageDeflateLevel(double(zeros) / double(std::max<size_t>(1, n * height)));
 
@@ -171,14 +219,7 @@ QByteArray encodePagePng(QImage image, int level, int filters)
         libdeflate_alloc_compressor(level), &libdeflate_free_compressor);
     if (!compressor)
         return {};
-    std::vector<uint8_t> packed(libdeflate_zlib_compress_bound(compressor.get(), filtered.size()));
-    const size_t size = libdeflate_zlib_compress(compressor.get(), filtered.data(), filtered.size(),
-                                                 packed.data(), packed.size());
-    if (size == 0)
-        return {};
-
     QByteArray png;
-    png.reserve(qsizetype(size + 64));
     png.append("\x89PNG\r\n\x1a\n", 8);
     uint8_t header[13] = {};
     for (int k = 0; k < 4; ++k) {
@@ -188,7 +229,23 @@ QByteArray encodePagePng(QImage image, int level, int filters)
     header[8] = 8; // bits a channel
     header[9] = 2; // RGB
     putChunk(png, "IHDR", header, sizeof header);
-    putChunk(png, "IDAT", packed.data(), size);
+    // The compressed rows go straight into the IDAT chunk; only the bytes written
+    // are touched, not the whole bound.
+    const size_t rowBytes = (n + 1) * height;
+    const size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rowBytes);
+    const qsizetype lengthAt = png.size();
+    png.resize(lengthAt + 8 + qsizetype(bound));
+    const size_t size = libdeflate_zlib_compress(compressor.get(), filtered, rowBytes,
+                                                 png.data() + lengthAt + 8, bound);
+    if (size == 0)
+        return {};
+    png.resize(lengthAt + 8 + qsizetype(size));
+    char *chunkHead = png.data() + lengthAt;
+    for (int k = 0; k < 4; ++k)
+        chunkHead[k] = char(quint32(size) >> (24 - 8 * k));
+    std::copy_n("IDAT", 4, chunkHead + 4);
+    const auto *chunk = reinterpret_cast<const uint8_t *>(png.constData() + lengthAt + 4);
+    putBigEndian(png, libdeflate_crc32(0, chunk, size + 4));
     putChunk(png, "IEND", nullptr, 0);
     return png;
 }

@@ -9,8 +9,9 @@
 namespace zyv {
 
 // The image's pixels as a PNG file (alpha dropped); empty if it cannot be encoded.
-// The image is taken by value: a page handed over (moved) is freed before its
-// rows are compressed.
+// The image is taken by value: a page handed over (moved) holds its own filtered
+// rows while they are compressed, so that no second page-sized buffer is made;
+// one still shared with the caller is copied first and stays as it was.
 // level: libdeflate's compression level, 1 (fastest) to 12, or kPngLevelByContent.
 // filters: 5 tries all five filters on each row and keeps the best, 2 tries Sub
 // and Up, 1 uses Paeth.

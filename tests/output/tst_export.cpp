@@ -315,8 +315,9 @@ private slots:
             QVERIFY2(font.contains(u" yes "_s), qPrintable(font)); // embedded
     }
 
-    // The document holds the photo as the plan page shows it: the part on the page, at
-    // the size it has there, not the camera's picture.
+    // The document holds the photo as the pages show it: the part on the page, at the
+    // size it has there, not the camera's picture; the plan and the drawing page show
+    // the same part, and share one image at the larger of their sizes.
     void pdfPhotoAsShown()
     {
         if (QStandardPaths::findExecutable(u"pdfimages"_s).isEmpty())
@@ -338,23 +339,29 @@ private slots:
         QVERIFY(visible(f, u"saveFinishWindow"_s));
         const QString list =
             pdfTool(u"pdfimages"_s, {u"-list"_s, exportPath(f) + u"/案件名なし_提案書.pdf"_s});
-        // page num type width height ...: the plan and the drawing page, one image each.
+        // page num type width height color comp bpc enc interp object ...: the plan and
+        // the drawing page, one image each, the same one.
         const QStringList rows = list.split(u'\n', Qt::SkipEmptyParts).mid(2);
         QCOMPARE(rows.size(), 2);
+        // The plan page (the notice below it) and the drawing page (nothing below).
+        QSizeF size;
+        for (int lines : {1, 0})
+            size = size.expandedTo(zyv::design::exportContentTransform(QSizeF(1280, 752), lines)
+                                       .mapRect(shown)
+                                       .size());
+        QStringList objects;
         for (const QString &row : rows) {
             const QStringList cells = row.simplified().split(u' ');
             QCOMPARE(cells.at(2), u"image"_s);
+            objects.append(cells.at(10));
             const int width = cells.at(3).toInt(), height = cells.at(4).toInt();
-            // The plan page (the notice below it) and the drawing page (nothing below).
-            const int lines = cells.at(0) == u"2"_s ? 1 : 0;
-            const QSizeF size =
-                zyv::design::exportContentTransform(QSizeF(1280, 752), lines).mapRect(shown).size();
             QVERIFY2(qAbs(width - size.width()) <= 2 && qAbs(height - size.height()) <= 2,
                      qPrintable(u"%1 x %2, shown %3 x %4"_s.arg(width)
                                     .arg(height)
                                     .arg(size.width())
                                     .arg(size.height())));
         }
+        QCOMPARE(objects.at(0), objects.at(1));
     }
 
     // Item caches never reach the document: without a photo it holds no image, and

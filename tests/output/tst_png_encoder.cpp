@@ -36,21 +36,29 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("filters");
-        QTest::newRow("page, as exported") << QSize(1280, 850) << 6 << 2;
-        QTest::newRow("all filters") << QSize(320, 200) << 6 << 5;
-        QTest::newRow("Paeth only") << QSize(320, 200) << 6 << 1;
-        QTest::newRow("fastest") << QSize(321, 77) << 1 << 2;
-        QTest::newRow("level by content") << QSize(640, 425) << kPngLevelByContent << 2;
-        QTest::newRow("one pixel") << QSize(1, 1) << 6 << 5;
-        QTest::newRow("one column") << QSize(1, 40) << 12 << 2;
+        // Handed over: the encoder's own page, whose memory its rows take.
+        QTest::addColumn<bool>("handedOver");
+        QTest::newRow("page, as exported") << QSize(1280, 850) << kPngLevelByContent << 2 << true;
+        QTest::newRow("page, still the caller's") << QSize(1280, 850) << 6 << 2 << false;
+        QTest::newRow("all filters") << QSize(320, 200) << 6 << 5 << false;
+        QTest::newRow("Paeth only") << QSize(320, 200) << 6 << 1 << true;
+        QTest::newRow("fastest") << QSize(321, 77) << 1 << 2 << true;
+        QTest::newRow("level by content") << QSize(640, 425) << kPngLevelByContent << 2 << false;
+        QTest::newRow("one pixel") << QSize(1, 1) << 6 << 5 << true;
+        QTest::newRow("one column") << QSize(1, 40) << 12 << 2 << true;
     }
     void roundTrip()
     {
         QFETCH(QSize, size);
         QFETCH(int, level);
         QFETCH(int, filters);
+        QFETCH(bool, handedOver);
         const QImage drawn = page(size);
-        const QByteArray png = encodePagePng(drawn, level, filters);
+        QImage canvas = handedOver ? drawn.copy() : drawn;
+        const QByteArray png = handedOver ? encodePagePng(std::move(canvas), level, filters)
+                                          : encodePagePng(canvas, level, filters);
+        if (!handedOver)
+            QCOMPARE(canvas, drawn);
         QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n"));
         QImage read;
         QVERIFY(read.loadFromData(png, "PNG"));
