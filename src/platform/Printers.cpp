@@ -92,7 +92,7 @@ std::optional<QString> QtPrinters::submit(const PrintJob &job, const PrintDrawin
     }
     const Cups &cups = zyv::cups();
     if (!cups.loaded())
-        return u"印刷の仕組み（CUPS）を読み込めませんでした"_s;
+        return u"印刷機能（CUPS）を読み込めませんでした"_s;
     cups_option_t *options = nullptr;
     int count = cups.addOption("copies", QByteArray::number(job.copies).constData(), 0, &options);
     count = cups.addOption("print-color-mode", job.color ? "color" : "monochrome", count, &options);
