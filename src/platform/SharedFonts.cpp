@@ -1,5 +1,7 @@
 #include "platform/SharedFonts.h"
 
+#include "platform/FontFiles.h"
+
 #include <QByteArray>
 #include <QFontDatabase>
 #include <QList>
@@ -18,35 +20,15 @@ namespace zyv {
 
 namespace {
 
-struct FaceFile
-{
-    QByteArray path; // empty: none
-    int index = 0;   // the face's place in a collection
-};
+using FaceFile = MatchedFace;
 
-// The file fontconfig gives for the family at a weight, and the face's index in it.
+// The file fontconfig gives for the family at a weight, and the face's index in it;
+// a fallback of another family is not shared: its own family was not asked for.
 FaceFile faceOf(const QString &family, int weight)
 {
-    const QByteArray name = family.toUtf8();
-    FcPattern *pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, weight);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern *match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    FaceFile face;
-    FcChar8 *matchedFamily = nullptr;
-    FcChar8 *path = nullptr;
-    // A fallback of another family is not shared: its own family was not asked for.
-    if (match && FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
-        QString::fromUtf8(reinterpret_cast<const char *>(matchedFamily)) == family &&
-        FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
-        FcPatternGetInteger(match, FC_INDEX, 0, &face.index) == FcResultMatch)
-        face.path = reinterpret_cast<const char *>(path);
-    if (match)
-        FcPatternDestroy(match);
+    FaceFile face = matchedFace(family, weight);
+    if (face.family != family)
+        face.path.clear();
     return face;
 }
 
