@@ -127,6 +127,9 @@ void Launch::buildAndStart()
     // (or whenever something needs one before).
     m_app = std::make_unique<ProposalApp>(m_platform, ProposalApp::Build::TextInputsWhenNeeded);
     m_view.setScene(m_app->scene());
+    // The first frame is not drawn again.
+    if (m_scaledFrames)
+        m_scaledFrames->release();
     m_app->startUp();
     QTimer::singleShot(0, m_app.get(), &ProposalApp::makeDeferredControls);
     emit started();

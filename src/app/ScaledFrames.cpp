@@ -88,6 +88,12 @@ QImage ScaledFrames::at(QSize size)
     return m_image;
 }
 
+void ScaledFrames::release()
+{
+    m_image = QImage();
+    m_file.close();
+}
+
 void ScaledFrames::keepWanted(const QImage &frame)
 {
     if (m_folder.isEmpty() || m_wanted.isEmpty() || frame.isNull() || m_keeping.joinable())

@@ -27,6 +27,8 @@ public:
     // The frame at the size, as kept; null where none is. It stays valid
     // while this object lives.
     QImage at(QSize size);
+    // Lets the frame read by at() go (its file is unmapped) once nothing draws it.
+    void release();
     // Notes a size the frame was drawn at without a kept one.
     void wanted(QSize size) { m_wanted = size; }
     // Scales the frame smoothly to the size wanted, if any, and keeps it, on a thread of its own.
