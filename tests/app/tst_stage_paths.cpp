@@ -3,6 +3,7 @@
 // removed, renamed, moved and restacked behind its back.
 #include "AppFixture.h"
 
+#include "design/Stage.h"
 #include "platform/stage/Clip.h"
 
 #include <QGraphicsScene>
@@ -12,6 +13,7 @@
 
 using namespace zyvtest;
 using zyv::Clip;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -109,6 +111,28 @@ class TestStagePaths : public QObject
 {
     Q_OBJECT
 private slots:
+    void rowNames_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("first") << u"CbPacType"_s << 1 << u"CbPacType01"_s;
+        QTest::newRow("ninth") << u"CbPacType"_s << 9 << u"CbPacType09"_s;
+        QTest::newRow("tenth") << u"CbPacType"_s << 10 << u"CbPacType010"_s;
+        QTest::newRow("hundredth") << u"tbZyvKei"_s << 100 << u"tbZyvKei0100"_s;
+        QTest::newRow("no prefix") << QString() << 3 << u"03"_s;
+        QTest::newRow("Japanese prefix") << u"行"_s << 2 << u"行02"_s;
+        QTest::newRow("largest") << u"r"_s << 2147483647 << u"r02147483647"_s;
+        QTest::newRow("negative") << u"r"_s << -2147483647 - 1 << u"r0-2147483648"_s;
+    }
+    void rowNames()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(int, row);
+        QFETCH(QString, name);
+        QCOMPARE(zyv::Stage::rowName(prefix, row), name);
+    }
+
     void everyPathLeadsWhereTheSearchLeads_data()
     {
         QTest::addColumn<Change>("change");
