@@ -207,6 +207,11 @@ private slots:
             ++checked;
         }
         QVERIFY(checked > 100);
+        // Empty names are names too, as a split path has them.
+        const QString at = top->objectName();
+        for (const QString &path : {at + u'/', at + u"//"_s + name, at + u'/' + name + u'/'})
+            QVERIFY2(f.app().registry().find(path) == plainPath(top, path), qPrintable(path));
+        QCOMPARE(f.app().registry().find(u"noSuchPanel/"_s + name), nullptr);
     }
 };
 
