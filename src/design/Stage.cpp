@@ -3,6 +3,8 @@
 #include "design/Screens.h"
 #include "model/Proposal.h"
 
+#include <charconv>
+
 using namespace Qt::StringLiterals;
 
 namespace zyv {
@@ -20,8 +22,14 @@ QGraphicsObject *Stage::node(const QString &path) const
 
 QString Stage::rowName(const QString &prefix, int row)
 {
-    // Rows carry "0" and their number: 01 .. 09, then 010.
-    return prefix + u'0' + QString::number(row);
+    // Rows carry "0" and their number: 01 .. 09, then 010. Made in one piece:
+    // the controllers compose these names at every turn.
+    char digits[16];
+    const qsizetype count = std::to_chars(digits, digits + sizeof digits, row).ptr - digits;
+    QString name;
+    name.reserve(prefix.size() + 1 + count);
+    name.append(prefix).append(u'0').append(QLatin1StringView(digits, count));
+    return name;
 }
 
 void Stage::showPanel(const QString &name)

@@ -8,8 +8,8 @@
 #include <QMetaMethod>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QQueue>
 #include <QTouchEvent>
+#include <QVarLengthArray>
 
 #include <cmath>
 
@@ -372,20 +372,27 @@ bool Clip::touchEvent(QTouchEvent *event)
     }
 }
 
-QGraphicsObject *findDescendant(const QGraphicsItem *root, const QString &name)
+QGraphicsObject *findDescendant(const QGraphicsItem *root, QStringView name)
 {
-    QQueue<const QGraphicsItem *> queue;
-    queue.enqueue(root);
-    while (!queue.isEmpty()) {
-        const QGraphicsItem *item = queue.dequeue();
-        for (QGraphicsItem *child : item->childItems()) {
+    // The queue is every item met so far, read from its front: nothing is
+    // taken out, and a panel's tree fits on the stack.
+    QVarLengthArray<const QGraphicsItem *, 256> queue;
+    queue.append(root);
+    for (qsizetype next = 0; next < queue.size(); ++next) {
+        const QList<QGraphicsItem *> children = queue[next]->childItems();
+        for (QGraphicsItem *child : children) {
             if (QGraphicsObject *object = child->toGraphicsObject();
                 object && object->objectName() == name)
                 return object;
-            queue.enqueue(child);
+            queue.append(child);
         }
     }
     return nullptr;
+}
+
+QGraphicsObject *findDescendant(const QGraphicsItem *root, const QString &name)
+{
+    return findDescendant(root, QStringView(name));
 }
 
 void clipToDevice(QPainter *painter)

@@ -124,7 +124,9 @@ private:
     bool m_pictureValid = false;
 };
 
-// Breadth-first search for a named descendant of any item.
+// Breadth-first search for a named descendant of any item: the first of that
+// name in the order of childItems(), level by level.
+QGraphicsObject *findDescendant(const QGraphicsItem *root, QStringView name);
 QGraphicsObject *findDescendant(const QGraphicsItem *root, const QString &name);
 
 // Gives a raster painter an explicit clip of its whole device (within any clip

@@ -2,8 +2,6 @@
 
 #include "platform/stage/Clip.h"
 
-#include <QStringList>
-
 namespace zyv {
 
 void Registry::add(QGraphicsObject *object)
@@ -13,45 +11,21 @@ void Registry::add(QGraphicsObject *object)
     m_top.insert(name, object);
 }
 
-namespace {
-
-// Whether an object found for the path still answers to it: alive, with its
-// name, under the path's items in turn up to the top-level one.
-bool stillAt(const QGraphicsObject *object, QStringView path, const QGraphicsObject *top)
-{
-    qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
-    if (!object || cut < 0 || object->objectName() != path.mid(cut + 1))
-        return false;
-    path.truncate(cut);
-    for (const QGraphicsItem *item = object->parentItem(); item; item = item->parentItem()) {
-        cut = path.lastIndexOf(QLatin1Char('/'));
-        if (cut < 0)
-            return item->topLevelItem() == top;
-        const QGraphicsObject *ancestor = item->toGraphicsObject();
-        if (ancestor && ancestor->objectName() == path.mid(cut + 1))
-            path.truncate(cut);
-    }
-    return false;
-}
-
-} // namespace
-
 QGraphicsObject *Registry::find(const QString &path) const
 {
     const qsizetype slash = path.indexOf(QLatin1Char('/'));
-    QGraphicsObject *top = m_top.value(slash < 0 ? path : path.left(slash));
-    if (!top || slash < 0)
-        return top;
-    if (QGraphicsObject *known = m_found.value(path); stillAt(known, path, top))
-        return known;
-    const QStringList names = path.split(QLatin1Char('/'));
-    QGraphicsObject *object = top;
-    for (qsizetype i = 1; object && i < names.size(); ++i)
-        object = findDescendant(object, names[i]);
-    if (object)
-        m_found.insert(path, object);
-    else
-        m_found.remove(path);
+    if (slash < 0)
+        return m_top.value(path);
+    // Looked up in place: a path is split without copying its names.
+    QGraphicsObject *object = m_top.value(QString::fromRawData(path.constData(), slash));
+    QStringView rest = QStringView(path).sliced(slash + 1);
+    while (object) {
+        const qsizetype cut = rest.indexOf(QLatin1Char('/'));
+        object = findDescendant(object, cut < 0 ? rest : rest.first(cut));
+        if (cut < 0)
+            break;
+        rest = rest.sliced(cut + 1);
+    }
     return object;
 }
 

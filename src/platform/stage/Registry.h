@@ -4,7 +4,6 @@
 
 #include <QGraphicsObject>
 #include <QHash>
-#include <QPointer>
 #include <QString>
 
 namespace zyv {
@@ -13,15 +12,14 @@ class Registry
 {
 public:
     void add(QGraphicsObject *object);
-    // A path of names: the first is a top-level name, each further one a
-    // descendant of the one before. Null when nothing has that path.
+    // A path of names: the first is a top-level name, each further one the
+    // first descendant of that name of the one before, breadth first. Null
+    // when nothing has that path. Searched afresh each time: items are added,
+    // removed, renamed and restacked at run time, and nothing tells of it.
     QGraphicsObject *find(const QString &path) const;
 
 private:
     QHash<QString, QGraphicsObject *> m_top;
-    // Paths found before: a search walks the panel's whole tree, and the
-    // controllers look the same paths up at every action.
-    mutable QHash<QString, QPointer<QGraphicsObject>> m_found;
 };
 
 } // namespace zyv
