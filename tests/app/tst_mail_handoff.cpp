@@ -5,6 +5,7 @@
 #include "PlanSteps.h"
 #include "model/ExportNames.h"
 #include "platform/MailComposer.h"
+#include "platform/UrlOpener.h"
 
 #include <QDir>
 #include <QFile>
@@ -204,6 +205,19 @@ private slots:
         QVERIFY(f.app().node(kPrompt + u"/mailOpened"_s)->isVisible());
         QVERIFY(!f.app().node(kPrompt + u"/tbMailAttachHint"_s)->isVisible());
         QVERIFY(f.platform().urls.opened.isEmpty());
+    }
+
+    // A mail link opens only where the desktop has a mail application: without
+    // one, the opener says so instead of passing the link to nothing.
+    void aMailLinkOpensOnlyWithAMailApplication()
+    {
+        registerMailApplication(u"zyv-stand-in-mail.desktop"_s, QString());
+        QVERIFY(zyv::mailApplicationExists());
+        QVERIFY(QFile::remove(at(u"config/mimeapps.list"_s)));
+        QVERIFY(QDir(at(u"data/applications"_s)).removeRecursively());
+        QVERIFY(!zyv::mailApplicationExists());
+        zyv::QtUrlOpener opener;
+        QVERIFY(!opener.open(QUrl(u"mailto:?subject=%E3%81%94%E6%8F%90%E6%A1%88"_s)));
     }
 
     // No way to attach: the mail application fails, or its program is missing.
