@@ -22,6 +22,10 @@ private slots:
         QAtomicInt running = 0, most = 0;
         int ended = 0;
         bool endsOnMain = true;
+        // Each work waits (for a while at the most) until as many run as may
+        // run at once: then they were at once, however the threads are timed.
+        const int atOnce = std::max(1, std::min(QThread::idealThreadCount(), kMaxWorkerThreads));
+        QSemaphore together;
         {
             QtWorkers workers;
             QObject context;
@@ -34,7 +38,9 @@ private slots:
                              now > seen && !most.testAndSetOrdered(seen, now);
                              seen = most.loadRelaxed()) {
                         }
-                        QThread::msleep(20);
+                        if (now == atOnce)
+                            together.release(atOnce);
+                        together.tryAcquire(1, 5000);
                         --running;
                     },
                     [&] {
