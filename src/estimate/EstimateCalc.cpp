@@ -2,6 +2,7 @@
 // season's two bar graphs.
 #include "estimate/EstimateController.h"
 
+#include "design/FormPaths.h"
 #include "design/ResultArtwork.h"
 #include "estimate/GraphScale.h"
 #include "estimate/Payback.h"
@@ -13,8 +14,6 @@ using namespace Qt::StringLiterals;
 namespace zyv {
 
 namespace {
-
-const QString kForm = u"setsudenInput/"_s;
 
 struct GraphParts
 {
@@ -88,36 +87,6 @@ void drawLine(const GraphParts &p, Clip *layer, bool saved, qreal width, const Q
     p.arrow->setRotation(arrowAngle(extent.width(), extent.height()));
 }
 
-// The form's picks the calculation reads, by their paths, composed once.
-struct FormPaths
-{
-    QString pacType[4], pacName[4], pacNum[4];
-    QString zyvName[6], zyvNum[6];
-    QString hz = kForm + u"CbZyvHz"_s;
-    // Summer first.
-    QString tempBf[2] = {u"setsudenNatsu/CbTempBf"_s, u"setsudenFuyu/CbTempBf"_s};
-    QString tempAf[2] = {u"setsudenNatsu/CbTempAf"_s, u"setsudenFuyu/CbTempAf"_s};
-
-    FormPaths()
-    {
-        for (int row = 1; row <= 4; ++row) {
-            pacType[row - 1] = kForm + Stage::rowName(u"CbPacType"_s, row);
-            pacName[row - 1] = kForm + Stage::rowName(u"CbPacName"_s, row);
-            pacNum[row - 1] = kForm + Stage::rowName(u"CbPacNum"_s, row);
-        }
-        for (int row = 1; row <= 6; ++row) {
-            zyvName[row - 1] = kForm + Stage::rowName(u"CbZyvName"_s, row);
-            zyvNum[row - 1] = kForm + Stage::rowName(u"CbZyvNum"_s, row);
-        }
-    }
-};
-
-const FormPaths &formPaths()
-{
-    static const FormPaths paths;
-    return paths;
-}
-
 } // namespace
 
 struct EstimateController::SeasonItems
@@ -161,7 +130,7 @@ void EstimateController::culcShisanFuyu()
 
 void EstimateController::culcShisan(bool summer)
 {
-    const FormPaths &paths = formPaths();
+    const design::FormPaths &paths = design::formPaths();
     const int season = summer ? 0 : 1;
     EstimateInput in;
     in.season = summer ? Season::Summer : Season::Winter;
@@ -221,8 +190,8 @@ void EstimateController::drawSeasonGraphs(bool summer, const SeasonalResult &res
     drawTicksAndBars(power, graphs.energy);
     drawTicksAndBars(fee, graphs.fee);
 
-    const QString before = pickedItem(formPaths().tempBf[summer ? 0 : 1]).label;
-    const QString after = pickedItem(formPaths().tempAf[summer ? 0 : 1]).label;
+    const QString before = pickedItem(design::formPaths().tempBf[summer ? 0 : 1]).label;
+    const QString after = pickedItem(design::formPaths().tempAf[summer ? 0 : 1]).label;
     for (const GraphParts *p : {&power, &fee}) {
         p->tempBf->setText(before);
         p->tempAf->setText(after);

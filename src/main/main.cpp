@@ -237,9 +237,9 @@ int main(int argc, char *argv[])
     // The windows' text heights are kept in the cache folder for the next start;
     // then the font files are shared by every thread that lays text out after.
     const QString cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    const QString heightsFile = QDir().mkpath(cacheFolder)
-                                    ? QDir(cacheFolder).filePath(u"window-text-heights.json"_s)
-                                    : QString();
+    const bool cacheAtHand = QDir().mkpath(cacheFolder);
+    const QString heightsFile =
+        cacheAtHand ? QDir(cacheFolder).filePath(u"window-text-heights.json"_s) : QString();
     zyv::StartWarmUp warmUp(*fontconfig, [imageFolders, heightsFile] {
         zyv::design::layOutWindowTextsAhead(imageFolders, heightsFile);
         zyv::shareFontFiles(zyv::theme::kFontFamily);
@@ -303,7 +303,7 @@ int main(int argc, char *argv[])
     const QByteArray frameIdentity =
         QByteArray(zyv::appVersion) + ' ' + QByteArray::number(executable.size()) + ' ' +
         QByteArray::number(executable.lastModified().toMSecsSinceEpoch());
-    if (!heightsFile.isEmpty())
+    if (cacheAtHand)
         launch.keepScaledFrames(cacheFolder, frameIdentity);
     view.setWindowTitle(QApplication::applicationDisplayName());
     if (options.windowed) {

@@ -1,6 +1,9 @@
 #include "quote/QuoteController.h"
 
+#include "design/FormPaths.h"
 #include "model/AmountFormat.h"
+
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -9,34 +12,12 @@ namespace zyv {
 namespace {
 
 const QString kSheet = u"ctnMitsumori/"_s;
-const QString kForm = u"setsudenInput/"_s;
 
 // The form's kept pick of a drop-down: the row shown, -1 for none.
 int pickedIndex(const Proposal &proposal, const QString &path)
 {
     const auto it = proposal.form.picks.constFind(path);
     return it == proposal.form.picks.cend() ? -1 : it->index;
-}
-
-// The form's fan rows, by their paths, composed once.
-struct FanPaths
-{
-    QString name[quotationFanRows];
-    QString count[quotationFanRows];
-
-    FanPaths()
-    {
-        for (int row = 1; row <= quotationFanRows; ++row) {
-            name[row - 1] = kForm + Stage::rowName(u"CbZyvName"_s, row);
-            count[row - 1] = kForm + Stage::rowName(u"CbZyvNum"_s, row);
-        }
-    }
-};
-
-const FanPaths &fanPaths()
-{
-    static const FanPaths paths;
-    return paths;
 }
 
 } // namespace
@@ -89,10 +70,11 @@ QuoteController::QuoteController(Stage &stage, const Proposal &proposal, const C
 QuotationInput QuoteController::quotationInput() const
 {
     QuotationInput in;
-    const FanPaths &paths = fanPaths();
+    const design::FormPaths &paths = design::formPaths();
+    static_assert(std::extent_v<decltype(design::FormPaths::zyvName)> == quotationFanRows);
     for (int row = 0; row < quotationFanRows; ++row) {
-        in.fans[row].fan = pickedIndex(m_proposal, paths.name[row]);
-        in.fans[row].count = pickedIndex(m_proposal, paths.count[row]);
+        in.fans[row].fan = pickedIndex(m_proposal, paths.zyvName[row]);
+        in.fans[row].count = pickedIndex(m_proposal, paths.zyvNum[row]);
     }
     const ProposalQuotation &q = m_proposal.quotation;
     in.buzaiCounts = q.buzaiCounts;
