@@ -1,109 +1,56 @@
 #include "platform/Printers.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QTemporaryDir>
 
-#include <cups/cups.h>
 #include <dlfcn.h>
 
-#include <mutex>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace zyv {
 
-namespace {
+QtPrinters::QtPrinters(QString module) : m_module(std::move(module)) {}
 
-// libcups is loaded at the first print, not at start: with what it pulls in
-// (its TLS and service discovery libraries) it would cost every start about as
-// much again as the rest of the process's loading.
-struct Cups
+// The module stays loaded: its code may still run in a job's last moments.
+QtPrinters::~QtPrinters() = default;
+
+QString QtPrinters::defaultModule()
 {
-    decltype(&::cupsAddOption) addOption = nullptr;
-    decltype(&::cupsPrintFile) printFile = nullptr;
-    decltype(&::cupsFreeOptions) freeOptions = nullptr;
-    decltype(&::cupsLastErrorString) lastErrorString = nullptr;
-
-    bool loaded() const { return addOption && printFile && freeOptions && lastErrorString; }
-};
-
-const Cups &cups()
-{
-    static Cups library;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        // Kept for the rest of the run, like a linked library.
-        void *handle = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            return;
-        library.addOption =
-            reinterpret_cast<decltype(&::cupsAddOption)>(dlsym(handle, "cupsAddOption"));
-        library.printFile =
-            reinterpret_cast<decltype(&::cupsPrintFile)>(dlsym(handle, "cupsPrintFile"));
-        library.freeOptions =
-            reinterpret_cast<decltype(&::cupsFreeOptions)>(dlsym(handle, "cupsFreeOptions"));
-        library.lastErrorString = reinterpret_cast<decltype(&::cupsLastErrorString)>(
-            dlsym(handle, "cupsLastErrorString"));
-    });
-    return library;
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral(ZYV_PRINTING_MODULE_FROM_BIN));
 }
 
-} // namespace
+Printers *QtPrinters::loaded()
+{
+    std::call_once(m_once, [this] {
+        // Kept for the rest of the run, like a linked library.
+        void *handle = dlopen(QFile::encodeName(m_module).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            qWarning("printing module not loaded: %s", dlerror());
+            return;
+        }
+        using Create = Printers *(*)();
+        if (const auto create = reinterpret_cast<Create>(dlsym(handle, "zyvCreatePrinters")))
+            m_printers.reset(create());
+    });
+    return m_printers.get();
+}
 
 QList<PrinterEntry> QtPrinters::available()
 {
-    QList<PrinterEntry> entries;
-    const QString defaultName = QPrinterInfo::defaultPrinterName();
-    for (const QPrinterInfo &info : QPrinterInfo::availablePrinters()) {
-        PrinterEntry entry{info.printerName(), info.description(),
-                           info.printerName() == defaultName};
-        if (entry.description.isEmpty())
-            entry.description = entry.name;
-        if (entry.isDefault)
-            entries.prepend(entry);
-        else
-            entries.append(entry);
-    }
-    return entries;
+    Printers *printers = loaded();
+    return printers ? printers->available() : QList<PrinterEntry>();
 }
 
 std::optional<QString> QtPrinters::submit(const PrintJob &job, const PrintDrawing &draw)
 {
-    // Drawn into a PDF, then handed to CUPS here: Qt's own hand-over drops CUPS's
-    // answer, and a refused job would pass for printed.
-    const QTemporaryDir dir;
-    if (!dir.isValid())
-        return u"印刷データを置く一時フォルダを作れませんでした"_s;
-    const QString file = dir.filePath(u"job.pdf"_s);
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        printer.setFullPage(true);
-        printer.setPageLayout(job.layout);
-        // Vectors at the paper's own size: the pages scale themselves to it.
-        printer.setResolution(72);
-        printer.setColorMode(job.color ? QPrinter::Color : QPrinter::GrayScale);
-        printer.setDocName(job.title);
-        if (!draw(printer) || printer.printerState() == QPrinter::Error)
-            return u"印刷データを作れませんでした"_s;
-    }
-    const Cups &cups = zyv::cups();
-    if (!cups.loaded())
-        return u"印刷機能（CUPS）を読み込めませんでした"_s;
-    cups_option_t *options = nullptr;
-    int count = cups.addOption("copies", QByteArray::number(job.copies).constData(), 0, &options);
-    count = cups.addOption("print-color-mode", job.color ? "color" : "monochrome", count, &options);
-    const int id =
-        cups.printFile(job.printer.toUtf8().constData(), QFile::encodeName(file).constData(),
-                       job.title.toUtf8().constData(), count, options);
-    cups.freeOptions(count, options);
-    if (id == 0)
-        return u"プリンターが印刷を受け付けませんでした（%1）"_s.arg(
-            QString::fromUtf8(cups.lastErrorString()));
-    return std::nullopt;
+    Printers *printers = loaded();
+    if (!printers)
+        return u"印刷機能を読み込めませんでした"_s;
+    return printers->submit(job, draw);
 }
 
 } // namespace zyv

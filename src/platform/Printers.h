@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 class QPagedPaintDevice;
@@ -43,11 +45,26 @@ public:
     virtual std::optional<QString> submit(const PrintJob &job, const PrintDrawing &draw) = 0;
 };
 
+// The machine's printers through Qt PrintSupport and CUPS, in a module loaded
+// at the first use (module: its file; by default the one installed with the
+// application). Without the module there are no printers, and a job says so.
 class QtPrinters : public Printers
 {
 public:
+    explicit QtPrinters(QString module = defaultModule());
+    ~QtPrinters() override;
     QList<PrinterEntry> available() override;
     std::optional<QString> submit(const PrintJob &job, const PrintDrawing &draw) override;
+
+    // The module installed with the application, beside its executable.
+    static QString defaultModule();
+
+private:
+    Printers *loaded();
+
+    QString m_module;
+    std::once_flag m_once;
+    std::unique_ptr<Printers> m_printers;
 };
 
 } // namespace zyv

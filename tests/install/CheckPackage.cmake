@@ -22,7 +22,8 @@ if(NOT rc EQUAL 0)
 endif()
 foreach(package IN ITEMS fonts-noto-cjk qt6-image-formats-plugins qt6-qpa-plugins qt6-wayland
                          libqt6multimedia6 qt6-translations-l10n gstreamer1.0-plugins-base
-                         gstreamer1.0-plugins-good libqt6widgets6 libqt6svg6 libcups2 libc6
+                         gstreamer1.0-plugins-good libqt6widgets6 libqt6svg6 libqt6printsupport6
+                         libcups2 libc6
                          libstdc\\+\\+6)
   if(NOT depends MATCHES "(^|, )${package}( |,|$)")
     message(FATAL_ERROR "Depends lacks ${package}: ${depends}")
@@ -30,7 +31,8 @@ foreach(package IN ITEMS fonts-noto-cjk qt6-image-formats-plugins qt6-qpa-plugin
 endforeach()
 
 execute_process(COMMAND dpkg-deb -c ${debs} OUTPUT_VARIABLE contents)
-foreach(path IN ITEMS ./usr/bin/zyv-proposal ./usr/share/applications/${APP_ID}.desktop
+foreach(path IN ITEMS ./usr/bin/zyv-proposal ./usr/${PRINTING_MODULE}
+                      ./usr/share/applications/${APP_ID}.desktop
                       ./usr/share/metainfo/${APP_ID}.metainfo.xml
                       ./usr/share/icons/hicolor/16x16/apps/${APP_ID}.png
                       ./usr/share/icons/hicolor/256x256/apps/${APP_ID}.png

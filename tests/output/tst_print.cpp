@@ -440,7 +440,7 @@ private slots:
         PrivateCups cups;
         if (const QString why = cups.start(); !why.isEmpty())
             QSKIP(qPrintable(why));
-        zyv::QtPrinters printers;
+        zyv::QtPrinters printers(QStringLiteral(ZYV_PRINTING_MODULE));
         // The job is drawn and sent on a worker thread, as in the application.
         zyv::QtWorkers workers;
         AppFixture f([&](FakePlatform &p) {
@@ -514,6 +514,20 @@ private slots:
         QVERIFY(finished.wait(20000));
         QVERIFY(shown(f, u"printErrorWindow/printFailed"_s));
         QVERIFY(!shown(f, u"printWindow"_s));
+    }
+
+    // Printing is a module of its own: where it is not there, there are no
+    // printers and a job says so; where it is, the job is its own to refuse.
+    // After the real print system's test: CUPS keeps the server it first meets.
+    void printingModule()
+    {
+        const auto drawNothing = [](QPagedPaintDevice &) { return false; };
+        zyv::QtPrinters without(QDir::temp().filePath(u"no-such-module.so"_s));
+        QVERIFY(without.available().isEmpty());
+        QCOMPARE(without.submit({}, drawNothing),
+                 std::optional(u"印刷機能を読み込めませんでした"_s));
+        zyv::QtPrinters with(QStringLiteral(ZYV_PRINTING_MODULE));
+        QCOMPARE(with.submit({}, drawNothing), std::optional(u"印刷データを作れませんでした"_s));
     }
 };
 
