@@ -7,6 +7,7 @@
 
 #include <QGraphicsItem>
 #include <QPainter>
+#include <QThread>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -59,10 +60,28 @@ private:
 
 } // namespace
 
+StageAhead::StageAhead(const Platform &platform) : m_built(m_promise.get_future())
+{
+    design::readyForBuildApart();
+    m_thread = std::thread(
+        [this, labels = ProposalApp::imageFolderLabels(platform), here = QThread::currentThread()] {
+            design::BuiltStage built = design::buildStageApart(labels);
+            built.moveToThread(here);
+            // Told before the thread ends: its ending is not waited for.
+            m_promise.set_value(std::move(built));
+        });
+}
+
+StageAhead::~StageAhead()
+{
+    m_thread.join();
+}
+
 Launch::Launch(StageView &view, QImage startFrame, const Platform &platform,
-               SingleInstance *instance)
+               SingleInstance *instance, std::unique_ptr<StageAhead> ahead)
     : m_view(view), m_platform(platform), m_instance(instance),
-      m_startScene(0, 0, kStageWidth, kStageHeight)
+      m_startScene(0, 0, kStageWidth, kStageHeight),
+      m_ahead(ahead ? std::move(ahead) : std::make_unique<StageAhead>(platform))
 {
     m_startScene.setBackgroundBrush(Qt::white);
     if (startFrame.isNull()) {
@@ -125,7 +144,7 @@ void Launch::buildAndStart()
     // The cover takes its tap before the text inputs, on screens further on,
     // have their line edits: they are made in the next turn of the event loop
     // (or whenever something needs one before).
-    m_app = std::make_unique<ProposalApp>(m_platform, ProposalApp::Build::TextInputsWhenNeeded);
+    m_app = std::make_unique<ProposalApp>(m_platform, m_ahead->take());
     m_view.setScene(m_app->scene());
     // The first frame is not drawn again.
     if (m_scaledFrames)

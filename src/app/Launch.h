@@ -12,12 +12,37 @@
 #include <QImage>
 #include <QObject>
 
+#include <future>
 #include <memory>
+#include <thread>
 
 namespace zyv {
 
 class SingleInstance;
 class StageView;
+
+// The stage's screens, built on a thread of their own from as early in the
+// start as the platform exists, while the window and its first frame are made:
+// nothing in their build needs the user-interface thread (see
+// design::BuiltStage). The windows and free elements follow on the
+// user-interface thread once the frame is out.
+class StageAhead
+{
+public:
+    // Its objects go to the thread this is made on.
+    explicit StageAhead(const Platform &platform);
+    ~StageAhead();
+    StageAhead(const StageAhead &) = delete;
+    StageAhead &operator=(const StageAhead &) = delete;
+
+    // Waits until they are built; once.
+    design::BuiltStage take() { return m_built.get(); }
+
+private:
+    std::promise<design::BuiltStage> m_promise;
+    std::future<design::BuiltStage> m_built;
+    std::thread m_thread;
+};
 
 class Launch : public QObject
 {
@@ -28,8 +53,9 @@ public:
     // With the one-instance rule, the claim comes first: where it is held,
     // later launches bring the window to the front; where another instance
     // has the data folder, nothing is built (handedOver).
+    // The stage's screens are built ahead (started here where ahead is not given).
     Launch(StageView &view, QImage startFrame, const Platform &platform,
-           SingleInstance *instance = nullptr);
+           SingleInstance *instance = nullptr, std::unique_ptr<StageAhead> ahead = {});
     ~Launch() override;
 
     // The frame scaled to the window's size is kept in folder for the next
@@ -65,6 +91,7 @@ private:
     // Before the scene: its frame draws from them.
     std::unique_ptr<ScaledFrames> m_scaledFrames;
     QGraphicsScene m_startScene;
+    std::unique_ptr<StageAhead> m_ahead;
     std::unique_ptr<ProposalApp> m_app;
 };
 

@@ -14,6 +14,9 @@
 #include "platform/stage/StageView.h"
 
 #include <QDir>
+#include <QThread>
+
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -27,20 +30,49 @@ ProposalApp::ProposalApp(const Platform &platform, QObject *parent)
 ProposalApp::ProposalApp(const Platform &platform, Build build, QObject *parent)
     : QObject(parent), m_platform(platform)
 {
+    prepareScene();
+    if (build == Build::ApartOnWorker) {
+        // As the application's start builds it, only waited for here.
+        design::readyForBuildApart();
+        design::BuiltStage built;
+        std::thread worker(
+            [&built, labels = imageFolderLabels(m_platform), here = QThread::currentThread()] {
+                built = design::buildStageApart(labels);
+                built.moveToThread(here);
+            });
+        worker.join();
+        built.finishIn(m_scene, m_registry);
+        return;
+    }
+    design::StageBuilder builder(&m_scene, m_registry);
+    builder.setImageFolders(imageFolderLabels(m_platform));
+    builder.setLineEditsWhenNeeded(build == Build::TextInputsWhenNeeded);
+    design::buildStage(builder);
+}
+
+ProposalApp::ProposalApp(const Platform &platform, design::BuiltStage built, QObject *parent)
+    : QObject(parent), m_platform(platform)
+{
+    prepareScene();
+    built.finishIn(m_scene, m_registry);
+}
+
+void ProposalApp::prepareScene()
+{
     m_scene.setSceneRect(0, 0, kStageWidth, kStageHeight);
     // Panels move in and out all the time; an index would only cost.
     m_scene.setItemIndexMethod(QGraphicsScene::NoIndex);
-    // The screens name the folders whose images can be opened.
-    const QString home = m_platform.home->path();
-    const QStringList folders = savedImageFolders(home, m_platform.home->downloadPath());
-    desktopDownloadDir = folders.value(1);
-    QStringList folderLabels;
-    for (const QString &folder : folders)
-        folderLabels.append(folderLabel(home, folder));
-    design::StageBuilder builder(&m_scene, m_registry);
-    builder.setImageFolders(folderLabels);
-    builder.setLineEditsWhenNeeded(build == Build::TextInputsWhenNeeded);
-    design::buildStage(builder);
+    desktopDownloadDir =
+        savedImageFolders(m_platform.home->path(), m_platform.home->downloadPath()).value(1);
+}
+
+QStringList ProposalApp::imageFolderLabels(const Platform &platform)
+{
+    const QString home = platform.home->path();
+    QStringList labels;
+    for (const QString &folder : savedImageFolders(home, platform.home->downloadPath()))
+        labels.append(folderLabel(home, folder));
+    return labels;
 }
 
 void ProposalApp::makeDeferredControls()

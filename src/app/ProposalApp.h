@@ -6,6 +6,7 @@
 #include "app/LibraryController.h"
 #include "app/ResumeOffer.h"
 #include "catalogue/Catalogue.h"
+#include "design/BuiltStage.h"
 #include "design/Stage.h"
 #include "estimate/EstimateController.h"
 #include "estimate/ResultTabsController.h"
@@ -59,14 +60,22 @@ class ProposalApp : public QObject
 public:
     // How the stage is built: every control whole at once (tests and tools), or
     // for the application's start, with the text inputs' line edits made when
-    // first needed (see TextInput) and the rest by makeDeferredControls().
+    // first needed (see TextInput) and the rest by makeDeferredControls(); that
+    // also on a thread of its own, apart from the scene, which then takes it
+    // (see design::BuiltStage).
     enum class Build
     {
         Whole,
-        TextInputsWhenNeeded
+        TextInputsWhenNeeded,
+        ApartOnWorker
     };
     explicit ProposalApp(const Platform &platform, QObject *parent = nullptr);
     ProposalApp(const Platform &platform, Build build, QObject *parent = nullptr);
+    // On the stage built apart beforehand (buildStageApart with imageFolderLabels,
+    // its objects given to this thread).
+    ProposalApp(const Platform &platform, design::BuiltStage built, QObject *parent = nullptr);
+    // How the stage names the folders whose images can be opened.
+    static QStringList imageFolderLabels(const Platform &platform);
     ~ProposalApp() override;
 
     // Makes what the build left to be made when needed (idle time after the start).
@@ -847,6 +856,7 @@ private:
     // A quit asked for while an export ran, to be asked once it has ended.
     bool m_quitAfterExport = false;
 
+    void prepareScene();
     Platform m_platform;
     QGraphicsScene m_scene;
     Registry m_registry;

@@ -87,8 +87,7 @@ void buildFreeElements(StageBuilder &b)
         label->setFont(theme::font(theme::kFootnote));
         label->setColor(theme::inkMuted);
         label->setText(text);
-        b.scene()->addItem(label);
-        b.registry().add(label);
+        b.addTopLevel(label);
         return label;
     };
     note(u"copyRight"_s, 28, 360, u"© ZYVFan  ソルネファン ご提案書作成ツール"_s);
@@ -118,6 +117,12 @@ void dressStageView(StageView &view)
 
 void buildStage(StageBuilder &b)
 {
+    buildScreenPanels(b);
+    buildWindowsAndFreeElements(b);
+}
+
+void buildScreenPanels(StageBuilder &b)
+{
     Clip *backdrop = b.topLevel(u"stageBackdrop"_s, {0, 0}, QSizeF(kStageWidth, kStageHeight),
                                 z::Backdrop, art::fill(theme::surface));
     backdrop->setTakesInput(false);
@@ -126,6 +131,10 @@ void buildStage(StageBuilder &b)
     buildResultScreens(b);
     buildOutputScreens(b);
     buildLibraryScreen(b);
+}
+
+void buildWindowsAndFreeElements(StageBuilder &b)
+{
     buildWindows(b);
     buildExportPlace(b);
     buildFreeElements(b);

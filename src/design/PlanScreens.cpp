@@ -329,8 +329,7 @@ void buildPhotoLayers(StageBuilder &b)
     // Below the stage, never seen: it only holds the last photo's address.
     TextInput *url = b.input(nullptr, u"myPhotoFileURLTB"_s, QRectF(25, 770, 600, 40));
     url->setZValue(z::Parked);
-    b.scene()->addItem(url);
-    b.registry().add(url);
+    b.addTopLevel(url);
 }
 
 // 「10ｍ」 as the other labels write a length: 「10 m」.

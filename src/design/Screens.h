@@ -18,6 +18,10 @@ namespace zyv::design {
 
 // Builds the whole stage in stacking order.
 void buildStage(StageBuilder &b);
+// The same in two parts, one after the other: the screens' panels, which need
+// no window text laid out, then the windows and the free elements.
+void buildScreenPanels(StageBuilder &b);
+void buildWindowsAndFreeElements(StageBuilder &b);
 
 void buildOpeningScreens(StageBuilder &b); // cover, top menu, registration, ceiling, drawing choice
 void buildPlanScreens(StageBuilder &b);    // floor-plan wizard, tracing, placement, plan layers

@@ -54,9 +54,17 @@ Clip *StageBuilder::topLevel(const QString &name, QPointF pos, QSizeF size, int 
         clip->setPainter(std::move(painter));
     clip->setPos(pos);
     clip->setZValue(z);
-    m_scene->addItem(clip);
-    m_registry.add(clip);
+    addTopLevel(clip);
     return clip;
+}
+
+void StageBuilder::addTopLevel(QGraphicsObject *item)
+{
+    if (m_scene)
+        m_scene->addItem(item);
+    else
+        m_topLevels.append(item);
+    m_registry.add(item);
 }
 
 Clip *StageBuilder::screen(const QString &name, const QString &title, const QString &instruction,

@@ -8,6 +8,8 @@
 #include "platform/stage/TextInput.h"
 #include "platform/stage/TextLabel.h"
 
+#include <utility>
+
 class QGraphicsScene;
 
 namespace zyv::design {
@@ -27,6 +29,8 @@ struct TextStyle
 class StageBuilder
 {
 public:
+    // Without a scene the top-level items are kept in the order made, for a
+    // scene to take later (see BuiltStage).
     StageBuilder(QGraphicsScene *scene, Registry &registry);
 
     // A panel or free element at the top level of the stage, registered by name.
@@ -55,8 +59,11 @@ public:
     // Inputs made from now on make their line edits when first needed.
     void setLineEditsWhenNeeded(bool on) { m_lineEditsWhenNeeded = on; }
 
-    QGraphicsScene *scene() const { return m_scene; }
+    // Puts an item made apart at the top level of the stage, registered by name.
+    void addTopLevel(QGraphicsObject *item);
     Registry &registry() const { return m_registry; }
+    // The top-level items made without a scene, in the order made.
+    QList<QGraphicsItem *> takeTopLevels() { return std::exchange(m_topLevels, {}); }
 
     // How the folders whose images can be opened are named, for the wording.
     void setImageFolders(const QStringList &labels) { m_imageFolders = labels; }
@@ -65,6 +72,7 @@ public:
 private:
     QGraphicsScene *m_scene;
     Registry &m_registry;
+    QList<QGraphicsItem *> m_topLevels;
     QStringList m_imageFolders{QStringLiteral("Download")};
     bool m_lineEditsWhenNeeded = false;
 };

@@ -226,8 +226,10 @@ int main(int argc, char *argv[])
         QApplication::installTranslator(&qtTranslations);
 
     // The window shows the cover at once, from the frame rendered at build
-    // time; the stage is built and started right after that frame.
+    // time; the stage's screens are built meanwhile on a thread of their own,
+    // and the stage is finished and started right after that frame.
     zyv::QtPlatform platform;
+    auto stageAhead = std::make_unique<zyv::StageAhead>(platform.services());
     // The fonts, the windows' text (naming the image folders as the screens
     // do) and the TLS library get ready while the first frame goes out.
     const zyv::HomeFolder &home = *platform.services().home;
@@ -253,7 +255,7 @@ int main(int argc, char *argv[])
     // Launch finishes the claim (held already, or taken in the background).
     const bool unguarded = claim == zyv::SingleInstance::Claim::Unguarded;
     zyv::Launch launch(view, zyv::startFrame(), platform.services(),
-                       unguarded ? nullptr : &*instance);
+                       unguarded ? nullptr : &*instance, std::move(stageAhead));
     // Another launch took the lock first, in the moment this one took to start.
     QObject::connect(&launch, &zyv::Launch::handedOver, &app, [&](int given) {
         const auto said = zyv::SingleInstance::Claim(given);

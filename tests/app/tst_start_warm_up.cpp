@@ -12,12 +12,14 @@
 #include "platform/StartWarmUp.h"
 #include "platform/stage/TextLabel.h"
 
+#include <QGraphicsEffect>
 #include <QGraphicsScene>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <thread>
 
@@ -79,6 +81,34 @@ QStringList describe(zyv::ProposalApp &app)
 }
 
 constexpr auto kWhenNeeded = zyv::ProposalApp::Build::TextInputsWhenNeeded;
+constexpr auto kApart = zyv::ProposalApp::Build::ApartOnWorker;
+
+// The top-level items and the widgets in the order the scene took them (what
+// that order decides: the stacking of top-level items of one z, and the tab
+// order of the inputs), by their paths of names; and every item whose object
+// or effect is another thread's.
+QStringList sceneOrder(zyv::ProposalApp &app)
+{
+    QStringList lines;
+    for (QGraphicsItem *item : app.scene()->items()) {
+        QString path;
+        for (QGraphicsItem *up = item; up; up = up->parentItem()) {
+            const QGraphicsObject *object = up->toGraphicsObject();
+            const QString name = object && !object->objectName().isEmpty()
+                                     ? object->objectName()
+                                     : QString::number(up->type());
+            path = path.isEmpty() ? name : name + u'/' + path;
+        }
+        const QGraphicsObject *object = item->toGraphicsObject();
+        const QGraphicsEffect *effect = item->graphicsEffect();
+        if ((object && object->thread() != QThread::currentThread()) ||
+            (effect && effect->thread() != QThread::currentThread()))
+            lines.append(path + u" is another thread's"_s);
+        else if (!item->parentItem() || item->isWidget())
+            lines.append(path);
+    }
+    return lines;
+}
 
 QList<zyv::TextInput *> inputsOf(zyv::ProposalApp &app)
 {
@@ -140,6 +170,19 @@ private slots:
             during = describe(f.app());
         }
         QCOMPARE(during, m_without);
+    }
+
+    // The screens built on a thread of their own and taken by the scene, the
+    // rest built there after them: the same stage, taken in the same order,
+    // all of it this thread's, drawn alike.
+    void stageBuiltApartIsTheStageBuiltWhole()
+    {
+        AppFixture whole;
+        AppFixture apart({}, kApart);
+        QCOMPARE(describe(apart.app()), m_without);
+        QCOMPARE(sceneOrder(apart.app()), sceneOrder(whole.app()));
+        QCOMPARE(zyvtest::renderScene(*apart.app().scene(), QSize(1280, 752)),
+                 zyvtest::renderScene(*whole.app().scene(), QSize(1280, 752)));
     }
 
     void heightsLaidOutAheadAreThoseLaidOutOnTheSpot()
@@ -225,10 +268,17 @@ private slots:
     // The application's own start leaves the inputs without their line edits;
     // through the names nothing differs, and each line edit made on the way
     // (looked up, or by showing its screen) is the one made at once.
+    void inputsMadeWhenNeededAreThoseMadeAtOnce_data()
+    {
+        QTest::addColumn<zyv::ProposalApp::Build>("build");
+        QTest::newRow("in the scene") << kWhenNeeded;
+        QTest::newRow("apart, on a thread of its own") << kApart;
+    }
     void inputsMadeWhenNeededAreThoseMadeAtOnce()
     {
+        QFETCH(zyv::ProposalApp::Build, build);
         AppFixture whole;
-        AppFixture later({}, kWhenNeeded);
+        AppFixture later({}, build);
         const QList<zyv::TextInput *> waiting = inputsOf(later.app());
         QVERIFY(waiting.size() >= 9);
         for (const zyv::TextInput *input : waiting)
@@ -282,8 +332,23 @@ private slots:
     void aSessionGoesAlikeWithInputsMadeWhenNeeded()
     {
         QFETCH(quint32, seed);
+        sessionGoesAlike(seed, kWhenNeeded);
+    }
+    void aSessionGoesAlikeOnAStageBuiltApart_data()
+    {
+        zyvtest::seedRows("ZYV_APART_SEED", {21u, 22u});
+    }
+    void aSessionGoesAlikeOnAStageBuiltApart()
+    {
+        QFETCH(quint32, seed);
+        sessionGoesAlike(seed, kApart);
+    }
+
+private:
+    void sessionGoesAlike(quint32 seed, zyv::ProposalApp::Build build)
+    {
         const std::unique_ptr<AppFixture> whole = zyvtest::randomSessionFixture();
-        const std::unique_ptr<AppFixture> later = zyvtest::randomSessionFixture(kWhenNeeded);
+        const std::unique_ptr<AppFixture> later = zyvtest::randomSessionFixture(build);
         // Into a proposal first, past the registration, by one of the ways there.
         const QList<QStringList> ways = zyvtest::proposalStarts();
         const QStringList &way = ways[int(seed % ways.size())];
@@ -319,7 +384,6 @@ private slots:
         QCOMPARE(zyvtest::sharedStage(*later), zyvtest::sharedStage(*whole));
     }
 
-private:
     QList<qreal> m_onTheSpot;
     QList<qreal> m_onTheSpotNamingFolders;
     QStringList m_without;
