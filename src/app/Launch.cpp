@@ -89,6 +89,8 @@ Launch::Launch(StageView &view, QImage startFrame, const Platform &platform,
     } else {
         m_frame = startFrame;
         m_startScene.addItem(new FrameItem(std::move(startFrame), m_scaledFrames));
+        // The frame covers the stage: nothing is filled beneath it first.
+        view.setStageOpaque(true);
         // Queued: the frame reaches the screen before the stage is built.
         connect(&view, &StageView::firstFramePainted, this, &Launch::buildAndStart,
                 Qt::QueuedConnection);
@@ -98,8 +100,10 @@ Launch::Launch(StageView &view, QImage startFrame, const Platform &platform,
 
 Launch::~Launch()
 {
-    if (m_view.scene() == &m_startScene)
+    if (m_view.scene() == &m_startScene) {
         m_view.setScene(nullptr);
+        m_view.setStageOpaque(false);
+    }
 }
 
 void Launch::keepScaledFrames(const QString &folder, const QByteArray &identity)
@@ -146,6 +150,7 @@ void Launch::buildAndStart()
     // (or whenever something needs one before).
     m_app = std::make_unique<ProposalApp>(m_platform, m_ahead->take());
     m_view.setScene(m_app->scene());
+    m_view.setStageOpaque(false);
     // The first frame is not drawn again.
     if (m_scaledFrames)
         m_scaledFrames->release();

@@ -89,6 +89,31 @@ private slots:
         QVERIFY(frames.at(QSize(640, 376)).isNull());
     }
 
+    // Nothing is filled beneath the frame, which covers the stage; around it,
+    // and at the edges a scaled stage covers only in part, the window looks as
+    // when everything was filled first.
+    void theFirstFrameLooksAsFilledBeneath_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("the stage's size") << QSize(kStageWidth, kStageHeight);
+        QTest::newRow("taller") << QSize(800, 600);
+        QTest::newRow("wider, scaled by a fraction") << QSize(1366, 700);
+        QTest::newRow("larger") << QSize(1920, 1080);
+    }
+    void theFirstFrameLooksAsFilledBeneath()
+    {
+        QFETCH(QSize, window);
+        FakePlatform platform;
+        StageView view(nullptr);
+        Launch launch(view, stripedFrame(), platform.services());
+        view.resize(window);
+        const QImage drawn = view.viewport()->grab().toImage();
+        view.setStageOpaque(false);
+        const QImage filledFirst = view.viewport()->grab().toImage();
+        QCOMPARE(drawn.size(), window);
+        QCOMPARE(drawn, filledFirst);
+    }
+
     void startsRightAfterTheFirstFrame()
     {
         FakePlatform platform;

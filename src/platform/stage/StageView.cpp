@@ -8,10 +8,12 @@
 #include <QKeyEvent>
 #include <QNativeGestureEvent>
 #include <QPainterPath>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTabletEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace zyv {
 
@@ -65,6 +67,36 @@ QRect StageView::portraitHintRect() const
     if (stageTop < lineHeight * 2)
         return {};
     return {0, (stageTop - lineHeight) / 2, area.width(), lineHeight};
+}
+
+void StageView::setStageOpaque(bool opaque)
+{
+    m_stageOpaque = opaque;
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+void StageView::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    if (!m_stageOpaque) {
+        QGraphicsView::drawBackground(painter, rect);
+        return;
+    }
+    // In device pixels: the stage's inner pixels, a pixel in from those it
+    // covers only in part, are the scene's own to draw.
+    const QTransform toDevice = painter->worldTransform();
+    const QRectF stage = toDevice.mapRect(sceneRect());
+    const int left = int(std::ceil(stage.left())) + 1;
+    const int top = int(std::ceil(stage.top())) + 1;
+    const int right = int(std::floor(stage.right())) - 1;
+    const int bottom = int(std::floor(stage.bottom())) - 1;
+    QRegion around(toDevice.mapRect(rect).toAlignedRect());
+    if (right > left && bottom > top)
+        around -= QRect(left, top, right - left, bottom - top);
+    painter->save();
+    painter->resetTransform();
+    for (const QRect &part : around)
+        painter->fillRect(part, backgroundBrush());
+    painter->restore();
 }
 
 void StageView::drawForeground(QPainter *painter, const QRectF &rect)

@@ -34,6 +34,10 @@ public:
     void setPortraitHint(const QString &text, const QFont &font, const QColor &color);
     // Where the hint is drawn, in viewport pixels; empty when none is shown.
     QRect portraitHintRect() const;
+    // Whether the scene covers the whole stage with opaque pixels (the start's
+    // frame): then only what lies around the stage, and the stage's edge, which
+    // a scaled stage may cover only in part, is filled beneath it.
+    void setStageOpaque(bool opaque);
 
 signals:
     // Emitted once, when the view is first shown (start-up runs then).
@@ -47,6 +51,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
     // Covers whatever lies outside the stage (parked panels, export-only
     // panels) with the letterbox colour.
     void drawForeground(QPainter *painter, const QRectF &rect) override;
@@ -68,6 +73,7 @@ private:
     bool m_asksBeforeClosing = false;
     bool m_closeConfirmed = false;
     bool m_painted = false;
+    bool m_stageOpaque = false;
 };
 
 } // namespace zyv
