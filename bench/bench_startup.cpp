@@ -28,7 +28,7 @@ using namespace zyv;
 
 namespace {
 
-constexpr int kRounds = 15;
+constexpr int kRounds = 40;
 
 struct Program
 {
