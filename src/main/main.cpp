@@ -6,7 +6,6 @@
 #include "design/Theme.h"
 #include "design/WindowTextHeights.h"
 #include "model/Version.h"
-#include "output/SavedImages.h"
 #include "platform/Platform.h"
 #include "platform/SharedFonts.h"
 #include "platform/SingleInstance.h"
@@ -232,10 +231,7 @@ int main(int argc, char *argv[])
     auto stageAhead = std::make_unique<zyv::StageAhead>(platform.services());
     // The fonts, the windows' text (naming the image folders as the screens
     // do) and the TLS library get ready while the first frame goes out.
-    const zyv::HomeFolder &home = *platform.services().home;
-    QStringList imageFolders;
-    for (const QString &folder : zyv::savedImageFolders(home.path(), home.downloadPath()))
-        imageFolders.append(zyv::folderLabel(home.path(), folder));
+    const QStringList imageFolders = zyv::ProposalApp::imageFolderLabels(platform.services());
     // The windows' text heights are kept in the cache folder for the next start;
     // then the font files are shared by every thread that lays text out after.
     const QString cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
