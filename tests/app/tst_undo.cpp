@@ -8,6 +8,7 @@
 #include "RandomSession.h"
 
 #include "model/ProposalDocument.h"
+#include "platform/stage/StageFront.h"
 #include "platform/stage/StageKeyboard.h"
 
 #include <QGraphicsScene>
@@ -284,6 +285,34 @@ private slots:
         key(f, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(f.app().proposal().icons.size(), 1);
         run(f, {"press returnTopAlertWindow/BtnReturnTopCancelAlert"});
+        key(f, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.app().proposal().icons.size(), 0);
+    }
+
+    // Nor under any other window of the stage, by the keys or by a call.
+    void noUndoUnderAnyWindow()
+    {
+        AppFixture f;
+        run(f, withFan());
+        int windows = 0;
+        for (QGraphicsItem *item : f.app().scene()->items()) {
+            QGraphicsObject *window = item->toGraphicsObject();
+            if (item->parentItem() || !window ||
+                window->property(zyv::front::kRole).toString() !=
+                    QLatin1String(zyv::front::kDialog))
+                continue;
+            ++windows;
+            // Some are shown by their place, some by their visibility.
+            const bool visible = window->isVisible();
+            f.app().showPanel(window->objectName());
+            window->setVisible(true);
+            key(f, Qt::Key_Z, Qt::ControlModifier);
+            f.app().undo();
+            QVERIFY2(f.app().proposal().icons.size() == 1, qPrintable(window->objectName()));
+            f.app().hidePanel(window->objectName());
+            window->setVisible(visible);
+        }
+        QVERIFY(windows > 10);
         key(f, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(f.app().proposal().icons.size(), 0);
     }
