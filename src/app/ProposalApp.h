@@ -560,6 +560,7 @@ private:
                                         [this] {
                                             // The next proposal starts unsigned.
                                             m_proposal.signature = {};
+                                            m_proposal.screen.signatureInk.clear();
                                             signedProposalShown();
                                         }}};
     ResumeOffer m_resume{

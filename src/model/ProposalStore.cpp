@@ -468,6 +468,7 @@ QString ProposalStore::revise(const QString &id, const QDateTime &now, QString *
     next.record.exportFolder.clear();
     // A revision is a new version for the customer to sign.
     next.signature = {};
+    next.screen.signatureInk.clear();
     next.changed = now;
     next.ended = false;
     const QString id2 = proposalIdText(nextId);
