@@ -354,6 +354,8 @@ private slots:
             f.press(QStringLiteral("page13Haichi/haichiOKBtn"));
         } else {
             f.press(QStringLiteral("page01Top/proposalLibraryBtn"));
+            // The library's folders are read on a worker.
+            QTRY_VERIFY(f.app().node(QStringLiteral("page16Library/proposalRow01")));
             f.tap(QStringLiteral("page16Library/proposalRow01"));
             f.press(QStringLiteral("page16Library/libraryReviseBtn"));
             QCOMPARE(f.app().proposal().record.revision, 2);
