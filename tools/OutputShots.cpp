@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QTest>
 
 #include <cstdio>
@@ -38,6 +39,22 @@ void returnToTop(Tour &t)
     t.tap(u"returnTopBtn"_s);
     if (t.app().isPanelShown(u"returnTopAlertWindow"_s))
         t.tap(u"returnTopAlertWindow/BtnReturnTopAlert"_s);
+}
+
+// The rows of the saved images, once their thumbnails are in.
+void waitForSavedThumbnails(Tour &t)
+{
+    const auto thumbnailsIn = [&t] {
+        QGraphicsObject *content = t.app().node(u"page14LoadImage/loadImageContent"_s);
+        int rows = 0, thumbs = 0;
+        for (QGraphicsItem *row : content->childItems()) {
+            rows += row->toGraphicsObject()->objectName().startsWith(u"loadImageRow"_s);
+            thumbs += int(row->childItems().size());
+        }
+        return rows > 0 && thumbs == rows;
+    };
+    if (!QTest::qWaitFor(thumbnailsIn, 10000))
+        std::fprintf(stderr, "render-screens: the saved images' thumbnails did not all arrive\n");
 }
 
 } // namespace
@@ -118,17 +135,7 @@ void outputShots(Tour &t)
     downloadSavedPages(t);
     t.tap(u"page01Top/viewFileBtn"_s);
     // The saved pages that are drawings, newest first, once their thumbnails are in.
-    const auto thumbnailsIn = [&t] {
-        QGraphicsObject *content = t.app().node(u"page14LoadImage/loadImageContent"_s);
-        int rows = 0, thumbs = 0;
-        for (QGraphicsItem *row : content->childItems()) {
-            rows += row->toGraphicsObject()->objectName().startsWith(u"loadImageRow"_s);
-            thumbs += int(row->childItems().size());
-        }
-        return rows > 0 && thumbs == rows;
-    };
-    if (!QTest::qWaitFor(thumbnailsIn, 10000))
-        std::fprintf(stderr, "render-screens: the saved images' thumbnails did not all arrive\n");
+    waitForSavedThumbnails(t);
     t.panelShot(u"page14LoadImage"_s, u"11-saved-images"_s);
     returnToTop(t);
 
@@ -164,6 +171,25 @@ void outputShots(Tour &t)
     t.panelShot(u"leftOutWindow"_s, u"10-left-out-kinds"_s);
     t.tap(u"leftOutWindow/BtnLeftOutOK"_s);
     t.panelShot(u"pageTab"_s, u"10-tabs-high-ceiling"_s);
+}
+
+void imageFolderShots(Tour &t)
+{
+    t.tap(u"page00Hyousi"_s);
+    t.panelShot(u"page01Top"_s, u"14-top-menu-two-folders"_s);
+    t.tap(u"page01Top/viewFileBtn"_s);
+    t.panelShot(u"page14LoadImage"_s, u"14-saved-images-none-two-folders"_s);
+    t.tap(u"page14LoadImage/CbLoadImage"_s);
+    t.errorShot(u"14-error-message14-two-folders"_s);
+    returnToTop(t);
+    const QString drawing = t.platform().home.downloads + u"/図面_1階.png"_s;
+    QDir().mkpath(t.platform().home.downloads);
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.save(drawing);
+    t.tap(u"page01Top/viewFileBtn"_s);
+    waitForSavedThumbnails(t);
+    t.panelShot(u"page14LoadImage"_s, u"14-saved-images-two-folders"_s);
 }
 
 } // namespace zyv::tools

@@ -11,7 +11,8 @@
 
 namespace zyv::tools {
 
-Tour::Tour(const QString &folder) : m_folder(folder), m_work(m_fixture.platform().camera.folder())
+Tour::Tour(const QString &folder, const std::function<void(zyvtest::FakePlatform &)> &prepare)
+    : m_fixture(prepare), m_folder(folder), m_work(m_fixture.platform().camera.folder())
 {
 }
 

@@ -8,12 +8,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace zyv::tools {
 
 class Tour
 {
 public:
-    explicit Tour(const QString &folder);
+    // prepare, where given, sets the platform up before the application starts.
+    explicit Tour(const QString &folder,
+                  const std::function<void(zyvtest::FakePlatform &)> &prepare = {});
 
     zyvtest::AppFixture &fixture() { return m_fixture; }
     ProposalApp &app() { return m_fixture.app(); }
@@ -67,5 +71,8 @@ void planShots(Tour &t);
 void estimateShots(Tour &t);
 void outputShots(Tour &t);
 void libraryShots(Tour &t);
+// The screens that name the image folders, with the desktop's download folder
+// beside "Download".
+void imageFolderShots(Tour &t);
 
 } // namespace zyv::tools

@@ -112,9 +112,13 @@ int main(int argc, char *argv[])
     zyv::tools::libraryShots(tour);
     zyv::tools::Tour again(folder);
     zyv::tools::resumeShots(again);
-    if (tour.faults() + again.faults() > 0) {
-        std::fprintf(stderr, "render-screens: %d steps went wrong\n",
-                     tour.faults() + again.faults());
+    zyv::tools::Tour folders(folder, [](zyvtest::FakePlatform &p) {
+        p.home.downloads = QDir(p.home.path()).filePath(u"ダウンロード"_s);
+    });
+    zyv::tools::imageFolderShots(folders);
+    const int faults = tour.faults() + again.faults() + folders.faults();
+    if (faults > 0) {
+        std::fprintf(stderr, "render-screens: %d steps went wrong\n", faults);
         return 1;
     }
     return 0;

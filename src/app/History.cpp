@@ -40,6 +40,7 @@ bool isArrow(int key)
 
 void ProposalApp::startHistory()
 {
+    m_windows = front::windowsAmong(m_registry.tops());
     onPress(u"undoBtn"_s, &ProposalApp::undo);
     onPress(u"redoBtn"_s, &ProposalApp::redo);
     StageActions *actions = StageActions::of(&m_scene);
@@ -137,7 +138,7 @@ void ProposalApp::recordAction(int key)
 void ProposalApp::undo()
 {
     // A window up over the screen is answered first: the keys change nothing under it.
-    if (front::frontDialog(&m_scene))
+    if (front::frontDialog(&m_scene, m_windows))
         return;
     recordStep();
     m_document.undo();
@@ -145,7 +146,7 @@ void ProposalApp::undo()
 
 void ProposalApp::redo()
 {
-    if (front::frontDialog(&m_scene))
+    if (front::frontDialog(&m_scene, m_windows))
         return;
     recordStep();
     m_document.redo();

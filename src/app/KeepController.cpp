@@ -79,10 +79,18 @@ void KeepController::startKeeping()
 
 void KeepController::endKeeping()
 {
+    // A change not handed to the store yet goes with the end: a proposal ended
+    // within moments of its registration is in the library all the same.
+    const bool owed = keeping && keepPending;
     keeping = false;
     keepPending = false;
-    if (store)
+    if (store) {
+        if (owed) {
+            m_proposal.changed = m_platform.clock->now();
+            store->write(m_proposal, std::exchange(photoDirty, false));
+        }
         store->end(m_proposal);
+    }
     m_hooks.ended();
 }
 

@@ -465,7 +465,8 @@ void ProposalApp::resizePlanIcons(double fanScale)
         if (ProposalIcon *entry = iconEntry(icon)) {
             entry->scale = scale;
             syncIcon(icon, *entry);
-        } else {
+        } else if (icon->scale() != scale) {
+            // As syncIcon: Qt marks the item changed even for the same scale.
             icon->setScale(scale);
         }
     };

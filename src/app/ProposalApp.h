@@ -569,6 +569,7 @@ private:
                                         [this] {
                                             // The next proposal starts unsigned.
                                             m_proposal.signature = {};
+                                            m_proposal.screen.signatureInk.clear();
                                             signedProposalShown();
                                         }}};
     ResumeOffer m_resume{
@@ -847,6 +848,8 @@ private:
     QString m_historyFrom;
     QGraphicsObject *m_undoButton = nullptr;
     QGraphicsObject *m_redoButton = nullptr;
+    // The message windows, which alone can stand over a screen and stop an undo.
+    QList<QGraphicsObject *> m_windows;
     void setFooterX(double x);
     void setKeisaiShown(bool shown);
     void setMaskOpacity(double opacity);

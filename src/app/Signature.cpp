@@ -29,6 +29,16 @@ bool sameEditedParts(const Proposal &a, const Proposal &b)
     return x.sameDocument(b);
 }
 
+// The pad's strokes into the proposal in progress, kept as the rest of it is;
+// true where they changed.
+bool keepInk(ProposalScreen &screen, const SignatureInk &ink)
+{
+    if (screen.signatureInk == ink.strokes())
+        return false;
+    screen.signatureInk = ink.strokes();
+    return true;
+}
+
 } // namespace
 
 struct SignatureState
@@ -63,6 +73,9 @@ void ProposalApp::wireSignature()
     connect(pad, &InkPad::strokeEnded, this, [this, &ink] {
         ink.end();
         showSignaturePad();
+        // Each finished stroke is kept: a kill loses at most the one being drawn.
+        if (keepInk(m_proposal.screen, ink))
+            proposalChanged();
     });
     pad->setPainter(design::signaturePadPainter(
         [state = m_signature] { return state->ink.strokes(); }, bounds::kSignaturePad));
@@ -96,7 +109,8 @@ void ProposalApp::signatureOpen()
     label(kWindow + u"tbSignatureDate"_s)
         ->setText(design::signatureDateText(m_platform.clock->now().date()));
     input(kWindow + u"signatureNameTB"_s)->setText(clientName);
-    m_signature->ink.clear();
+    // A signature half drawn when the work stopped is on the pad again.
+    m_signature->ink.restore(m_proposal.screen.signatureInk);
     showSignaturePad();
     showPanel(u"signatureWindow"_s);
 }
@@ -107,12 +121,16 @@ void ProposalApp::signatureClear()
         return;
     m_signature->ink.clear();
     showSignaturePad();
+    if (keepInk(m_proposal.screen, m_signature->ink))
+        proposalChanged();
 }
 
 void ProposalApp::signatureCancel()
 {
     m_signature->ink.clear();
     hidePanel(u"signatureWindow"_s);
+    if (keepInk(m_proposal.screen, m_signature->ink))
+        proposalChanged();
 }
 
 void ProposalApp::signatureOK()
@@ -126,6 +144,7 @@ void ProposalApp::signatureOK()
         input(kWindow + u"signatureNameTB"_s)->text().trimmed().left(bounds::kMaxInputLength),
         m_platform.clock->now()};
     m_signature->ink.clear();
+    keepInk(m_proposal.screen, m_signature->ink);
     signatureConfirmed();
 }
 
@@ -149,6 +168,9 @@ void ProposalApp::signedProposalShown()
     if (m_proposal.signature.isSigned())
         m_signature->signedBase = m_proposal;
     showSignature();
+    // The work stopped while the customer signed: the pad is open again.
+    if (!m_proposal.screen.signatureInk.isEmpty())
+        signatureOpen();
 }
 
 bool ProposalApp::signedEditAsked()

@@ -94,4 +94,12 @@ void SignatureInk::clear()
     m_lastRaw.reset();
 }
 
+void SignatureInk::restore(const QList<InkStroke> &strokes)
+{
+    clear();
+    m_strokes = boundedInk(strokes, m_pad, m_maxPoints);
+    for (const InkStroke &stroke : std::as_const(m_strokes))
+        m_points += int(stroke.size());
+}
+
 } // namespace zyv

@@ -37,6 +37,8 @@ public:
     // The finger lifted at its last point: the stroke ends there.
     void end();
     void clear();
+    // The pad as it was: strokes drawn before, bounded as a kept document holds them.
+    void restore(const QList<InkStroke> &strokes);
 
     const QList<InkStroke> &strokes() const { return m_strokes; }
     bool isEmpty() const { return m_strokes.isEmpty(); }

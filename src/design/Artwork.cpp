@@ -118,6 +118,12 @@ Clip::Painter button(ButtonKind kind, Icon icon)
     };
 }
 
+qreal cardTextWidth(qreal cardWidth)
+{
+    // The card's face is inset by 6 px each side, the text by 22 px within it.
+    return cardWidth - 12 - 44;
+}
+
 Clip::Painter card(const QString &title, const QString &subtitle, Icon icon)
 {
     return [=](QPainter *p, const Clip &c) {
@@ -132,7 +138,7 @@ Clip::Painter card(const QString &title, const QString &subtitle, Icon icon)
 
         // Pictogram, title and explanation as one block, centred in the card.
         p->setFont(theme::font(theme::kCaption));
-        const qreal textWidth = r.width() - 44;
+        const qreal textWidth = cardTextWidth(c.boundingRect().width());
         const qreal subtitleHeight =
             p->fontMetrics()
                 .boundingRect(QRect(0, 0, int(textWidth), 400), Qt::TextWordWrap, subtitle)

@@ -55,12 +55,13 @@ inline QRectF libraryRowRect(int index)
 }
 
 // The top button, always on the stage, left of the history buttons' corner.
-inline const QRectF kTopButton{1052, 10, 72, 68};
+// The corner's buttons are as wide as their 16 px words with 8 px each side.
+inline const QRectF kTopButton{1052, 10, 64, 68};
 // The corner of every editing screen and of the result tab bar that holds the
-// undo and redo buttons, and nothing else: x from 1128, y 8 to 80.
-inline const QRectF kHistoryArea{1128, 8, 152, 72};
-inline const QRectF kUndoButton{1129, 10, 74, 68};
-inline const QRectF kRedoButton{1205, 10, 74, 68};
+// undo and redo buttons, and nothing else: x from 1117, y 8 to 80.
+inline const QRectF kHistoryArea{1117, 8, 163, 72};
+inline const QRectF kUndoButton{1118, 10, 80, 68};
+inline const QRectF kRedoButton{1199, 10, 80, 68};
 // The return button of every screen.
 inline const QRectF kReturnButton{24, 16, 128, 56};
 

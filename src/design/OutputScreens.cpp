@@ -53,11 +53,13 @@ void buildLoadImage(StageBuilder &b)
     b.text(card, {}, QRectF(112, 28, choice.width() - 136, 72), u"開く図面の画像"_s,
            {theme::kBody, true, theme::ink, kLeft});
     b.dropDown(card, u"CbLoadImage"_s, QRectF(24, 120, choice.width() - 48, 60));
-    b.text(
-        card, {}, QRectF(24, 196, choice.width() - 48, 120),
-        u"一覧の行をタップして選びます。\n%1の\nJPEG・PNG・GIF の画像が\n新しい順に並びます"_s.arg(
-            imageFoldersPhrase(b.imageFolders())),
-        {theme::kCaption, false, theme::inkMuted, Qt::AlignLeft | Qt::AlignTop});
+    // Room for the folders' phrase on two lines.
+    const QRectF hint(24, 196, choice.width() - 48, 150);
+    b.text(card, {}, hint,
+           u"一覧の行をタップして選びます。\n%1\nJPEG・PNG・GIF の画像が\n新しい順に並びます"_s.arg(
+               imageFoldersLines(b.imageFolders(), u"の"_s, theme::font(theme::kCaption),
+                                 hint.width())),
+           {theme::kCaption, false, theme::inkMuted, Qt::AlignLeft | Qt::AlignTop});
     b.button(card, u"btnLoadImage"_s, QRectF(24, choice.height() - 92, choice.width() - 48, 68),
              art::ButtonKind::Primary, u"この図面を開く"_s);
 }

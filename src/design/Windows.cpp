@@ -218,6 +218,24 @@ QString imageFoldersPhrase(const QStringList &imageFolders)
     return quoted.join(u"と"_s) + u"フォルダ"_s;
 }
 
+QString imageFoldersLines(const QStringList &imageFolders, const QString &particle,
+                          const QFont &font, qreal width)
+{
+    const QFontMetricsF metrics(font);
+    QString lines, line;
+    for (qsizetype k = 0; k < imageFolders.size(); ++k) {
+        const bool last = k + 1 == imageFolders.size();
+        const QString piece =
+            u"「"_s + imageFolders.at(k) + (last ? u"」フォルダ"_s + particle : u"」と"_s);
+        if (!line.isEmpty() && metrics.horizontalAdvance(line + piece) > width) {
+            lines += line + u'\n';
+            line.clear();
+        }
+        line += piece;
+    }
+    return lines + line;
+}
+
 QString savedImageItemLabel(const QString &fileName, const QString &folder, bool sharedName)
 {
     return sharedName ? fileName + u"（"_s + folder + u"）"_s : fileName;

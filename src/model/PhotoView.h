@@ -69,7 +69,8 @@ struct PhotoDecode
 // (QImageReader::transformation() has QImageIOHandler::TransformationRotate90),
 // which swaps width and height as seen. Empty sizes give empty sizes.
 // dctScaling says that the reader is a JPEG decoder. A size that a factor does
-// not divide is rounded down (the decoder then trims its last pixel).
+// not divide is rounded down; the decoder's reduction gives it rounded up, so
+// such a file is read by Qt's reader, which scales its reduction to the size.
 PhotoDecode photoDecode(QSize storedSize, bool transposed, double maxZoom = kPhotoMaxSharpZoom,
                         bool dctScaling = false);
 

@@ -55,18 +55,33 @@ QJsonObject registrationJson(const ProposalRegistration &r)
             {u"shitenName"_s, r.shitenName}, {u"tantoName"_s, r.tantoName}};
 }
 
+QJsonArray strokesJson(const QList<InkStroke> &strokes)
+{
+    QJsonArray a;
+    for (const InkStroke &stroke : strokes) {
+        QJsonArray points;
+        for (const InkPoint &point : stroke)
+            points.append(QJsonArray{point.pos.x(), point.pos.y(), point.pressure});
+        a.append(points);
+    }
+    return a;
+}
+
 QJsonObject screenJson(const ProposalScreen &s)
 {
     QJsonObject drafts;
     for (auto it = s.drafts.cbegin(); it != s.drafts.cend(); ++it)
         drafts.insert(it.key(), *it);
-    return {{u"shown"_s, QJsonArray::fromStringList(s.shown)},
-            {u"drafts"_s, drafts},
-            {u"tabBarOpen"_s, s.tabBarOpen},
-            {u"activeTab"_s, s.activeTab},
-            {u"estimateTabs"_s, s.estimateTabs},
-            {u"footerX"_s, s.footerX},
-            {u"keisaiShown"_s, s.keisaiShown}};
+    QJsonObject screen{{u"shown"_s, QJsonArray::fromStringList(s.shown)},
+                       {u"drafts"_s, drafts},
+                       {u"tabBarOpen"_s, s.tabBarOpen},
+                       {u"activeTab"_s, s.activeTab},
+                       {u"estimateTabs"_s, s.estimateTabs},
+                       {u"footerX"_s, s.footerX},
+                       {u"keisaiShown"_s, s.keisaiShown}};
+    if (!s.signatureInk.isEmpty())
+        screen.insert(u"signatureInk"_s, strokesJson(s.signatureInk));
+    return screen;
 }
 
 QJsonObject formJson(const ProposalForm &f)
@@ -160,16 +175,9 @@ QJsonObject recordJson(const ProposalRecord &r)
 
 QJsonObject signatureJson(const ProposalSignature &s)
 {
-    QJsonArray strokes;
-    for (const InkStroke &stroke : s.strokes) {
-        QJsonArray points;
-        for (const InkPoint &point : stroke)
-            points.append(QJsonArray{point.pos.x(), point.pos.y(), point.pressure});
-        strokes.append(points);
-    }
     return {{u"signer"_s, s.signer},
             {u"signedAt"_s, s.signedAt.toString(Qt::ISODateWithMs)},
-            {u"strokes"_s, strokes}};
+            {u"strokes"_s, strokesJson(s.strokes)}};
 }
 
 QJsonArray iconsJson(const QList<ProposalIcon> &icons)
@@ -269,6 +277,36 @@ public:
             v.append(e.toDouble());
         }
         return v;
+    }
+    // Strokes as the pad makes them: at least one, none empty, each point on the
+    // pad, at most kMaxSignaturePoints in all.
+    QList<InkStroke> strokes(const QJsonObject &o, const QString &key)
+    {
+        QList<InkStroke> strokes;
+        qsizetype points = 0;
+        for (const QJsonValue &v : array(o, key, bounds::kMaxSignaturePoints)) {
+            const QJsonArray stroke = v.toArray();
+            points += stroke.size();
+            if (!v.isArray() || stroke.isEmpty() || points > bounds::kMaxSignaturePoints) {
+                fail(key);
+                break;
+            }
+            InkStroke ink;
+            for (const QJsonValue &e : stroke) {
+                const QList<double> c = numbers(e.toArray(), 3, key);
+                if (c.size() != 3)
+                    break;
+                ink.append({QPointF(checked(c[0], key, 0, bounds::kSignaturePad.width()),
+                                    checked(c[1], key, 0, bounds::kSignaturePad.height())),
+                            checked(c[2], key, 0, 1)});
+            }
+            if (!error.isEmpty())
+                break;
+            strokes.append(ink);
+        }
+        if (strokes.isEmpty())
+            fail(key);
+        return strokes;
     }
     // A list of at most maxSize whole numbers, each from min to max.
     QList<int> intList(const QJsonObject &o, const QString &key, qsizetype maxSize, int min,
@@ -402,6 +440,9 @@ ProposalRead proposalFromJson(const QByteArray &json)
     p.screen.estimateTabs = r.flag(screen, u"estimateTabs"_s);
     p.screen.footerX = r.number(screen, u"footerX"_s, kNearStage.left(), kNearStage.right());
     p.screen.keisaiShown = r.flag(screen, u"keisaiShown"_s);
+    // The pad's strokes while a signature is being drawn, as the signature's.
+    if (screen.contains(u"signatureInk"_s))
+        p.screen.signatureInk = r.strokes(screen, u"signatureInk"_s);
     // Documents of the first release have no drafts.
     if (screen.contains(u"drafts"_s)) {
         const QJsonObject drafts = r.object(screen, u"drafts"_s);
@@ -582,29 +623,7 @@ ProposalRead proposalFromJson(const QByteArray &json)
         p.signature.signedAt = QDateTime::fromString(signedAt, Qt::ISODateWithMs);
         if (!p.signature.signedAt.isValid())
             r.fail(u"signedAt"_s);
-        qsizetype points = 0;
-        for (const QJsonValue &v : r.array(signature, u"strokes"_s, kMaxSignaturePoints)) {
-            const QJsonArray stroke = v.toArray();
-            points += stroke.size();
-            if (!v.isArray() || stroke.isEmpty() || points > kMaxSignaturePoints) {
-                r.fail(u"strokes"_s);
-                break;
-            }
-            InkStroke ink;
-            for (const QJsonValue &e : stroke) {
-                const QList<double> c = r.numbers(e.toArray(), 3, u"strokes"_s);
-                if (c.size() != 3)
-                    break;
-                ink.append({QPointF(r.checked(c[0], u"strokes"_s, 0, kSignaturePad.width()),
-                                    r.checked(c[1], u"strokes"_s, 0, kSignaturePad.height())),
-                            r.checked(c[2], u"strokes"_s, 0, 1)});
-            }
-            if (!r.error.isEmpty())
-                break;
-            p.signature.strokes.append(ink);
-        }
-        if (p.signature.strokes.isEmpty())
-            r.fail(u"strokes"_s);
+        p.signature.strokes = r.strokes(signature, u"strokes"_s);
     }
 
     if (!r.error.isEmpty()) {

@@ -156,6 +156,10 @@ struct ProposalScreen
     // Texts typed on the wizard's screens and not yet confirmed, by input path:
     // a user stopped in the middle of typing finds them as they were.
     QMap<QString, QString> drafts;
+    // The strokes on the signature pad while its window is open, nothing signed
+    // yet: a signature half drawn when the work stops is on the pad again when
+    // it goes on. Absent from the document while empty.
+    QList<InkStroke> signatureInk;
     bool operator==(const ProposalScreen &) const = default;
 };
 

@@ -468,6 +468,7 @@ QString ProposalStore::revise(const QString &id, const QDateTime &now, QString *
     next.record.exportFolder.clear();
     // A revision is a new version for the customer to sign.
     next.signature = {};
+    next.screen.signatureInk.clear();
     next.changed = now;
     next.ended = false;
     const QString id2 = proposalIdText(nextId);
@@ -796,6 +797,7 @@ void ProposalStore::end(const Proposal &proposal)
     Proposal ended = proposal;
     ended.ended = true;
     QString folder;
+    bool owed = false, withPhoto = false;
     {
         QMutexLocker lock(&m_mutex);
         ++m_generation;
@@ -809,9 +811,28 @@ void ProposalStore::end(const Proposal &proposal)
             (void)QtConcurrent::run(
                 &m_pool, [this, other, earlier, photo] { writeNow(other, earlier, photo); });
         }
+        // A write of the current one not made yet (its task has not begun) is
+        // made as the ended one, its photo with it: the document may not be on
+        // disk at all yet, or name the photo before.
+        owed = m_next && m_nextFolder == folder;
+        withPhoto = owed && m_nextPhoto;
         m_next.reset();
         m_taskQueued = false;
         m_lastError.clear();
+    }
+    if (owed) {
+        (void)QtConcurrent::run(&m_pool, [this, folder, ended, withPhoto] {
+            // Where it cannot be written, the document before it is marked or
+            // named, and the failure is the ended work's alone, as endNow's.
+            if (!writeNow(folder, ended, withPhoto).ok) {
+                {
+                    QMutexLocker lock(&m_mutex);
+                    m_lastError.clear();
+                }
+                endNow(folder, ended);
+            }
+        });
+        return;
     }
     (void)QtConcurrent::run(&m_pool, [this, folder, ended] { endNow(folder, ended); });
 }

@@ -42,7 +42,12 @@ void MailController::sendMail()
     // being started answers first.
     if (m_hooks.isExporting() || m_mailComposing)
         return;
-    if (m_mailPdf.isEmpty() && !m_proposal.record.exported) {
+    // This run's last export counts for the proposal it was made of only: another
+    // one (a new proposal, a new revision) that is not exported is not yet sent.
+    const bool exportedHere = !m_mailPdf.isEmpty() &&
+                              m_mailExported.record.number == m_proposal.record.number &&
+                              m_mailExported.record.revision == m_proposal.record.revision;
+    if (!exportedHere && !m_proposal.record.exported) {
         // Nothing exported yet: an empty new message, as ever.
         const QUrl mail(u"mailto:?subject=&body="_s);
         // Without a mail application nothing opens; the prompt is there either way,
@@ -50,7 +55,7 @@ void MailController::sendMail()
         showMailPrompt(m_platform.urls->open(mail), false);
         return;
     }
-    if (!m_mailPdf.isEmpty() && QFileInfo::exists(m_mailPdf) &&
+    if (exportedHere && QFileInfo::exists(m_mailPdf) &&
         unchangedSinceExport(m_mailExported, m_proposal)) {
         composeMail();
         return;

@@ -296,6 +296,27 @@ private slots:
         row("a signing time of no time", u"signature"_s,
             signature({QJsonArray{dot}}, u"山田"_s, u"yesterday"_s));
         row("a signature that is not an object", u"signature"_s, u"山田"_s);
+        // The pad's strokes while a signature is drawn, bounded as a signature's.
+        const auto pad = [](const QList<QJsonArray> &strokes) {
+            QJsonArray ink;
+            for (const QJsonArray &stroke : strokes)
+                ink.append(stroke);
+            return ink;
+        };
+        const auto points = [](const QList<QJsonArray> &list) {
+            QJsonArray stroke;
+            for (const QJsonArray &point : list)
+                stroke.append(point);
+            return stroke;
+        };
+        row("pad strokes of 20 001 points", u"screen.signatureInk"_s,
+            pad({repeated(dot, bounds::kMaxSignaturePoints + 1)}));
+        row("a pad point off the pad", u"screen.signatureInk"_s,
+            pad({points({dot, QJsonArray{10, bounds::kSignaturePad.bottom() + 1, 0.5}})}));
+        row("a pad pressure of 2", u"screen.signatureInk"_s,
+            pad({points({QJsonArray{10, 10, 2}})}));
+        row("no pad strokes", u"screen.signatureInk"_s, QJsonArray());
+        row("an empty pad stroke", u"screen.signatureInk"_s, pad({QJsonArray()}));
     }
     void refusedWholeAndTheStartGoesOn()
     {

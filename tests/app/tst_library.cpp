@@ -339,6 +339,33 @@ private slots:
         QVERIFY(f.app().isPanelShown(u"resumeWindow"_s));
     }
 
+    // Ended at once, before its first change was written, a proposal is in the
+    // library all the same, closed, as it was at the end (it was lost: the end
+    // only marked a document on disk, and dropped the write still waiting).
+    void aProposalEndedAtOnceIsKept_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("just registered") << toDrawingChoice();
+        QTest::newRow("with a photo") << toPaperFit();
+    }
+    void aProposalEndedAtOnceIsKept()
+    {
+        QFETCH(QStringList, steps);
+        AppFixture f;
+        runSteps(f, steps);
+        const bool photo = f.app().proposal().hasPhoto();
+        endOfWork(f);
+        QCOMPARE(idsOf(f), QStringList{u"20260107-001-1"_s});
+        const Proposal kept = keptProposal(f, u"20260107-001-1"_s);
+        QVERIFY(kept.ended);
+        QCOMPARE(kept.registration.clientName, u"顧客"_s);
+        // The photo with it, as the document names it.
+        const QStringList files = folderFiles(f, u"20260107-001-1"_s).keys();
+        QCOMPARE(files.filter(u"photo-"_s).size(), photo ? 1 : 0);
+        f.restart();
+        QVERIFY(!f.app().isPanelShown(u"resumeWindow"_s));
+    }
+
     // ---- The library screen ----
 
     void anEmptyLibrarySaysSo()

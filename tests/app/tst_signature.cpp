@@ -313,6 +313,52 @@ private slots:
         QCOMPARE(keptProposal(f, kFirst).signature, signature);
     }
 
+    // A signature half drawn when the application is killed is on the pad again
+    // when the work goes on: the strokes finished before, none once the pad was
+    // closed; the signer goes on and signs with all of them.
+    void aHalfDrawnSignatureComesBackAfterAKill_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<int>("strokes");
+        QTest::newRow("two strokes") << QString() << 2;
+        QTest::newRow("drawn again after 書き直す") << u"clear"_s << 1;
+        QTest::newRow("cancelled") << u"cancel"_s << 0;
+    }
+    void aHalfDrawnSignatureComesBackAfterAKill()
+    {
+        QFETCH(QString, then);
+        QFETCH(int, strokes);
+        AppFixture f;
+        toQuotation(f);
+        f.press(u"ctnMitsumori/signBtn"_s);
+        drawOnPad(f, kLoop);
+        if (then == u"clear"_s)
+            f.press(u"signatureWindow/BtnSignatureClear"_s);
+        drawOnPad(f, {{500, 120}, {540, 150}});
+        if (then == u"cancel"_s)
+            f.press(u"signatureWindow/BtnSignatureCancel"_s);
+        const QList<InkStroke> drawn = f.app().proposal().screen.signatureInk;
+        QCOMPARE(drawn.size(), strokes);
+        settle(f);
+        f.restart();
+        f.press(u"resumeWindow/resumeOkBtn"_s);
+        QVERIFY(f.app().isPanelShown(u"ctnMitsumori"_s));
+        QCOMPARE(f.app().isPanelShown(u"signatureWindow"_s), strokes > 0);
+        QCOMPARE(f.app().proposal().screen.signatureInk, drawn);
+        if (strokes == 0)
+            return;
+        QVERIFY(okEnabled(f));
+        drawOnPad(f, {{300, 200}, {340, 190}});
+        f.press(u"signatureWindow/BtnSignatureOK"_s);
+        const zyv::ProposalSignature signature = f.app().proposal().signature;
+        QCOMPARE(signature.strokes.size(), strokes + 1);
+        QCOMPARE(signature.strokes.first(strokes), drawn);
+        QVERIFY(f.app().proposal().screen.signatureInk.isEmpty());
+        settle(f);
+        QCOMPARE(keptProposal(f, kFirst).signature, signature);
+        QVERIFY(keptProposal(f, kFirst).screen.signatureInk.isEmpty());
+    }
+
     // A finger draws on the pad; its touch is not taken as a tap elsewhere.
     void aFingerDraws()
     {

@@ -8,10 +8,12 @@
 #include "RandomSession.h"
 
 #include "model/ProposalDocument.h"
+#include "platform/stage/StageFront.h"
 #include "platform/stage/StageKeyboard.h"
 
 #include <QGraphicsScene>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QUndoGroup>
@@ -287,6 +289,34 @@ private slots:
         QCOMPARE(f.app().proposal().icons.size(), 0);
     }
 
+    // Nor under any other window of the stage, by the keys or by a call.
+    void noUndoUnderAnyWindow()
+    {
+        AppFixture f;
+        run(f, withFan());
+        int windows = 0;
+        for (QGraphicsItem *item : f.app().scene()->items()) {
+            QGraphicsObject *window = item->toGraphicsObject();
+            if (item->parentItem() || !window ||
+                window->property(zyv::front::kRole).toString() !=
+                    QLatin1String(zyv::front::kDialog))
+                continue;
+            ++windows;
+            // Some are shown by their place, some by their visibility.
+            const bool visible = window->isVisible();
+            f.app().showPanel(window->objectName());
+            window->setVisible(true);
+            key(f, Qt::Key_Z, Qt::ControlModifier);
+            f.app().undo();
+            QVERIFY2(f.app().proposal().icons.size() == 1, qPrintable(window->objectName()));
+            f.app().hidePanel(window->objectName());
+            window->setVisible(visible);
+        }
+        QVERIFY(windows > 10);
+        key(f, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.app().proposal().icons.size(), 0);
+    }
+
     // An undo is kept as any change is: a kill after it resumes the undone proposal.
     void anUndoIsKept()
     {
@@ -409,9 +439,58 @@ private slots:
             QGraphicsObject *button = f.app().node(name);
             QCOMPARE(button->isVisible(), shown);
             QVERIFY(button->boundingRect().width() >= 44 && button->boundingRect().height() >= 44);
+            // In the corner right of the top button.
             const QRectF at = button->sceneBoundingRect();
-            QVERIFY(at.left() >= 1128 && at.top() >= 8 && at.bottom() <= 80);
+            const QRectF top = f.app().node(u"returnTopBtn"_s)->sceneBoundingRect();
+            QVERIFY(at.left() >= top.right() && at.right() <= 1280);
+            QVERIFY(at.top() >= 8 && at.bottom() <= 80);
         }
+    }
+
+    // The words of the corner's buttons keep 8 px to either side of their
+    // buttons, as the other buttons' words do (the undo and redo buttons' stood
+    // 5 px from their edges): the columns where a button drawn with its word
+    // differs from one drawn without it.
+    void theCornerButtonsKeepRoomAroundTheirWords_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("top") << u"returnTopBtn"_s;
+        QTest::newRow("undo") << u"undoBtn"_s;
+        QTest::newRow("redo") << u"redoBtn"_s;
+    }
+    void theCornerButtonsKeepRoomAroundTheirWords()
+    {
+        QFETCH(QString, name);
+        AppFixture f;
+        zyv::Clip *button = f.app().clip(name);
+        const auto drawn = [button] {
+            QImage image(button->boundingRect().size().toSize(), QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            button->paint(&painter, nullptr, nullptr);
+            return image;
+        };
+        const QString caption = button->caption();
+        const QImage with = drawn();
+        button->setCaption({});
+        const QImage without = drawn();
+        button->setCaption(caption);
+        int left = with.width(), right = -1;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        QVERIFY(right >= left);
+        QVERIFY2(left >= 8, qPrintable(QString::number(left)));
+        QVERIFY2(with.width() - 1 - right >= 8, qPrintable(QString::number(right)));
+        // The three stand side by side on the stage without overlapping.
+        const QRectF at = button->sceneBoundingRect();
+        QVERIFY(QRectF(0, 0, 1280, 752).contains(at));
+        for (const QString &other : {u"returnTopBtn"_s, u"undoBtn"_s, u"redoBtn"_s})
+            if (other != name)
+                QVERIFY(!at.intersects(f.app().node(other)->sceneBoundingRect()));
     }
 
     // A seeded random session through the stage: on whatever editing screen it

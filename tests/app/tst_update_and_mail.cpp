@@ -2,6 +2,7 @@
 #include "AppFixture.h"
 #include "PlanSteps.h"
 #include "model/ExportNames.h"
+#include "model/ProposalStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -314,6 +315,58 @@ private slots:
         QVERIFY(f.app().node(QStringLiteral("page15deleteZumenFile/mailOpened"))->isVisible());
         QVERIFY(
             !f.app().node(QStringLiteral("page15deleteZumenFile/tbMailAttachHint"))->isVisible());
+    }
+
+    // A proposal not exported yet, a new one or a new revision, opens the empty
+    // message whatever another proposal exported before it in the same run (the
+    // earlier one's PDF had the button export and send the new one at once).
+    void anUnexportedProposalsMailIsEmpty_data()
+    {
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("a new proposal") << QStringLiteral("new") << false;
+        QTest::newRow("a new revision") << QStringLiteral("revision") << false;
+        QTest::newRow("a new revision in a new run") << QStringLiteral("revision") << true;
+    }
+    void anUnexportedProposalsMailIsEmpty()
+    {
+        QFETCH(QString, next);
+        QFETCH(bool, restart);
+        AppFixture f;
+        toResultTabsWithWallsAndIcons(f);
+        f.press(QStringLiteral("pageTab/saveBtn"));
+        f.platform().clock.advance(30);
+        f.platform().clock.advance(1000);
+        f.press(QStringLiteral("returnTopBtn"));
+        f.press(QStringLiteral("returnTopAlertWindow/BtnReturnTopAlert"));
+        f.platform().clock.advance(1000);
+        f.app().proposalStore()->waitForWrites();
+        if (restart) {
+            f.restart();
+            f.tap(QStringLiteral("page00Hyousi"));
+        }
+        if (next == QStringLiteral("new")) {
+            // The room's sizes stay typed from the first proposal.
+            f.app().input(QStringLiteral("page06RoomSizeSet/roomSizeYokoTB"))->setText({});
+            f.app().input(QStringLiteral("page06RoomSizeSet/roomSizeTateTB"))->setText({});
+            runSteps(f, toPlacement().mid(1));
+            f.press(QStringLiteral("page13Haichi/addAir04Btn"));
+            f.press(QStringLiteral("page13Haichi/haichiOKBtn"));
+        } else {
+            f.press(QStringLiteral("page01Top/proposalLibraryBtn"));
+            // The library's folders are read on a worker.
+            QTRY_VERIFY(f.app().node(QStringLiteral("page16Library/proposalRow01")));
+            f.tap(QStringLiteral("page16Library/proposalRow01"));
+            f.press(QStringLiteral("page16Library/libraryReviseBtn"));
+            QCOMPARE(f.app().proposal().record.revision, 2);
+        }
+        QVERIFY(f.app().isPanelShown(QStringLiteral("pageTab")));
+        QVERIFY(!f.app().proposal().record.exported);
+        f.press(QStringLiteral("pageTab/sendMailBtn"));
+        QVERIFY(!f.app().node(QStringLiteral("saveAlertWindow"))->isVisible());
+        QCOMPARE(f.platform().urls.opened, QList<QUrl>{kMail});
+        QVERIFY(f.platform().mail.drafts.isEmpty());
+        QVERIFY(f.app().isPanelShown(kPrompt));
     }
 
     // A mail application takes a moment to start: a second press meanwhile starts

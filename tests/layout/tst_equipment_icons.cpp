@@ -108,16 +108,28 @@ private slots:
     void sizingIconsAgainAtTheSameScaleLeavesThePlanAlone_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::newRow("fan") << QStringLiteral("page13Haichi/addAir03Btn");
-        QTest::newRow("air-conditioner") << QStringLiteral("page13Haichi/addPac02Btn");
+        QTest::addColumn<bool>("entry");
+        QTest::newRow("fan") << QStringLiteral("page13Haichi/addAir03Btn") << true;
+        QTest::newRow("air-conditioner") << QStringLiteral("page13Haichi/addPac02Btn") << true;
+        // An item a caller put into the fans' list itself.
+        QTest::newRow("an item without an entry")
+            << QStringLiteral("page13Haichi/addAir03Btn") << false;
     }
     void sizingIconsAgainAtTheSameScaleLeavesThePlanAlone()
     {
         // Nothing is marked to be drawn again: the icon layer keeps its picture
         // until something in it changes.
         QFETCH(QString, button);
+        QFETCH(bool, entry);
         Placement p;
         p.f.press(button);
+        if (!entry) {
+            const Clip *added = p.app().myAirArr[3].last();
+            auto *bare = new Clip(QStringLiteral("air03"), added->boundingRect().size(),
+                                  p.app().containerZyv[3]);
+            bare->setScale(added->scale());
+            p.app().myAirArr[3].append(bare);
+        }
         QCoreApplication::processEvents();
         QSignalSpy changes(p.f.view().scene(), &QGraphicsScene::changed);
         p.app().syukusyakuZyvPacChange();

@@ -4,6 +4,7 @@
 #include "PlanSteps.h"
 #include "design/Screens.h"
 #include "design/Theme.h"
+#include "platform/stage/TextLabel.h"
 
 #include <QDir>
 #include <QFile>
@@ -239,6 +240,43 @@ private slots:
         const QFontMetricsF metrics(zyv::theme::font(text.bodySize));
         for (const QString &line : text.body.split(u'\n'))
             QVERIFY2(metrics.horizontalAdvance(line) <= text.bodyBox.width(), qPrintable(line));
+    }
+
+    // The screen's texts that name the folders are broken by hand at natural
+    // places: each line fits its box, so that the renderer breaks none of them
+    // (it broke 「…フォルダ」 / 「の」), and no line starts with the particle.
+    void folderTextsBreakBetweenTheFolders_data()
+    {
+        QTest::addColumn<QString>("desktop");
+        QTest::newRow("Download alone") << QString();
+        QTest::newRow("Downloads") << QStringLiteral("Downloads");
+        QTest::newRow("ダウンロード") << QStringLiteral("ダウンロード");
+    }
+    void folderTextsBreakBetweenTheFolders()
+    {
+        QFETCH(QString, desktop);
+        AppFixture f([&desktop](FakePlatform &p) {
+            if (!desktop.isEmpty())
+                p.home.downloads = QDir(p.home.path()).filePath(desktop);
+        });
+        openList(f);
+        int naming = 0;
+        for (QGraphicsItem *item : f.app().node(QStringLiteral("page14LoadImage"))->childItems()) {
+            const QList<QGraphicsItem *> texts = item->childItems() << item;
+            for (QGraphicsItem *text : texts) {
+                const auto *label = qobject_cast<zyv::TextLabel *>(text->toGraphicsObject());
+                if (!label || !label->text().contains(QStringLiteral("「Download」")))
+                    continue;
+                ++naming;
+                const QFontMetricsF metrics(label->fittedFont());
+                for (const QString &line : label->text().split(u'\n')) {
+                    QVERIFY2(metrics.horizontalAdvance(line) <= label->box().width(),
+                             qPrintable(line));
+                    QVERIFY2(!line.startsWith(u'の') && !line.startsWith(u'に'), qPrintable(line));
+                }
+            }
+        }
+        QCOMPARE(naming, 2);
     }
 
     void nameFromTheFile_data()

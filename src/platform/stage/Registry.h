@@ -17,6 +17,8 @@ public:
     // when nothing has that path. Searched afresh each time: items are added,
     // removed, renamed and restacked at run time, and nothing tells of it.
     QGraphicsObject *find(const QString &path) const;
+    // The top-level objects, in no order.
+    QList<QGraphicsObject *> tops() const { return m_top.values(); }
 
 private:
     QHash<QString, QGraphicsObject *> m_top;

@@ -330,26 +330,23 @@ QList<QGraphicsObject *> keyboardChain(const QGraphicsScene *scene)
     return frontOf(scene).chain;
 }
 
-QGraphicsObject *frontDialog(const QGraphicsScene *scene)
+namespace {
+
+bool isWindowUp(const QGraphicsItem *item)
 {
-    // As frontOf finds it, without reading every panel's items: only a window
-    // is asked about, and mostly none is up.
-    if (!scene)
-        return nullptr;
-    const auto isWindow = [](const QGraphicsItem *item) {
-        if (item->parentItem() || !item->isVisible())
-            return false;
-        const QGraphicsObject *object = item->toGraphicsObject();
-        if (!object || object->property(kRole).toString() != QLatin1String(kDialog))
-            return false;
-        // A parked window stands off the stage.
-        const QRectF box =
-            item->sceneBoundingRect() | item->mapRectToScene(item->childrenBoundingRect());
-        return box.intersects(item->scene()->sceneRect());
-    };
-    const QList<QGraphicsItem *> items = scene->items();
-    if (std::none_of(items.begin(), items.end(), isWindow))
-        return nullptr;
+    if (item->parentItem() || !item->isVisible() || !item->scene())
+        return false;
+    const QGraphicsObject *object = item->toGraphicsObject();
+    if (!object || object->property(kRole).toString() != QLatin1String(kDialog))
+        return false;
+    // A parked window stands off the stage.
+    const QRectF box =
+        item->sceneBoundingRect() | item->mapRectToScene(item->childrenBoundingRect());
+    return box.intersects(item->scene()->sceneRect());
+}
+
+QGraphicsObject *windowInFront(const QGraphicsScene *scene)
+{
     const Stage stage(scene);
     for (const Stage::Top &top : stage.tops()) {
         QGraphicsObject *object = top.item->toGraphicsObject();
@@ -361,6 +358,38 @@ QGraphicsObject *frontDialog(const QGraphicsScene *scene)
             return object;
     }
     return nullptr;
+}
+
+} // namespace
+
+QGraphicsObject *frontDialog(const QGraphicsScene *scene)
+{
+    // As frontOf finds it, without reading every panel's items: only a window
+    // is asked about, and mostly none is up.
+    if (!scene)
+        return nullptr;
+    const QList<QGraphicsItem *> items = scene->items();
+    if (std::none_of(items.begin(), items.end(), isWindowUp))
+        return nullptr;
+    return windowInFront(scene);
+}
+
+QGraphicsObject *frontDialog(const QGraphicsScene *scene, const QList<QGraphicsObject *> &windows)
+{
+    if (!scene || std::none_of(windows.begin(), windows.end(), [scene](const QGraphicsObject *w) {
+            return w->scene() == scene && isWindowUp(w);
+        }))
+        return nullptr;
+    return windowInFront(scene);
+}
+
+QList<QGraphicsObject *> windowsAmong(const QList<QGraphicsObject *> &tops)
+{
+    QList<QGraphicsObject *> windows;
+    for (QGraphicsObject *top : tops)
+        if (!top->parentItem() && top->property(kRole).toString() == QLatin1String(kDialog))
+            windows.append(top);
+    return windows;
 }
 
 namespace {

@@ -81,6 +81,12 @@ struct Front
 Front frontOf(const QGraphicsScene *scene);
 // A message window in front, if any.
 QGraphicsObject *frontDialog(const QGraphicsScene *scene);
+// The same where the scene's windows are known to be among these top-level
+// items: mostly none is up, which they alone tell, without a look at every
+// item of the scene.
+QGraphicsObject *frontDialog(const QGraphicsScene *scene, const QList<QGraphicsObject *> &windows);
+// The message windows among top-level items.
+QList<QGraphicsObject *> windowsAmong(const QList<QGraphicsObject *> &tops);
 // A window's confirming and cancelling buttons: the quiet one stands left.
 QGraphicsObject *confirmButton(const QGraphicsObject *dialog);
 QGraphicsObject *cancelButton(const QGraphicsObject *dialog);
