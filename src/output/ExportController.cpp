@@ -737,7 +737,9 @@ void ExportController::save()
     writeNextFile(run);
 }
 
-// Writes the files one after another, in their order, as soon as each is encoded.
+// Writes the files one after another, in their order, as soon as each is encoded:
+// ahead of the encoding still waiting, so that on few cores the files written do
+// not pile up behind it and wait for the last page.
 void ExportController::writeNextFile(const std::shared_ptr<ExportRun> &run)
 {
     if (run->over || run->writing || run->recording)
@@ -761,7 +763,8 @@ void ExportController::writeNextFile(const std::shared_ptr<ExportRun> &run)
                       m_stage.label(u"saveAlertWindow/tbSaveProgress"_s)
                           ->setText(exportProgressText(files, files - 1));
                       finishExport(run, nullptr);
-                  });
+                  },
+                  true);
         return;
     }
     if (run->written > files || !run->encoded[run->written])
@@ -789,7 +792,8 @@ void ExportController::writeNextFile(const std::shared_ptr<ExportRun> &run)
                       m_stage.label(u"saveAlertWindow/tbSaveProgress"_s)
                           ->setText(exportProgressText(run->written, int(run->paths.size()) - 1));
                   writeNextFile(run);
-              });
+              },
+              true);
 }
 
 void ExportController::finishExport(const std::shared_ptr<ExportRun> &run,
