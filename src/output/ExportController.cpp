@@ -361,9 +361,17 @@ void drawOnPaper(QPainter *on, const PageDrawing &page, qreal scale, qreal unit)
 }
 
 // The page's texts as the document's writer sees them at 72 dpi (its photos play
-// no part in them).
+// no part in them): each text item a recording holds is laid out again as one run
+// when it is played, so they are read from the recording itself where it can be
+// read, which saves a play of the whole page.
 QStringList paperTextRuns(const PageDrawing &page, qreal scale)
 {
+    {
+        const std::lock_guard<std::mutex> alone(*page.playing);
+        if (std::optional<QStringList> runs =
+                recordedTextRuns(QByteArrayView(page.vectors.data(), page.vectors.size())))
+            return *runs;
+    }
     return textRunsOf(documentPaper().paintRectPixels(72).size(),
                       [&](QPainter *on) { drawOnPaper(on, page, scale, 1.0); });
 }
