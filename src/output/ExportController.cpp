@@ -745,9 +745,9 @@ void ExportController::save()
     writeNextFile(run);
 }
 
-// Writes the files one after another, in their order, as soon as each is encoded:
-// ahead of the encoding still waiting, so that on few cores the files written do
-// not pile up behind it and wait for the last page.
+// Writes the files one after another, in their order, as soon as each is encoded,
+// on the thread for file work: they neither wait behind the encoding still to do
+// nor hold a worker that encodes while the disk syncs them.
 void ExportController::writeNextFile(const std::shared_ptr<ExportRun> &run)
 {
     if (run->over || run->writing || run->recording)
@@ -759,20 +759,19 @@ void ExportController::writeNextFile(const std::shared_ptr<ExportRun> &run)
             return;
         run->writing = true;
         auto result = std::make_shared<std::optional<ExportFailure>>();
-        offThread([result, copy = std::exchange(run->copy, {}), path = run->documentPath,
-                   photo = run->photoPath] { *result = writeDocumentCopy(*copy, path, photo); },
-                  [this, run, result, files] {
-                      run->writing = false;
-                      run->over = true;
-                      if (*result) {
-                          finishExport(run, &**result);
-                          return;
-                      }
-                      m_stage.label(u"saveAlertWindow/tbSaveProgress"_s)
-                          ->setText(exportProgressText(files, files - 1));
-                      finishExport(run, nullptr);
-                  },
-                  true);
+        fileWork([result, copy = std::exchange(run->copy, {}), path = run->documentPath,
+                  photo = run->photoPath] { *result = writeDocumentCopy(*copy, path, photo); },
+                 [this, run, result, files] {
+                     run->writing = false;
+                     run->over = true;
+                     if (*result) {
+                         finishExport(run, &**result);
+                         return;
+                     }
+                     m_stage.label(u"saveAlertWindow/tbSaveProgress"_s)
+                         ->setText(exportProgressText(files, files - 1));
+                     finishExport(run, nullptr);
+                 });
         return;
     }
     if (run->written > files || !run->encoded[run->written])
@@ -785,23 +784,22 @@ void ExportController::writeNextFile(const std::shared_ptr<ExportRun> &run)
     }
     run->writing = true;
     auto result = std::make_shared<std::optional<ExportFailure>>();
-    offThread([result, path = run->paths.at(k),
-               bytes = std::exchange(run->bytes[k], {})] { *result = writeFile(path, bytes); },
-              [this, run, result] {
-                  run->writing = false;
-                  if (*result) {
-                      run->over = true;
-                      finishExport(run, &**result);
-                      return;
-                  }
-                  ++run->written;
-                  // The PDF's step stays on until the document's copy is written too.
-                  if (run->written < int(run->paths.size()))
-                      m_stage.label(u"saveAlertWindow/tbSaveProgress"_s)
-                          ->setText(exportProgressText(run->written, int(run->paths.size()) - 1));
-                  writeNextFile(run);
-              },
-              true);
+    fileWork([result, path = run->paths.at(k),
+              bytes = std::exchange(run->bytes[k], {})] { *result = writeFile(path, bytes); },
+             [this, run, result] {
+                 run->writing = false;
+                 if (*result) {
+                     run->over = true;
+                     finishExport(run, &**result);
+                     return;
+                 }
+                 ++run->written;
+                 // The PDF's step stays on until the document's copy is written too.
+                 if (run->written < int(run->paths.size()))
+                     m_stage.label(u"saveAlertWindow/tbSaveProgress"_s)
+                         ->setText(exportProgressText(run->written, int(run->paths.size()) - 1));
+                 writeNextFile(run);
+             });
 }
 
 void ExportController::finishExport(const std::shared_ptr<ExportRun> &run,
@@ -852,6 +850,11 @@ void ExportController::forgetLastExport()
 void ExportController::offThread(std::function<void()> work, std::function<void()> done, bool first)
 {
     runOffThread(m_platform.workers, this, std::move(work), std::move(done), first);
+}
+
+void ExportController::fileWork(std::function<void()> work, std::function<void()> done)
+{
+    runFileWorkOffThread(m_platform.workers, this, std::move(work), std::move(done));
 }
 
 void ExportController::saveComplete()
