@@ -66,6 +66,9 @@ struct PageDrawing
     // recording's first play checks all of its bytes, and a copy of its own would
     // check them again.
     std::shared_ptr<std::mutex> playing = std::make_shared<std::mutex>();
+    // The recording's bytes, taken once it is made: reading them needs no play, nor
+    // the lock of one.
+    QByteArrayView bytes;
 };
 
 // The copy of the document beside the pages, its bytes made while the pages are.
@@ -366,12 +369,8 @@ void drawOnPaper(QPainter *on, const PageDrawing &page, qreal scale, qreal unit)
 // read, which saves a play of the whole page.
 QStringList paperTextRuns(const PageDrawing &page, qreal scale)
 {
-    {
-        const std::lock_guard<std::mutex> alone(*page.playing);
-        if (std::optional<QStringList> runs =
-                recordedTextRuns(QByteArrayView(page.vectors.data(), page.vectors.size())))
-            return *runs;
-    }
+    if (std::optional<QStringList> runs = recordedTextRuns(page.bytes))
+        return *runs;
     return textRunsOf(documentPaper().paintRectPixels(72).size(),
                       [&](QPainter *on) { drawOnPaper(on, page, scale, 1.0); });
 }
@@ -597,6 +596,7 @@ PageDrawing ExportController::recordExportPage(const ExportPage &page)
     paintExportPage(&painter, page);
     t_photos = nullptr;
     painter.end();
+    drawing.bytes = QByteArrayView(drawing.vectors.data(), drawing.vectors.size());
     return drawing;
 }
 
