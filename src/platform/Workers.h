@@ -40,8 +40,8 @@ inline constexpr int kMaxWorkerThreads = 2;
 // A worker idle this long ends, and the fonts it mapped go with it.
 inline constexpr int kWorkerIdleMs = 2000;
 
-// A pool of its own, one thread per core up to kMaxWorkerThreads; waits for
-// running work when destroyed.
+// A pool of its own, one thread per core up to kMaxWorkerThreads, and one more
+// thread for file work, which draws nothing; waits for running work when destroyed.
 class QtWorkers : public Workers
 {
 public:
