@@ -1,5 +1,7 @@
 // The application on a shown stage as the benchmarks measure it: the real
-// clock and workers, the other services the given doubles.
+// clock and workers, the other services the given doubles. ZYV_PAGES_NOW (ISO date
+// and time) pins the time the clock tells, so that two builds' exports compare
+// byte for byte.
 #pragma once
 
 #include "Doubles.h"
@@ -16,6 +18,15 @@
 #include <functional>
 
 namespace zyvbench {
+
+class PinnableClock : public zyv::QtClock
+{
+public:
+    QDateTime now() const override { return m_pinned.isValid() ? m_pinned : QtClock::now(); }
+
+private:
+    QDateTime m_pinned = QDateTime::fromString(qEnvironmentVariable("ZYV_PAGES_NOW"), Qt::ISODate);
+};
 
 class ShownStage
 {
@@ -42,7 +53,7 @@ private:
         return platform;
     }
 
-    zyv::QtClock m_clock;
+    PinnableClock m_clock;
     zyv::QtWorkers m_workers; // before the application: drained after it goes
     zyv::ProposalApp m_app;
     zyv::StageView m_view;

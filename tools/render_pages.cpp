@@ -1,6 +1,8 @@
 // Developer tool: exports a staged proposal (room rectangle, walls, fans and
 // air-conditioners, estimate and quotation) offscreen, for review of the pages.
 // Usage: render-pages [output folder] [high | every-kind]
+// ZYV_PAGES_NOW (ISO date and time) pins the pages' date, so that the pages of two
+// builds can be compared byte for byte.
 #include "StagedIcons.h"
 #include "app/ProposalApp.h"
 #include "design/Theme.h"
@@ -29,6 +31,17 @@ private:
     QString m_path;
 };
 
+// The machine's clock, but for the time it tells.
+class PinnedClock : public QtClock
+{
+public:
+    explicit PinnedClock(QDateTime now) : m_now(std::move(now)) {}
+    QDateTime now() const override { return m_now; }
+
+private:
+    QDateTime m_now;
+};
+
 void choose(ProposalApp &app, const QString &path, int row)
 {
     app.dropDown(path)->setCurrentIndex(row);
@@ -54,6 +67,11 @@ int main(int argc, char *argv[])
     FolderHome home(folder);
     Platform services = platform.services();
     services.home = &home;
+    const QDateTime pinned =
+        QDateTime::fromString(qEnvironmentVariable("ZYV_PAGES_NOW"), Qt::ISODate);
+    PinnedClock clock(pinned);
+    if (pinned.isValid())
+        services.clock = &clock;
     // The staged proposal is not kept, nor is a real run's kept work offered.
     services.data = nullptr;
     ProposalApp app(services);

@@ -66,6 +66,9 @@ struct PageDrawing
     // recording's first play checks all of its bytes, and a copy of its own would
     // check them again.
     std::shared_ptr<std::mutex> playing = std::make_shared<std::mutex>();
+    // The recording's bytes, taken once it is made: reading them needs no play, nor
+    // the lock of one.
+    QByteArrayView bytes;
 };
 
 // The copy of the document beside the pages, its bytes made while the pages are.
@@ -361,9 +364,13 @@ void drawOnPaper(QPainter *on, const PageDrawing &page, qreal scale, qreal unit)
 }
 
 // The page's texts as the document's writer sees them at 72 dpi (its photos play
-// no part in them).
+// no part in them): each text item a recording holds is laid out again as one run
+// when it is played, so they are read from the recording itself where it can be
+// read, which saves a play of the whole page.
 QStringList paperTextRuns(const PageDrawing &page, qreal scale)
 {
+    if (std::optional<QStringList> runs = recordedTextRuns(page.bytes))
+        return *runs;
     return textRunsOf(documentPaper().paintRectPixels(72).size(),
                       [&](QPainter *on) { drawOnPaper(on, page, scale, 1.0); });
 }
@@ -589,6 +596,7 @@ PageDrawing ExportController::recordExportPage(const ExportPage &page)
     paintExportPage(&painter, page);
     t_photos = nullptr;
     painter.end();
+    drawing.bytes = QByteArrayView(drawing.vectors.data(), drawing.vectors.size());
     return drawing;
 }
 
@@ -737,7 +745,9 @@ void ExportController::save()
     writeNextFile(run);
 }
 
-// Writes the files one after another, in their order, as soon as each is encoded.
+// Writes the files one after another, in their order, as soon as each is encoded,
+// on the thread for file work: they neither wait behind the encoding still to do
+// nor hold a worker that encodes while the disk syncs them.
 void ExportController::writeNextFile(const std::shared_ptr<ExportRun> &run)
 {
     if (run->over || run->writing || run->recording)
@@ -749,19 +759,19 @@ void ExportController::writeNextFile(const std::shared_ptr<ExportRun> &run)
             return;
         run->writing = true;
         auto result = std::make_shared<std::optional<ExportFailure>>();
-        offThread([result, copy = std::exchange(run->copy, {}), path = run->documentPath,
-                   photo = run->photoPath] { *result = writeDocumentCopy(*copy, path, photo); },
-                  [this, run, result, files] {
-                      run->writing = false;
-                      run->over = true;
-                      if (*result) {
-                          finishExport(run, &**result);
-                          return;
-                      }
-                      m_stage.label(u"saveAlertWindow/tbSaveProgress"_s)
-                          ->setText(exportProgressText(files, files - 1));
-                      finishExport(run, nullptr);
-                  });
+        fileWork([result, copy = std::exchange(run->copy, {}), path = run->documentPath,
+                  photo = run->photoPath] { *result = writeDocumentCopy(*copy, path, photo); },
+                 [this, run, result, files] {
+                     run->writing = false;
+                     run->over = true;
+                     if (*result) {
+                         finishExport(run, &**result);
+                         return;
+                     }
+                     m_stage.label(u"saveAlertWindow/tbSaveProgress"_s)
+                         ->setText(exportProgressText(files, files - 1));
+                     finishExport(run, nullptr);
+                 });
         return;
     }
     if (run->written > files || !run->encoded[run->written])
@@ -774,22 +784,22 @@ void ExportController::writeNextFile(const std::shared_ptr<ExportRun> &run)
     }
     run->writing = true;
     auto result = std::make_shared<std::optional<ExportFailure>>();
-    offThread([result, path = run->paths.at(k),
-               bytes = std::exchange(run->bytes[k], {})] { *result = writeFile(path, bytes); },
-              [this, run, result] {
-                  run->writing = false;
-                  if (*result) {
-                      run->over = true;
-                      finishExport(run, &**result);
-                      return;
-                  }
-                  ++run->written;
-                  // The PDF's step stays on until the document's copy is written too.
-                  if (run->written < int(run->paths.size()))
-                      m_stage.label(u"saveAlertWindow/tbSaveProgress"_s)
-                          ->setText(exportProgressText(run->written, int(run->paths.size()) - 1));
-                  writeNextFile(run);
-              });
+    fileWork([result, path = run->paths.at(k),
+              bytes = std::exchange(run->bytes[k], {})] { *result = writeFile(path, bytes); },
+             [this, run, result] {
+                 run->writing = false;
+                 if (*result) {
+                     run->over = true;
+                     finishExport(run, &**result);
+                     return;
+                 }
+                 ++run->written;
+                 // The PDF's step stays on until the document's copy is written too.
+                 if (run->written < int(run->paths.size()))
+                     m_stage.label(u"saveAlertWindow/tbSaveProgress"_s)
+                         ->setText(exportProgressText(run->written, int(run->paths.size()) - 1));
+                 writeNextFile(run);
+             });
 }
 
 void ExportController::finishExport(const std::shared_ptr<ExportRun> &run,
@@ -840,6 +850,11 @@ void ExportController::forgetLastExport()
 void ExportController::offThread(std::function<void()> work, std::function<void()> done, bool first)
 {
     runOffThread(m_platform.workers, this, std::move(work), std::move(done), first);
+}
+
+void ExportController::fileWork(std::function<void()> work, std::function<void()> done)
+{
+    runFileWorkOffThread(m_platform.workers, this, std::move(work), std::move(done));
 }
 
 void ExportController::saveComplete()

@@ -103,6 +103,7 @@ private:
     void writeNextFile(const std::shared_ptr<ExportRun> &run);
     void finishExport(const std::shared_ptr<ExportRun> &run, const ExportFailure *failure);
     void offThread(std::function<void()> work, std::function<void()> done, bool first = false);
+    void fileWork(std::function<void()> work, std::function<void()> done);
     // arrangement is an ExportGraphs value.
     void arrangeExportGraphs(int arrangement);
     void paintExportPage(QPainter *painter, const ExportPage &page);

@@ -26,4 +26,16 @@ inline void runOffThread(Workers *workers, QObject *context, std::function<void(
     done();
 }
 
+// Work that mostly waits for the disk (see Workers::runFileWork).
+inline void runFileWorkOffThread(Workers *workers, QObject *context, std::function<void()> work,
+                                 std::function<void()> done)
+{
+    if (workers) {
+        workers->runFileWork(context, std::move(work), std::move(done));
+        return;
+    }
+    work();
+    done();
+}
+
 } // namespace zyv

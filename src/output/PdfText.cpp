@@ -1,10 +1,13 @@
 #include "output/PdfText.h"
 
+#include <QDataStream>
+#include <QIODevice>
 #include <QList>
 #include <QMap>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPointF>
 #include <QRegularExpression>
 #include <QString>
 
@@ -12,6 +15,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -468,6 +472,60 @@ QStringList textRunsOf(QSize page, const std::function<void(QPainter *)> &paint)
     paint(&painter);
     painter.end();
     return device.engine.runs;
+}
+
+std::optional<QStringList> recordedTextRuns(QByteArrayView picture)
+{
+    // QPicture's records as Qt 6 writes them: a command byte, its length (one
+    // byte, or 255 and four more), then its data; a text item's data begins with
+    // its place and its text.
+    constexpr quint8 kTextItem = 21;
+    constexpr quint8 kBegin = 30;
+    constexpr quint8 kEnd = 31;
+    QByteArray bytes = QByteArray::fromRawData(picture.data(), picture.size());
+    QDataStream s(bytes);
+    char tag[4];
+    if (s.readRawData(tag, 4) != 4 || std::memcmp(tag, "QPIC", 4) != 0)
+        return std::nullopt;
+    quint16 checksum = 0, major = 0, minor = 0;
+    s >> checksum >> major >> minor;
+    // Text items hold their place as a QPointF from format 9 on.
+    if (major < 9 || major > QDataStream::Qt_DefaultCompiledVersion)
+        return std::nullopt;
+    s.setVersion(major);
+    quint8 command = 0, tinyLength = 0;
+    s >> command >> tinyLength;
+    qint32 box[4] = {};
+    s >> box[0] >> box[1] >> box[2] >> box[3];
+    quint32 records = 0;
+    s >> records;
+    if (s.status() != QDataStream::Ok || command != kBegin)
+        return std::nullopt;
+    QStringList runs;
+    while (records--) {
+        if (s.atEnd())
+            return std::nullopt;
+        s >> command >> tinyLength;
+        quint32 length = tinyLength;
+        if (tinyLength == 255)
+            s >> length;
+        const qint64 at = s.device()->pos();
+        if (s.status() != QDataStream::Ok || at + qint64(length) > bytes.size())
+            return std::nullopt;
+        if (command == kEnd)
+            break;
+        if (command == kTextItem) {
+            QPointF place;
+            QString text;
+            s >> place >> text;
+            if (s.status() != QDataStream::Ok || s.device()->pos() > at + qint64(length))
+                return std::nullopt;
+            runs.append(text);
+        }
+        if (!s.device()->seek(at + length))
+            return std::nullopt;
+    }
+    return runs;
 }
 
 char16_t japaneseTextCode(char16_t u)

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QSize>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -31,6 +33,10 @@ QByteArray withActualText(const QByteArray &pdf, const QList<QStringList> &runs)
 // The texts that paint draws, one for each text object a PDF writer writes for it,
 // in order, when painted on a page of the given size at 72 dpi.
 QStringList textRunsOf(QSize page, const std::function<void(QPainter *)> &paint);
+
+// The texts of the text items a recording holds (QPicture::data()), in order, which
+// are the runs textRunsOf gives for its play; nothing when it cannot be read so.
+std::optional<QStringList> recordedTextRuns(QByteArrayView picture);
 
 // The character a text map should give for code point u (u itself when it is fine).
 char16_t japaneseTextCode(char16_t u);

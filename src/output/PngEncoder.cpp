@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -120,6 +122,39 @@ void paeth(const uint8_t *__restrict x, const uint8_t *__restrict b, uint8_t *__
     }
 }
 
+// A row of RGB32 pixels as RGB bytes, four pixels (twelve bytes) at a time.
+void packRow(const QRgb *__restrict pixels, uint8_t *__restrict out, size_t width)
+{
+    size_t i = 0;
+    for (; i + 4 <= width; i += 4) {
+        const uint32_t p0 = pixels[i], p1 = pixels[i + 1], p2 = pixels[i + 2], p3 = pixels[i + 3];
+        // Little-endian words of R0 G0 B0 R1 | G1 B1 R2 G2 | B2 R3 G3 B3.
+        const uint32_t w0 =
+            ((p0 >> 16) & 0xff) | (p0 & 0xff00) | ((p0 & 0xff) << 16) | ((p1 & 0xff0000) << 8);
+        const uint32_t w1 =
+            ((p1 >> 8) & 0xff) | ((p1 & 0xff) << 8) | (p2 & 0xff0000) | ((p2 & 0xff00) << 16);
+        const uint32_t w2 =
+            (p2 & 0xff) | ((p3 >> 8) & 0xff00) | ((p3 & 0xff00) << 8) | ((p3 & 0xff) << 24);
+        uint8_t *at = out + 3 * i;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(at, &w0, 4);
+            std::memcpy(at + 4, &w1, 4);
+            std::memcpy(at + 8, &w2, 4);
+        } else {
+            for (int k = 0; k < 4; ++k) {
+                at[k] = uint8_t(w0 >> (8 * k));
+                at[4 + k] = uint8_t(w1 >> (8 * k));
+                at[8 + k] = uint8_t(w2 >> (8 * k));
+            }
+        }
+    }
+    for (; i < width; ++i) {
+        out[3 * i] = uint8_t(qRed(pixels[i]));
+        out[3 * i + 1] = uint8_t(qGreen(pixels[i]));
+        out[3 * i + 2] = uint8_t(qBlue(pixels[i]));
+    }
+}
+
 } // namespace
 
 int pageDeflateLevel(double zeroShare)
@@ -153,27 +188,40 @@ QByteArray encodePagePng(QImage image, int level, int filters)
     for (auto &t : trial)
         t.resize(n);
     size_t zeros = 0;
+    // Whether the row above (b) is all zeros: -1 until asked.
+    int aboveBlack = -1;
+    // A row whose pixels are those of the row above packs to the same bytes: most
+    // rows of a flat page are not packed at all. The rows are compared before the
+    // upper one's filtered bytes overwrite it.
+    const auto sameAsAbove = [&](size_t y) {
+        return y > 0 && y < height &&
+               std::memcmp(pixelsAt + y * stride, pixelsAt + (y - 1) * stride, width * 4) == 0;
+    };
+    bool same = false;
     for (size_t y = 0; y < height; ++y) {
-        const auto *pixels = reinterpret_cast<const QRgb *>(pixelsAt + y * stride);
-        for (size_t i = 0; i < width; ++i) {
-            x[3 * i] = uint8_t(qRed(pixels[i]));
-            x[3 * i + 1] = uint8_t(qGreen(pixels[i]));
-            x[3 * i + 2] = uint8_t(qBlue(pixels[i]));
+        if (!same) {
+            packRow(reinterpret_cast<const QRgb *>(pixelsAt + y * stride), x, width);
         }
+        const bool sameAsAboveHere = same;
+        same = sameAsAbove(y + 1);
         uint8_t *out = filtered + y * (n + 1);
-        if (filters != 1 && y > 0 && std::equal(x, x + n, b)) {
+        if (filters != 1 && y > 0 && (sameAsAboveHere || std::equal(x, x + n, b))) {
             // A row like the one above, as most of a flat page: Up gives zeros,
             // which no filter beats; Sub ties with it only on a black row, and
             // wins the tie by coming first. The same bytes as trying them.
-            const bool black = std::all_of(x, x + n, [](uint8_t v) { return v == 0; });
+            if (aboveBlack < 0)
+                aboveBlack = std::all_of(b, b + n, [](uint8_t v) { return v == 0; }) ? 1 : 0;
+            const bool black = aboveBlack == 1;
             out[0] = black ? 1 : 2;
             if (filters == 5 && black)
                 out[0] = 0;
             std::fill(out + 1, out + 1 + n, uint8_t(0));
             zeros += n;
-            std::swap(x, b);
+            // The packed row above stays as it is: this one is the same.
             continue;
         }
+        if (sameAsAboveHere)
+            std::copy(b, b + n, x); // the filters below read this row from x
         if (filters == 1) {
             out[0] = 4;
             paeth(x, b, out + 1, n);
@@ -211,6 +259,7 @@ QByteArray encodePagePng(QImage image, int level, int filters)
         if (level == kPngLevelByContent)
             zeros += size_t(std::count(out + 1, out + 1 + n, uint8_t(0)));
         std::swap(x, b);
+        aboveBlack = -1;
     }
     if (level == kPngLevelByContent)
         level = pageDeflateLevel(double(zeros) / double(std::max<size_t>(1, n * height)));

@@ -13,6 +13,8 @@ QtWorkers::QtWorkers()
 {
     m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 2, kMaxWorkerThreads));
     m_pool.setExpiryTimeout(kWorkerIdleMs);
+    m_files.setMaxThreadCount(1);
+    m_files.setExpiryTimeout(kWorkerIdleMs);
     // A photo or decode buffer freed by a worker goes back to the system at once:
     // glibc would otherwise raise its threshold after the first such free and keep
     // it in the worker's own arena. Pages, below the threshold, stay there to be
@@ -23,24 +25,31 @@ QtWorkers::QtWorkers()
 QtWorkers::~QtWorkers()
 {
     m_pool.waitForDone();
+    m_files.waitForDone();
 }
 
 void QtWorkers::run(QObject *context, std::function<void()> work, std::function<void()> done)
 {
-    start(context, std::move(work), std::move(done), 0);
+    start(m_pool, context, std::move(work), std::move(done), 0);
 }
 
 void QtWorkers::runFirst(QObject *context, std::function<void()> work, std::function<void()> done)
 {
-    start(context, std::move(work), std::move(done), 1);
+    start(m_pool, context, std::move(work), std::move(done), 1);
 }
 
-void QtWorkers::start(QObject *context, std::function<void()> work, std::function<void()> done,
-                      int priority)
+void QtWorkers::runFileWork(QObject *context, std::function<void()> work,
+                            std::function<void()> done)
+{
+    start(m_files, context, std::move(work), std::move(done), 1);
+}
+
+void QtWorkers::start(QThreadPool &pool, QObject *context, std::function<void()> work,
+                      std::function<void()> done, int priority)
 {
     QPointer<QObject> guard(context);
     QObject *receiver = &m_receiver;
-    m_pool.start(
+    pool.start(
         [receiver, guard, work = std::move(work), done = std::move(done)]() mutable {
             work();
             // The receiver outlives every job: the pool is drained before it goes.

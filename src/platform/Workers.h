@@ -21,6 +21,13 @@ public:
     {
         run(context, std::move(work), std::move(done));
     }
+    // As runFirst, for work that mostly waits for the disk (writing and syncing
+    // files): it need not hold one of the few workers that draw and encode.
+    virtual void runFileWork(QObject *context, std::function<void()> work,
+                             std::function<void()> done)
+    {
+        runFirst(context, std::move(work), std::move(done));
+    }
 };
 
 // At most this many workers: each thread that draws text opens the fonts anew
@@ -33,8 +40,8 @@ inline constexpr int kMaxWorkerThreads = 2;
 // A worker idle this long ends, and the fonts it mapped go with it.
 inline constexpr int kWorkerIdleMs = 2000;
 
-// A pool of its own, one thread per core up to kMaxWorkerThreads; waits for
-// running work when destroyed.
+// A pool of its own, one thread per core up to kMaxWorkerThreads, and one more
+// thread for file work, which draws nothing; waits for running work when destroyed.
 class QtWorkers : public Workers
 {
 public:
@@ -43,12 +50,16 @@ public:
     void run(QObject *context, std::function<void()> work, std::function<void()> done) override;
     void runFirst(QObject *context, std::function<void()> work,
                   std::function<void()> done) override;
+    // On a thread of its own, one job at a time.
+    void runFileWork(QObject *context, std::function<void()> work,
+                     std::function<void()> done) override;
 
 private:
-    void start(QObject *context, std::function<void()> work, std::function<void()> done,
-               int priority);
+    void start(QThreadPool &pool, QObject *context, std::function<void()> work,
+               std::function<void()> done, int priority);
 
     QThreadPool m_pool;
+    QThreadPool m_files;
     QObject m_receiver; // lives on the user-interface thread
 };
 

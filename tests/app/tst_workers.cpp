@@ -5,6 +5,7 @@
 #include <QAtomicInt>
 #include <QMutex>
 #include <QSemaphore>
+#include <QSet>
 #include <QTest>
 #include <QThread>
 
@@ -100,6 +101,51 @@ private slots:
         QCOMPARE(waiting.first(), QStringLiteral("first"));
         gate.release(threads - 1);
         QTRY_COMPARE(ended, threads + 3);
+    }
+
+    // Writing a file does not wait for a worker: with every worker busy it runs
+    // at once, on the one thread of its own, and ends on the main thread.
+    void fileWorkPassesBusyWorkers()
+    {
+        QtWorkers workers;
+        QObject context;
+        QSemaphore gate;
+        QAtomicInt held = 0;
+        int ended = 0;
+        bool endsOnMain = true;
+        QSet<QThread *> workerThreads, fileThreads;
+        QMutex lock;
+        const int threads = std::clamp(QThread::idealThreadCount(), 2, kMaxWorkerThreads);
+        for (int k = 0; k < threads; ++k)
+            workers.run(
+                &context,
+                [&] {
+                    {
+                        QMutexLocker locked(&lock);
+                        workerThreads.insert(QThread::currentThread());
+                    }
+                    ++held;
+                    gate.acquire();
+                },
+                [&] { ++ended; });
+        QTRY_COMPARE(held.loadRelaxed(), threads);
+        for (int k = 0; k < 3; ++k)
+            workers.runFileWork(
+                &context,
+                [&] {
+                    QMutexLocker locked(&lock);
+                    fileThreads.insert(QThread::currentThread());
+                },
+                [&] {
+                    ++ended;
+                    endsOnMain = endsOnMain && QThread::currentThread() == thread();
+                });
+        QTRY_COMPARE(ended, 3); // while every worker is still held
+        gate.release(threads);
+        QTRY_COMPARE(ended, 3 + threads);
+        QVERIFY(endsOnMain);
+        QCOMPARE(fileThreads.size(), 1);
+        QVERIFY(!workerThreads.intersects(fileThreads));
     }
 
     // An idle worker ends, and the copies of the fonts it drew with go with it.

@@ -5,7 +5,9 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -56,6 +58,18 @@ QByteArray contentOf(const QByteArray &pdf)
     const qsizetype data = pdf.indexOf("stream\n", object) + 7;
     return pdf.mid(data, pdf.indexOf("\nendstream", data) - data);
 }
+
+// How a recording's text is drawn.
+enum How
+{
+    AtPoint,
+    Wrapped,
+    Turned,
+    Clipped,
+    Translucent,
+    Bold,
+    AmongPaths,
+};
 
 QByteArray span(const char *hex)
 {
@@ -224,6 +238,99 @@ private slots:
         const QByteArray before = run(u"pdftoppm"_s, render, bytes).first;
         QVERIFY(before.startsWith("P5"));
         QCOMPARE(run(u"pdftoppm"_s, render, pdf).first, before);
+    }
+
+    // The texts read from a recording are the runs its play hands a document's
+    // writer, in the same order, however they were drawn.
+    void recordedRunsArePlayedRuns_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("how");
+        QTest::newRow("one line") << u"株式会社サンプル 御中"_s << int(AtPoint);
+        QTest::newRow("scripts and digits")
+            << u"ファン VN-07 4台（試算に入りません）"_s << int(AtPoint);
+        QTest::newRow("title") << u"ソルネファン\u3000ご提案書\u3000【設置プラン図】"_s
+                               << int(AtPoint);
+        QTest::newRow("wrapped in a box")
+            << u"空調設定温度を2℃上げることにより、消費電力を20％節電できるものとする。"_s
+            << int(Wrapped);
+        QTest::newRow("turned and scaled") << u"10m 設置プラン"_s << int(Turned);
+        QTest::newRow("partly clipped") << u"見積有効期限 2026年01月07日"_s << int(Clipped);
+        QTest::newRow("translucent pen") << u"※運転時間：900hr"_s << int(Translucent);
+        QTest::newRow("bold") << u"節電効果(試算)　夏季"_s << int(Bold);
+        // Records of more than 254 bytes carry their length in four bytes.
+        QTest::newRow("among long paths") << u"機器の大きさは目安です"_s << int(AmongPaths);
+        QTest::newRow("no text") << QString() << int(AtPoint);
+    }
+    void recordedRunsArePlayedRuns()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, how);
+        QPicture picture;
+        {
+            QPainter p(&picture);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            QFont font(u"Noto Sans CJK JP"_s);
+            font.setPixelSize(18);
+            font.setBold(how == Bold);
+            p.setFont(font);
+            p.setPen(how == Translucent ? QColor(20, 40, 60, 120) : QColor(20, 40, 60));
+            if (how == AmongPaths) {
+                QPainterPath long_;
+                for (int k = 0; k < 200; ++k)
+                    long_.lineTo(k * 3, (k % 7) * 5);
+                p.drawPath(long_);
+            }
+            if (how == Clipped)
+                p.setClipRect(QRectF(0, 0, 120, 200));
+            if (how == Turned) {
+                p.translate(300, 200);
+                p.rotate(90);
+                p.scale(1.5, 1.5);
+            }
+            if (!text.isEmpty()) {
+                if (how == Wrapped)
+                    p.drawText(QRectF(10, 10, 220, 200), Qt::TextWordWrap, text);
+                else
+                    p.drawText(QPointF(10, 40), text);
+            }
+            p.drawText(QRectF(10, 300, 400, 30), Qt::AlignCenter, u"ページ 2 / 7"_s);
+            if (how == AmongPaths)
+                p.drawEllipse(QRectF(5, 5, 50, 30));
+        }
+        const auto runs =
+            recordedTextRuns(QByteArrayView(picture.data(), qsizetype(picture.size())));
+        QVERIFY(runs.has_value());
+        const QStringList played = textRunsOf(QSize(842, 595), [&](QPainter *on) {
+            on->scale(72.0 / picture.logicalDpiX(), 72.0 / picture.logicalDpiY());
+            on->drawPicture(0, 0, picture);
+        });
+        QCOMPARE(*runs, played);
+        QVERIFY(played.size() >= (text.isEmpty() ? 1 : 2));
+    }
+
+    // What is not a whole recording gives nothing, and the page is played instead.
+    void unreadableRecordings_data()
+    {
+        QTest::addColumn<int>("cut");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("the tag only") << 4;
+        QTest::newRow("cut in its records") << -30;
+    }
+    void unreadableRecordings()
+    {
+        QFETCH(int, cut);
+        QPicture picture;
+        {
+            QPainter p(&picture);
+            for (int k = 0; k < 20; ++k)
+                p.drawText(QPointF(10, 20 * k), u"行 %1"_s.arg(k));
+        }
+        const QByteArray bytes(picture.data(), qsizetype(picture.size()));
+        QVERIFY(recordedTextRuns(bytes).has_value());
+        const QByteArray part = bytes.left(cut >= 0 ? cut : bytes.size() + cut);
+        QVERIFY(!recordedTextRuns(part).has_value());
+        QVERIFY(!recordedTextRuns(QByteArray("QPIX") + bytes.mid(4)).has_value());
     }
 
     void brokenMapsStayAsTheyAre()

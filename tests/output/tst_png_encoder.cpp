@@ -1,7 +1,9 @@
 // The exported pages' PNG encoder: any reader gets back exactly the pixels drawn.
 #include "output/PngEncoder.h"
 
+#include <QCryptographicHash>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace zyv;
@@ -22,6 +24,34 @@ QImage page(QSize size)
     p.setPen(QPen(QColor(0x16, 0x9E, 0x84), 3));
     p.drawLine(0, size.height() - 1, size.width() - 1, 0);
     p.drawText(QRect(QPoint(), size), Qt::AlignCenter, QStringLiteral("節電 257 kWh"));
+    return image;
+}
+
+// Rows as pages have them, set pixel by pixel so that no font or rasterizer
+// enters the bytes: runs of equal rows (white, black, coloured), grain, and rows
+// equal to the one above in colour but not in the unused alpha byte.
+QImage rowKinds()
+{
+    constexpr int kWidth = 97;
+    QImage image(kWidth, 64, QImage::Format_RGB32);
+    QRandomGenerator grain(11);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < kWidth; ++x) {
+            if (y < 8)
+                line[x] = qRgb(255, 255, 255);
+            else if (y < 14)
+                line[x] = qRgb(0, 0, 0);
+            else if (y < 20)
+                line[x] = qRgb(x * 2, 40, 200 - x);
+            else if (y < 30)
+                line[x] = qRgb(int(grain.bounded(256)), int(grain.bounded(256)), 90);
+            else if (y < 40)
+                line[x] = (y % 2 ? 0x00000000u : 0xff000000u) | (qRgb(30, 60, x) & 0xffffff);
+            else
+                line[x] = qRgb(x < 50 ? 240 : 20, (x + y) % 7 ? 250 : 0, 128);
+        }
+    }
     return image;
 }
 
@@ -121,6 +151,31 @@ private slots:
         QFETCH(double, zeroShare);
         QFETCH(int, level);
         QCOMPARE(pageDeflateLevel(zeroShare), level);
+    }
+
+    // The bytes themselves, as Debian 12's libdeflate gives them: the rows' filters
+    // and the level are chosen as they were when the exports were first compared.
+    void sameBytes_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("filters");
+        QTest::addColumn<QByteArray>("sha1");
+        QTest::newRow("as exported")
+            << kPngLevelByContent << 2 << QByteArray("5b70d8d47a148f0adcfce8289d5a33a6125b90d5");
+        QTest::newRow("all filters")
+            << 6 << 5 << QByteArray("3ae26d594a2f5c872ae2a813d58fd4169e736d88");
+        QTest::newRow("Paeth only")
+            << 1 << 1 << QByteArray("01fb984db9abef128aa6f993983457c02eedbac3");
+        QTest::newRow("Sub and Up, level 1")
+            << 1 << 2 << QByteArray("7175319656c87a47846ccdda728c71c5c18b3419");
+    }
+    void sameBytes()
+    {
+        QFETCH(int, level);
+        QFETCH(int, filters);
+        QFETCH(QByteArray, sha1);
+        const QByteArray png = encodePagePng(rowKinds(), level, filters);
+        QCOMPARE(QCryptographicHash::hash(png, QCryptographicHash::Sha1).toHex(), sha1);
     }
 
     void nothingToEncode() { QVERIFY(encodePagePng(QImage()).isEmpty()); }
