@@ -90,6 +90,13 @@ inline bool stagePlanToPlacement(zyv::ProposalApp &app, const QString &photo, in
         app.addCorner(corner);
     app.addCorner({161, 181});
     app.gotoPage13Haichi();
+    // The handlers are called without the taps that lead a user here, which
+    // leave the cover and the opening screens behind: they go as those taps
+    // take them, so that the stage shows what a user's does.
+    for (const QString &left : {u"page00Hyousi"_s, u"page01Top"_s, u"page02Registration"_s,
+                                u"page03Ceil"_s, u"page04Zumen"_s})
+        if (app.isPanelShown(left))
+            app.hidePanel(left);
     return decoded;
 }
 

@@ -94,6 +94,9 @@ void stagePlan(ProposalApp &app, const QString &photoPath)
     zyvtest::stageIcons(app, placed);
     zyvtest::placeEveryFan(app);
     app.gotoPageTab();
+    // Past the window that names the kinds the form has no row for, onto the tabs.
+    if (app.node(u"leftOutWindow"_s)->isVisible())
+        app.okLeftOutWindow();
 }
 
 // Each page arranged, drawn and saved with the default PNG level, one after another.
