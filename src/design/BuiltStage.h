@@ -51,7 +51,9 @@ void readyForBuildApart();
 
 // The screens as buildStage makes them, with the text inputs making their
 // line edits when first needed (no widget is made: any thread may build
-// them). imageFolders names the folders whose images can be opened.
+// them). imageFolders names the folders whose images can be opened. Nothing
+// in the screens' build lays text out: it runs while the fonts are loaded,
+// and a layout would load the font engines on its thread first.
 BuiltStage buildStageApart(const QStringList &imageFolders);
 
 } // namespace zyv::design

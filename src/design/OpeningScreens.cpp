@@ -30,11 +30,10 @@ void buildTopMenu(StageBuilder &b)
         page, u"newFileBtn"_s, QRectF(60, 160, 360, 440), u"新しい提案書をつくる"_s,
         u"お客様情報の登録から始めて、\n図面の取り込み、機器の配置、\n節電試算と見積まで順に進めます。"_s,
         art::iconNewProposal);
-    b.card(
-        page, u"viewFileBtn"_s, QRectF(460, 160, 360, 440), u"保存した図面から始める"_s,
-        u"%1\n図面の画像を開いて、\n配置図を作成します。"_s.arg(imageFoldersLines(
-            b.imageFolders(), u"にある"_s, theme::font(theme::kCaption), art::cardTextWidth(360))),
-        art::iconOpenImage);
+    b.card(page, u"viewFileBtn"_s, QRectF(460, 160, 360, 440), u"保存した図面から始める"_s,
+           u"%1\n図面の画像を開いて、\n配置図を作成します。"_s.arg(
+               imageFoldersLines(b.imageFolders(), u"にある"_s)),
+           art::iconOpenImage);
     b.card(page, u"proposalLibraryBtn"_s, QRectF(860, 160, 360, 440), u"保存した提案書"_s,
            u"これまでにつくった提案書を開いて、\n続きの作業や改訂版の作成が\nできます。"_s,
            iconLibrary);

@@ -57,8 +57,7 @@ void buildLoadImage(StageBuilder &b)
     const QRectF hint(24, 196, choice.width() - 48, 150);
     b.text(card, {}, hint,
            u"一覧の行をタップして選びます。\n%1\nJPEG・PNG・GIF の画像が\n新しい順に並びます"_s.arg(
-               imageFoldersLines(b.imageFolders(), u"の"_s, theme::font(theme::kCaption),
-                                 hint.width())),
+               imageFoldersLines(b.imageFolders(), u"の"_s)),
            {theme::kCaption, false, theme::inkMuted, Qt::AlignLeft | Qt::AlignTop});
     b.button(card, u"btnLoadImage"_s, QRectF(24, choice.height() - 92, choice.width() - 48, 68),
              art::ButtonKind::Primary, u"この図面を開く"_s);

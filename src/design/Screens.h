@@ -134,12 +134,10 @@ QString messageTitle(const QString &clipName);
 // The folders whose images can be opened, as a phrase: 「Download」フォルダ, or
 // 「Download」と「Downloads」フォルダ.
 QString imageFoldersPhrase(const QStringList &imageFolders);
-// The phrase and the particle that follows it (の, にある) as lines for a box of
-// the given width: broken by hand after と where it does not fit on one line,
-// so that the renderer never has to break a folder's name or leave the
-// particle alone at the start of a line.
-QString imageFoldersLines(const QStringList &imageFolders, const QString &particle,
-                          const QFont &font, qreal width);
+// The phrase and the particle that follows it (の, にある) as lines, broken by
+// hand after each と, one folder a line: the renderer never has to break a
+// folder's name or leave the particle alone at the start of a line.
+QString imageFoldersLines(const QStringList &imageFolders, const QString &particle);
 
 // A saved image in the list; the folder is added where another folder holds a
 // file of the same name.

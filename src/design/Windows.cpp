@@ -218,22 +218,15 @@ QString imageFoldersPhrase(const QStringList &imageFolders)
     return quoted.join(u"と"_s) + u"フォルダ"_s;
 }
 
-QString imageFoldersLines(const QStringList &imageFolders, const QString &particle,
-                          const QFont &font, qreal width)
+QString imageFoldersLines(const QStringList &imageFolders, const QString &particle)
 {
-    const QFontMetricsF metrics(font);
-    QString lines, line;
-    for (qsizetype k = 0; k < imageFolders.size(); ++k) {
-        const bool last = k + 1 == imageFolders.size();
-        const QString piece =
-            u"「"_s + imageFolders.at(k) + (last ? u"」フォルダ"_s + particle : u"」と"_s);
-        if (!line.isEmpty() && metrics.horizontalAdvance(line + piece) > width) {
-            lines += line + u'\n';
-            line.clear();
-        }
-        line += piece;
-    }
-    return lines + line;
+    // Decided without laying the text out: the stage's screens are built
+    // before the fonts are loaded (see BuiltStage).
+    QStringList lines;
+    for (qsizetype k = 0; k < imageFolders.size(); ++k)
+        lines.append(u"「"_s + imageFolders.at(k) +
+                     (k + 1 == imageFolders.size() ? u"」フォルダ"_s + particle : u"」と"_s));
+    return lines.join(u'\n');
 }
 
 QString savedImageItemLabel(const QString &fileName, const QString &folder, bool sharedName)
