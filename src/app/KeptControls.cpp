@@ -1,6 +1,7 @@
 #include "app/KeptControls.h"
 
 #include "app/ProposalApp.h"
+#include "design/FormPaths.h"
 #include "design/Stage.h"
 
 using namespace Qt::StringLiterals;
@@ -15,18 +16,19 @@ const QString kForm = u"setsudenInput/"_s;
 
 const QStringList &formPickPaths()
 {
+    // The form's composed paths, in the order a kept form is put back: each
+    // air-conditioner row's kind, name and count, the frequency, the fans'
+    // rows, then the set-points.
     static const QStringList list = [] {
+        const design::FormPaths &form = design::formPaths();
         QStringList paths;
-        for (int row = 1; row <= 4; ++row)
-            for (const QString &prefix : {u"CbPacType"_s, u"CbPacName"_s, u"CbPacNum"_s})
-                paths << kForm + Stage::rowName(prefix, row);
-        paths << kForm + u"CbZyvHz"_s;
-        for (int row = 1; row <= 6; ++row)
-            for (const QString &prefix : {u"CbZyvName"_s, u"CbZyvNum"_s})
-                paths << kForm + Stage::rowName(prefix, row);
-        for (const QString &season : {u"setsudenNatsu/"_s, u"setsudenFuyu/"_s})
-            for (const QString &name : {u"CbTempBf"_s, u"CbTempAf"_s})
-                paths << season + name;
+        for (int row = 0; row < 4; ++row)
+            paths << form.pacType[row] << form.pacName[row] << form.pacNum[row];
+        paths << form.hz;
+        for (int row = 0; row < 6; ++row)
+            paths << form.zyvName[row] << form.zyvNum[row];
+        for (int season = 0; season < 2; ++season)
+            paths << form.tempBf[season] << form.tempAf[season];
         return paths;
     }();
     return list;

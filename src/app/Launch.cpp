@@ -7,7 +7,6 @@
 
 #include <QGraphicsItem>
 #include <QPainter>
-#include <QThread>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -60,28 +59,12 @@ private:
 
 } // namespace
 
-StageAhead::StageAhead(const Platform &platform) : m_built(m_promise.get_future())
-{
-    design::readyForBuildApart();
-    m_thread = std::thread(
-        [this, labels = ProposalApp::imageFolderLabels(platform), here = QThread::currentThread()] {
-            design::BuiltStage built = design::buildStageApart(labels);
-            built.moveToThread(here);
-            // Told before the thread ends: its ending is not waited for.
-            m_promise.set_value(std::move(built));
-        });
-}
-
-StageAhead::~StageAhead()
-{
-    m_thread.join();
-}
-
 Launch::Launch(StageView &view, QImage startFrame, const Platform &platform,
                SingleInstance *instance, std::unique_ptr<StageAhead> ahead)
     : m_view(view), m_platform(platform), m_instance(instance),
       m_startScene(0, 0, kStageWidth, kStageHeight),
-      m_ahead(ahead ? std::move(ahead) : std::make_unique<StageAhead>(platform))
+      m_ahead(ahead ? std::move(ahead)
+                    : std::make_unique<StageAhead>(ProposalApp::imageFolderLabels(platform)))
 {
     m_startScene.setBackgroundBrush(Qt::white);
     if (startFrame.isNull()) {

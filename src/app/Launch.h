@@ -5,6 +5,7 @@
 
 #include "app/ProposalApp.h"
 #include "app/ScaledFrames.h"
+#include "app/StageAhead.h"
 #include "platform/stage/Registry.h"
 
 #include <QGraphicsScene>
@@ -12,37 +13,12 @@
 #include <QImage>
 #include <QObject>
 
-#include <future>
 #include <memory>
-#include <thread>
 
 namespace zyv {
 
 class SingleInstance;
 class StageView;
-
-// The stage's screens, built on a thread of their own from as early in the
-// start as the platform exists, while the window and its first frame are made:
-// nothing in their build needs the user-interface thread (see
-// design::BuiltStage). The windows and free elements follow on the
-// user-interface thread once the frame is out.
-class StageAhead
-{
-public:
-    // Its objects go to the thread this is made on.
-    explicit StageAhead(const Platform &platform);
-    ~StageAhead();
-    StageAhead(const StageAhead &) = delete;
-    StageAhead &operator=(const StageAhead &) = delete;
-
-    // Waits until they are built; once.
-    design::BuiltStage take() { return m_built.get(); }
-
-private:
-    std::promise<design::BuiltStage> m_promise;
-    std::future<design::BuiltStage> m_built;
-    std::thread m_thread;
-};
 
 class Launch : public QObject
 {

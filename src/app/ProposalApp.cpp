@@ -1,6 +1,7 @@
 #include "app/ProposalApp.h"
 
 #include "app/PlanDescription.h"
+#include "app/StageAhead.h"
 #include "design/ResultArtwork.h"
 #include "design/Screens.h"
 #include "design/Theme.h"
@@ -14,9 +15,6 @@
 #include "platform/stage/StageView.h"
 
 #include <QDir>
-#include <QThread>
-
-#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -33,15 +31,7 @@ ProposalApp::ProposalApp(const Platform &platform, Build build, QObject *parent)
     prepareScene();
     if (build == Build::ApartOnWorker) {
         // As the application's start builds it, only waited for here.
-        design::readyForBuildApart();
-        design::BuiltStage built;
-        std::thread worker(
-            [&built, labels = imageFolderLabels(m_platform), here = QThread::currentThread()] {
-                built = design::buildStageApart(labels);
-                built.moveToThread(here);
-            });
-        worker.join();
-        built.finishIn(m_scene, m_registry);
+        StageAhead(imageFolderLabels(m_platform)).take().finishIn(m_scene, m_registry);
         return;
     }
     design::StageBuilder builder(&m_scene, m_registry);

@@ -118,11 +118,16 @@ Clip::Painter button(ButtonKind kind, Icon icon)
     };
 }
 
+namespace {
+
+// The width a card of the given width lays its explanation out in: the face is
+// inset by 6 px each side, the text by 22 px within it.
 qreal cardTextWidth(qreal cardWidth)
 {
-    // The card's face is inset by 6 px each side, the text by 22 px within it.
     return cardWidth - 12 - 44;
 }
+
+} // namespace
 
 Clip::Painter card(const QString &title, const QString &subtitle, Icon icon)
 {

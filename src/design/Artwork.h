@@ -23,8 +23,6 @@ enum class ButtonKind
 Clip::Painter button(ButtonKind kind, Icon icon = {});
 // A large choice card: pictogram, title and a line of explanation.
 Clip::Painter card(const QString &title, const QString &subtitle, Icon icon);
-// The width a card of the given width lays its explanation out in.
-qreal cardTextWidth(qreal cardWidth);
 // Plain panels.
 Clip::Painter fill(const QColor &color);
 Clip::Painter roundedCard(const QColor &fill, qreal radius = 20, bool shadow = true);

@@ -210,23 +210,29 @@ WindowText windowText(const QString &name, const QStringList &imageFolders)
     return text;
 }
 
-QString imageFoldersPhrase(const QStringList &imageFolders)
+namespace {
+
+// 「Download」 and 「Downloads」, as the phrases name them.
+QStringList quotedFolders(const QStringList &imageFolders)
 {
     QStringList quoted;
     for (const QString &folder : imageFolders)
         quoted.append(u"「"_s + folder + u"」"_s);
-    return quoted.join(u"と"_s) + u"フォルダ"_s;
+    return quoted;
+}
+
+} // namespace
+
+QString imageFoldersPhrase(const QStringList &imageFolders)
+{
+    return quotedFolders(imageFolders).join(u"と"_s) + u"フォルダ"_s;
 }
 
 QString imageFoldersLines(const QStringList &imageFolders, const QString &particle)
 {
     // Decided without laying the text out: the stage's screens are built
     // before the fonts are loaded (see BuiltStage).
-    QStringList lines;
-    for (qsizetype k = 0; k < imageFolders.size(); ++k)
-        lines.append(u"「"_s + imageFolders.at(k) +
-                     (k + 1 == imageFolders.size() ? u"」フォルダ"_s + particle : u"」と"_s));
-    return lines.join(u'\n');
+    return quotedFolders(imageFolders).join(u"と\n"_s) + u"フォルダ"_s + particle;
 }
 
 QString savedImageItemLabel(const QString &fileName, const QString &folder, bool sharedName)

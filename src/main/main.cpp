@@ -228,10 +228,10 @@ int main(int argc, char *argv[])
     // time; the stage's screens are built meanwhile on a thread of their own,
     // and the stage is finished and started right after that frame.
     zyv::QtPlatform platform;
-    auto stageAhead = std::make_unique<zyv::StageAhead>(platform.services());
+    const QStringList imageFolders = zyv::ProposalApp::imageFolderLabels(platform.services());
+    auto stageAhead = std::make_unique<zyv::StageAhead>(imageFolders);
     // The fonts, the windows' text (naming the image folders as the screens
     // do) and the TLS library get ready while the first frame goes out.
-    const QStringList imageFolders = zyv::ProposalApp::imageFolderLabels(platform.services());
     // The windows' text heights are kept in the cache folder for the next start;
     // then the font files are shared by every thread that lays text out after.
     const QString cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
